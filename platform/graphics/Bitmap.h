@@ -1,0 +1,68 @@
+#pragma once
+// A picture in memory: Width x Height pixels of 32 bits (TPixel, 0xAARRGGBB), rows top-down with
+// no padding. Every bitmap owns a canvas that draws into it.
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "platform/graphics/Color.h"
+#include "platform/graphics/Geometry.h"
+
+class TCanvas;
+
+// Only a bitmap with a colour table (pf1bit, pf4bit, pf8bit) behaves differently: pixels written
+// through its canvas take the nearest colour of Palette. Storage stays 32-bit.
+enum TPixelFormat { pfDevice, pf1bit, pf4bit, pf8bit, pf24bit, pf32bit };
+
+class TBitmap {
+ public:
+  TBitmap();
+  TBitmap(int width, int height);
+  ~TBitmap();
+  TBitmap(const TBitmap&) = delete;
+  TBitmap& operator=(const TBitmap&) = delete;
+
+  int Width() const { return FWidth; }
+  int Height() const { return FHeight; }
+  bool Empty() const { return FWidth == 0 || FHeight == 0; }
+  TRect BoundsRect() const { return {0, 0, FWidth, FHeight}; }
+
+  // Resizing keeps the pixels that fit and fills new area with the canvas brush colour.
+  // Sizing to 0 discards the picture, so growing again afterwards gives a blank bitmap.
+  void SetWidth(int width);
+  void SetHeight(int height);
+  void SetSize(int width, int height);
+
+  TCanvas& Canvas() { return *FCanvas; }
+  const TCanvas& Canvas() const { return *FCanvas; }
+
+  // An independent copy of another bitmap's size, pixels, format, palette and alpha flag.
+  void Assign(const TBitmap& source);
+  // Swaps the pictures (size, pixels, format, palette, alpha flag) of two bitmaps in O(1);
+  // each keeps its own canvas and canvas settings.
+  void Exchange(TBitmap& other) noexcept;
+
+  TPixel* ScanLine(int y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+  const TPixel* ScanLine(int y) const { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
+  TPixel* Bits() { return FPixels.data(); }
+  const TPixel* Bits() const { return FPixels.data(); }
+
+  TPixelFormat PixelFormat = pfDevice;
+  std::vector<TColor> Palette;  // colour table of pf1bit/pf4bit/pf8bit bitmaps
+  // Pixels carry alpha (pictures with transparent parts, such as icons); drawing such a bitmap
+  // onto a canvas leaves what lies under its transparent parts.
+  bool AlphaChannel = false;
+
+  // BMP files. Loading takes the file's size and raises EGraphicError on any failure; saving
+  // writes an uncompressed 24-bit file atomically (the previous file survives a failed save).
+  void LoadFromFile(const std::string& path);
+  void LoadFromMemory(std::string_view bytes);
+  void SaveToFile(const std::string& path) const;
+
+ private:
+  int FWidth = 0;
+  int FHeight = 0;
+  std::vector<TPixel> FPixels;
+  std::unique_ptr<TCanvas> FCanvas;
+};

@@ -4,7 +4,7 @@ set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libfreetype-dev libfontconfig-dev libx11-dev
-  fonts-comic-neue fonts-liberation2 fonts-dejavu-core
+  fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick openbox
 )

@@ -1,0 +1,192 @@
+#pragma once
+// The main window: the drawing area in the middle, the tool bar above it, the width buttons and
+// mode toggles on its left, the colour palette on its right. It owns the drawing buffers and
+// the drawing state that every tool shares.
+//
+// The class is split across files by concern:
+//   FTikoDaub_Design.cpp    the controls and their settings (the window's design)
+//   FTikoDaub.cpp           creation, showing, closing, keys, repainting the drawing area
+//   FTikoDaub_Canvases.cpp  pens and brushes of the three canvases, tool cursors
+//   FTikoDaub_Tools.cpp     tool, width and toggle buttons
+//   FTikoDaub_Gestures.cpp  the mouse on the drawing area, undo snapshot, flood fill
+//   FTikoDaub_Strokes.cpp   pen segments, spray, rainbow colours, multi-pen star, curves
+//   FTikoDaub_Shapes.cpp    lines, rectangles, ellipses and the rubber band
+//   FTikoDaub_Palette.cpp   the colour palette
+//   FTikoDaub_Undo.cpp      undo and clear
+//   FTikoDaub_Store.cpp     the picture files beside the program and the slot thumbnails
+#include <array>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Canvas.h"
+#include "platform/ui/Form.h"
+
+class TBitmap;
+class TPicture;
+class TImageList;
+class TSpeedButton;
+class TPaintBox;
+class TPatternPanel;
+class TPatternHolder;
+class TLabel3D;
+class TStringHolder;
+
+// A curve control point as the curve list holds it: 16-bit signed coordinates.
+struct TSmallPoint {
+  std::int16_t X = 0;
+  std::int16_t Y = 0;
+};
+
+class TFormTikoDaub : public TForm {
+ public:
+  explicit TFormTikoDaub(TComponent* AOwner);
+  ~TFormTikoDaub() override;
+
+  // ---- the window's design (owned as components of the form) ----
+  TPatternPanel* PanelCap = nullptr;
+  TLabel3D* Label3DCap = nullptr;
+  TLabel3D* Label3D2 = nullptr;
+  TPatternPanel* PanelTop = nullptr;
+  TSpeedButton* BtnClear = nullptr;
+  TSpeedButton* BtnClips = nullptr;
+  TSpeedButton* BtnBmps = nullptr;
+  TSpeedButton* BtnGum = nullptr;
+  TSpeedButton* BtnPen = nullptr;
+  TSpeedButton* BtnSpruz = nullptr;
+  TSpeedButton* BtnFill = nullptr;
+  TSpeedButton* BtnLine = nullptr;
+  TSpeedButton* BtnRect = nullptr;
+  TSpeedButton* BtnRectFill = nullptr;
+  TSpeedButton* BtnCirc = nullptr;
+  TSpeedButton* BtnCircFill = nullptr;
+  TSpeedButton* BtnUndo = nullptr;
+  TPatternPanel* PanelLeft = nullptr;
+  TSpeedButton* BtnWidth2 = nullptr;
+  TSpeedButton* BtnWidth5 = nullptr;
+  TSpeedButton* BtnWidth10 = nullptr;
+  TSpeedButton* BtnWidth15 = nullptr;
+  TSpeedButton* BtnWidth20 = nullptr;
+  TSpeedButton* BtnWidth25 = nullptr;
+  TSpeedButton* BtnWidth40 = nullptr;
+  TSpeedButton* BtnWidth60 = nullptr;
+  TSpeedButton* BtnRainbow = nullptr;
+  TSpeedButton* BtnMultiPen = nullptr;
+  TSpeedButton* BtnBezier = nullptr;
+  TPaintBox* PaintBox = nullptr;
+  TPatternPanel* PanelRight = nullptr;
+  TPaintBox* PaintBoxColors = nullptr;
+  TPatternPanel* PanelBottom = nullptr;
+  TPatternHolder* PatternHolder = nullptr;
+  std::unique_ptr<TImageList> ImageListPict;
+  TStringHolder* SHClips = nullptr;
+  TStringHolder* SHClipsAux = nullptr;
+  TStringHolder* SHBmps = nullptr;
+  TStringHolder* SHBmpsAux = nullptr;
+
+  // ---- the shared drawing state ----
+  std::unique_ptr<TBitmap> DrawBitmap;
+  std::unique_ptr<TBitmap> UndoBitmap;
+  TBitmap* TargetBitmap = nullptr;  // always DrawBitmap; not owned
+  std::unique_ptr<TBitmap> LoadBitmap;
+  std::unique_ptr<TBitmap> ThumbWorkBitmap;
+  std::unique_ptr<TBitmap> ThumbBitmap;
+  std::unique_ptr<TPicture> LoadPicture;
+  TColor CurrentColor = clBlack;
+  TPoint PaletteCell;
+  int PenWidth = 6;
+  TCursor PenCursor = 10;
+  TCursor SprayCursor = 10;
+  bool Stroking = false;
+  bool Shaping = false;
+  TPoint LastPoint{-1, -1};
+  TRect ShapeRect;
+  TColor RainbowTarget = clBlack;
+  TColor RainbowColor = clBlack;
+  bool RightButton = false;
+  std::unique_ptr<std::vector<TSmallPoint>> CurvePoints;
+  TPoint CurvePrevPoint;
+  int CurrentSlot = 1;
+
+  // ---- window events ----
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+  void PaintBoxPaint(TObject* Sender);
+
+  // ---- pens and brushes of the drawing, the undo copy and the screen, in this order ----
+  void LoadToolCursors();
+  void InitCanvas(TCanvas& Canvas);
+  void SetPens(TPenStyle Style, TColor Color, int Width);
+  void SetBrushes(TBrushStyle Style, TColor Color);
+  void SetColors(TColor Color);
+
+  // ---- tools ----
+  void BtnPenClick(TObject* Sender);
+  void BtnGumClick(TObject* Sender);
+  void BtnFillClick(TObject* Sender);
+  void BtnLineClick(TObject* Sender);
+  void BtnRectFillClick(TObject* Sender);
+  void BtnWidth5Click(TObject* Sender);
+  void BtnRainbowClick(TObject* Sender);
+  void BtnMultiPenClick(TObject* Sender);
+  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void SaveUndo();
+
+  // ---- strokes, spray, rainbow colours, multi-pen and curves ----
+  TColor RandomColor();
+  TColor NextRainbowColor();
+  bool MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const;
+  void StrokeSegment(TCanvas& Canvas, int X, int Y);
+  void SprayDots(int X, int Y);
+  void SprayStroke(int X, int Y);
+  void AddCurvePoint();
+  static bool CurveTurns(TPoint Q, TPoint M, TPoint P);
+  void FinishCurve();
+
+  // ---- shapes ----
+  static void NormalizeRect(TRect& R);
+  void StepLine(TCanvas& Canvas, int X1, int Y1, int X2, int Y2);
+  void RectOutline(TCanvas& Canvas, TRect R);
+  void RectFilled(TCanvas& Canvas, TRect R);
+  void EllipseOutline(TCanvas& Canvas, TRect R);
+  void EllipseFilled(TCanvas& Canvas, TRect R);
+  void ShapeLine(TCanvas& Canvas, int X, int Y);
+  void ShapeRectOutline(TCanvas& Canvas, TRect R);
+  void ShapeRectFilled(TCanvas& Canvas, TRect R);
+  void ShapeEllipseOutline(TCanvas& Canvas, TRect R);
+  void ShapeEllipseFilled(TCanvas& Canvas, TRect R);
+
+  // ---- palette ----
+  void PaintBoxColorsPaint(TObject* Sender);
+  void PaintBoxColorsMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // ---- undo and clear ----
+  void BtnUndoClick(TObject* Sender);
+  void BtnClearClick(TObject* Sender);
+  void SwapUndo();
+  void ClearDrawing();
+
+  // ---- picture files and slot thumbnails ----
+  void SaveDrawing(const std::string& Name);
+  void LoadDrawing(const std::string& Name);
+  void ShiftSlotFiles();
+  void LoadSlotThumbnails();
+  void SaveSlotThumbnails();
+  void LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels);
+
+  // ---- clip art and backgrounds ----
+  void BtnClipsClick(TObject* Sender);
+
+ private:
+  void CreateDesign();
+  void UpdateToggles();
+  // The three canvases pens and brushes are set on, in their order.
+  std::array<TCanvas*, 3> Canvases();
+};
+
+extern TFormTikoDaub* FormTikoDaub;

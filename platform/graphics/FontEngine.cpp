@@ -45,12 +45,16 @@ struct TFontMatch {
   std::vector<std::string> Families;
   int Weight = FC_WEIGHT_REGULAR;
   int Slant = FC_SLANT_ROMAN;
+  // fontconfig's own configuration answers a style the file lacks with a synthetic one and
+  // reports the requested weight or slant; these say so.
+  bool SyntheticBold = false;
+  bool SyntheticSlant = false;
 
   bool IsFamily(std::string_view family) const {
     return std::any_of(Families.begin(), Families.end(), [&](const std::string& f) { return SameName(f, family); });
   }
-  bool IsBold() const { return Weight >= FC_WEIGHT_DEMIBOLD; }
-  bool IsItalic() const { return Slant != FC_SLANT_ROMAN; }
+  bool IsBold() const { return Weight >= FC_WEIGHT_DEMIBOLD && !SyntheticBold; }
+  bool IsItalic() const { return Slant != FC_SLANT_ROMAN && !SyntheticSlant; }
   bool Fits(bool bold, bool italic) const { return (!bold || IsBold()) && (!italic || IsItalic()); }
 
   TFontFile ToFile(bool bold, bool italic) const {
@@ -83,6 +87,10 @@ std::optional<TFontMatch> MatchFamily(const std::string& family, bool bold, bool
   FcPatternGetInteger(match.get(), FC_INDEX, 0, &m.Index);
   FcPatternGetInteger(match.get(), FC_WEIGHT, 0, &m.Weight);
   FcPatternGetInteger(match.get(), FC_SLANT, 0, &m.Slant);
+  FcBool embolden = FcFalse;
+  if (FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch) m.SyntheticBold = embolden;
+  FcMatrix* matrix = nullptr;
+  if (FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix) m.SyntheticSlant = matrix->xy != 0;
   for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &text) == FcResultMatch; ++i)
     m.Families.emplace_back(reinterpret_cast<const char*>(text));
   return m;

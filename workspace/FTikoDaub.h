@@ -184,6 +184,7 @@ class TFormTikoDaub : public TForm {
 
  private:
   void CreateDesign();
+  void WireControlEvents();
   void UpdateToggles();
   // The three canvases pens and brushes are set on, in their order.
   std::array<TCanvas*, 3> Canvases();

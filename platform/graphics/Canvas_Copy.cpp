@@ -1,0 +1,214 @@
+// Block copies between surfaces: 1:1 copies row by row, stretching with the nearest source
+// pixel where the picture grows and the average of the covered source box where it shrinks.
+// Pictures with alpha are blended over what lies under them.
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
+#include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasRaster.h"
+
+namespace {
+
+// Pixels that may be read: Area in the coordinates of Bits, Stride pixels per row.
+struct TSourceView {
+  const TPixel* Bits = nullptr;
+  int Stride = 0;
+  TRect Area;
+  const TPixel* Row(int y) const { return Bits + static_cast<std::size_t>(y) * Stride; }
+};
+
+TSourceView ViewOf(const TBitmap& bitmap, const TRect& area) { return {bitmap.Bits(), bitmap.Width(), area}; }
+
+TPixel Blend(TPixel src, TPixel dst) {
+  const std::uint32_t a = src >> 24;
+  if (a == 255) return src;
+  if (a == 0) return dst;
+  TPixel out = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t s = shift == 24 ? 255 : (src >> shift & 0xFF), d = dst >> shift & 0xFF;
+    out |= ((s * a + d * (255 - a) + 127) / 255) << shift;
+  }
+  return out;
+}
+
+void WriteRow(TPixel* dst, const TPixel* src, int count, bool blend) {
+  if (!blend) {
+    std::memmove(dst, src, static_cast<std::size_t>(count) * sizeof(TPixel));
+    return;
+  }
+  for (int i = 0; i < count; ++i) dst[i] = Blend(src[i], dst[i]);
+}
+
+// Where the copy lands: surface, its clip, and whether pixels are blended.
+struct TTarget {
+  TBitmap& Surface;
+  TRect Clip;
+  bool BlendAlpha;
+  TPixel* Row(int y) { return Surface.ScanLine(y); }
+};
+
+// dest and src the same size; both in surface coordinates. Returns the written area.
+TRect CopyOneToOne(TTarget& target, const TRect& dest, const TSourceView& src, const TRect& srcRect) {
+  const int dx = dest.Left - srcRect.Left, dy = dest.Top - srcRect.Top;
+  const TRect visible = dest.Intersected(target.Clip).Intersected(src.Area.Offsetted(dx, dy));
+  if (visible.IsEmpty()) return {};
+  const int width = visible.Width();
+  // Copying within one surface downwards must start at the bottom so no row is read after
+  // it was overwritten.
+  const bool bottomUp = src.Bits == target.Surface.Bits() && dy > 0;
+  for (int i = 0; i < visible.Height(); ++i) {
+    const int y = bottomUp ? visible.Bottom - 1 - i : visible.Top + i;
+    WriteRow(target.Row(y) + visible.Left, src.Row(y - dy) + (visible.Left - dx), width, target.BlendAlpha);
+  }
+  return visible;
+}
+
+// The source range [First, Last) a destination pixel draws from along one axis.
+struct TBox {
+  int First = 0, Last = 0;
+  bool Empty() const { return Last <= First; }
+};
+
+// For every destination index of an axis of `destSize` pixels over source [srcStart,
+// srcStart + srcSize): the single nearest source pixel when growing, or the box of source
+// pixels it covers when shrinking; cut to the readable source range [lo, hi).
+std::vector<TBox> AxisBoxes(int destSize, int srcStart, int srcSize, int lo, int hi) {
+  std::vector<TBox> boxes(destSize);
+  const std::int64_t d = destSize, s = srcSize;
+  for (std::int64_t i = 0; i < d; ++i) {
+    TBox box;
+    if (d < s) {
+      box = {static_cast<int>(i * s / d), static_cast<int>((i + 1) * s / d)};
+    } else {
+      const int nearest = static_cast<int>((2 * i + 1) * s / (2 * d));
+      box = {nearest, nearest + 1};
+    }
+    boxes[i] = {std::max(box.First + srcStart, lo), std::min(box.Last + srcStart, hi)};
+  }
+  return boxes;
+}
+
+// Adds the per-channel sums of n pixels to acc[0..3] (channels in memory order).
+void AddChannelSums(const TPixel* p, int n, std::uint32_t* acc) {
+#if defined(__SSE2__)
+  const __m128i zero = _mm_setzero_si128();
+  __m128i total = zero;
+  while (n > 0) {
+    // 16-bit lanes hold the sums of at most 256 pixels each, so 512 pixels per round.
+    const int chunk = std::min(n, 512);
+    __m128i sums = zero;
+    int i = 0;
+    for (; i + 4 <= chunk; i += 4) {
+      const __m128i v = _mm_loadu_si128(reinterpret_cast<const __m128i*>(p + i));
+      sums = _mm_add_epi16(sums, _mm_unpacklo_epi8(v, zero));
+      sums = _mm_add_epi16(sums, _mm_unpackhi_epi8(v, zero));
+    }
+    for (; i < chunk; ++i)
+      sums = _mm_add_epi16(sums, _mm_unpacklo_epi8(_mm_cvtsi32_si128(static_cast<int>(p[i])), zero));
+    total = _mm_add_epi32(total, _mm_add_epi32(_mm_unpacklo_epi16(sums, zero), _mm_unpackhi_epi16(sums, zero)));
+    p += chunk;
+    n -= chunk;
+  }
+  __m128i* out = reinterpret_cast<__m128i*>(acc);
+  _mm_storeu_si128(out, _mm_add_epi32(_mm_loadu_si128(out), total));
+#else
+  for (int i = 0; i < n; ++i)
+    for (int c = 0; c < 4; ++c) acc[c] += p[i] >> (8 * c) & 0xFF;
+#endif
+}
+
+// A stretched copy, row by row through a buffer. Sums are 32-bit per channel, enough for
+// boxes of up to 16 million source pixels.
+TRect CopyStretched(TTarget& target, const TRect& dest, const TSourceView& src, const TRect& srcRect) {
+  const std::vector<TBox> columns = AxisBoxes(dest.Width(), srcRect.Left, srcRect.Width(), src.Area.Left, src.Area.Right);
+  const std::vector<TBox> rows = AxisBoxes(dest.Height(), srcRect.Top, srcRect.Height(), src.Area.Top, src.Area.Bottom);
+  // Boxes grow monotonically, so the readable ones form one range per axis.
+  auto readable = [](const std::vector<TBox>& boxes, int start) {
+    int first = 0, last = static_cast<int>(boxes.size());
+    while (first < last && boxes[first].Empty()) ++first;
+    while (last > first && boxes[last - 1].Empty()) --last;
+    return std::pair{start + first, start + last};
+  };
+  const auto [left, right] = readable(columns, dest.Left);
+  const auto [top, bottom] = readable(rows, dest.Top);
+  const TRect visible = TRect{left, top, right, bottom}.Intersected(target.Clip);
+  if (visible.IsEmpty()) return {};
+
+  const bool averaging = dest.Width() < srcRect.Width() || dest.Height() < srcRect.Height();
+  std::vector<TPixel> line(visible.Width());
+  std::vector<std::uint32_t> sums(averaging ? 4 * line.size() : 0);
+  for (int y = visible.Top; y < visible.Bottom; ++y) {
+    const TBox rowBox = rows[y - dest.Top];
+    for (int x = visible.Left; x < visible.Right; ++x) {
+      if (!averaging) line[x - visible.Left] = src.Row(rowBox.First)[columns[x - dest.Left].First];
+    }
+    if (averaging) {
+      std::fill(sums.begin(), sums.end(), 0u);
+      for (int sy = rowBox.First; sy < rowBox.Last; ++sy) {
+        const TPixel* srcRow = src.Row(sy);
+        for (int x = visible.Left; x < visible.Right; ++x) {
+          const TBox box = columns[x - dest.Left];
+          AddChannelSums(srcRow + box.First, box.Last - box.First, &sums[4 * (x - visible.Left)]);
+        }
+      }
+      for (int x = visible.Left; x < visible.Right; ++x) {
+        const TBox box = columns[x - dest.Left];
+        const std::uint32_t n = static_cast<std::uint32_t>(box.Last - box.First) * (rowBox.Last - rowBox.First);
+        const std::uint32_t* s = &sums[4 * (x - visible.Left)];
+        TPixel p = 0;
+        for (int c = 0; c < 4; ++c) p |= ((s[c] + n / 2) / n) << (8 * c);
+        line[x - visible.Left] = p;
+      }
+    }
+    WriteRow(target.Row(y) + visible.Left, line.data(), visible.Width(), target.BlendAlpha);
+  }
+  return visible;
+}
+
+// Copies srcRect (source surface coordinates) onto dest (canvas coordinates).
+void Blit(TCanvas& canvas, const TRect& dest, TSourceView src, TRect srcRect, bool blend) {
+  if (!canvas.Surface() || dest.IsEmpty() || srcRect.IsEmpty() || !src.Bits) return;
+  TTarget target{*canvas.Surface(), raster::SurfaceClip(canvas), blend};
+  const TRect destRect = dest.Offsetted(canvas.Origin().X, canvas.Origin().Y);
+  TRect written;
+  if (destRect.Width() == srcRect.Width() && destRect.Height() == srcRect.Height()) {
+    written = CopyOneToOne(target, destRect, src, srcRect);
+  } else {
+    // Stretching within one surface reads from a private copy of the source.
+    std::vector<TPixel> copy;
+    if (src.Bits == target.Surface.Bits()) {
+      const TRect area = srcRect.Intersected(src.Area);
+      if (area.IsEmpty()) return;
+      copy.resize(static_cast<std::size_t>(area.Width()) * area.Height());
+      for (int y = area.Top; y < area.Bottom; ++y)
+        std::copy_n(src.Row(y) + area.Left, area.Width(), copy.data() + static_cast<std::size_t>(y - area.Top) * area.Width());
+      src = {copy.data(), area.Width(), area.Offsetted(-area.Left, -area.Top)};
+      srcRect.Offset(-area.Left, -area.Top);
+    }
+    written = CopyStretched(target, destRect, src, srcRect);
+  }
+  if (!written.IsEmpty() && canvas.OnChange) canvas.OnChange(written);
+}
+
+}  // namespace
+
+void TCanvas::CopyRect(const TRect& dest, const TCanvas& source, const TRect& sourceRect) {
+  if (!source.Surface()) return;
+  const TPoint o = source.Origin();
+  Blit(*this, dest, ViewOf(*source.Surface(), raster::SurfaceClip(source)), sourceRect.Offsetted(o.X, o.Y), false);
+}
+
+void TCanvas::Draw(int x, int y, const TBitmap& picture) {
+  Blit(*this, Bounds(x, y, picture.Width(), picture.Height()), ViewOf(picture, picture.BoundsRect()),
+       picture.BoundsRect(), picture.AlphaChannel);
+}
+
+void TCanvas::StretchDraw(const TRect& dest, const TBitmap& picture) {
+  Blit(*this, dest, ViewOf(picture, picture.BoundsRect()), picture.BoundsRect(), picture.AlphaChannel);
+}

@@ -73,7 +73,7 @@ TKeyTable ReadPalette(TTextLines& lines, TTileArt& tile) {
       if (tile.Palette.empty()) Fail(lines.Number(), "no colours before the pixels");
       return keys;
     }
-    if (!line.starts_with("colour ") || line.size() != 14 || line[8] != ' ')
+    if (!line.starts_with("colour ") || line.size() != 15 || line[8] != ' ')
       Fail(lines.Number(), "expected \"colour KEY RRGGBB\" or \"pixels\"");
     const unsigned char key = static_cast<unsigned char>(line[7]);
     if (key <= ' ' || key >= 127) Fail(lines.Number(), "a colour key is one printable character");
@@ -81,7 +81,7 @@ TKeyTable ReadPalette(TTextLines& lines, TTileArt& tile) {
     if (tile.Palette.size() == limit)
       Fail(lines.Number(), "a 4-bit tile has at most 16 colours");
     keys[key] = static_cast<int>(tile.Palette.size());
-    tile.Palette.push_back(ReadHexColor(line.substr(8 + 1), lines.Number()));
+    tile.Palette.push_back(ReadHexColor(line.substr(9), lines.Number()));
   }
   Fail(lines.Number(), "missing \"pixels\"");
 }

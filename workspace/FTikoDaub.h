@@ -15,6 +15,7 @@
 //   FTikoDaub_Undo.cpp      undo and clear
 //   FTikoDaub_Store.cpp     the picture files beside the program and the slot thumbnails
 #include <array>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -188,6 +189,30 @@ class TFormTikoDaub : public TForm {
   void UpdateToggles();
   // The three canvases pens and brushes are set on, in their order.
   std::array<TCanvas*, 3> Canvases();
+
+  // ---- painting helpers (tools, gestures, shapes) ----
+  using TShapeOperation = void (TFormTikoDaub::*)(TCanvas& Canvas, TRect R);
+  TCursor WidthToolCursor() const;  // the cursor of the tool down, for the chosen width
+  bool ShapeToolDown() const;
+  bool FilledShapeToolDown() const;
+  void DrawStartingDot(int X, int Y);
+  void PenStrokeTo(int X, int Y);
+  void EraserStrokeTo(int X, int Y);
+  void FloodFillAt(int X, int Y);
+  // Runs Draw on the drawing's canvas and returns the area it touched.
+  TRect DrawTracked(const std::function<void(TCanvas&)>& Draw);
+  // Copies an area of the drawing onto the screen, 1:1.
+  void ShowArea(const TRect& R);
+  void StartRubberBand(int X, int Y);
+  void MoveRubberBand(int X, int Y);
+  void EndRubberBand();
+  void DrawRubberBand();
+  void CommitShape(int X, int Y);
+  void CommitOutline(TShapeOperation Shape, const TRect& R);
+  void CommitFilled(TShapeOperation Shape, const TRect& R);
+  // Draw into the drawing and onto the screen, with identical results on both.
+  void DrawOnBoth(const std::function<void(TCanvas&)>& Draw);
+  void MultiPenShape(TCanvas& Canvas, TRect R, TShapeOperation Base);
 };
 
 extern TFormTikoDaub* FormTikoDaub;

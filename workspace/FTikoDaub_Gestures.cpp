@@ -1,0 +1,127 @@
+// The mouse on the drawing area: every press takes the undo snapshot and starts a gesture of the
+// current tool, moves continue it, the release ends it. Strokes go into the drawing and, with
+// the same operation, onto the screen; what cannot be repeated identically on the screen is
+// drawn into the drawing and then copied to the screen.
+#include <algorithm>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "workspace/FTikoDaub.h"
+
+void TFormTikoDaub::SaveUndo() { UndoBitmap->Assign(*DrawBitmap); }
+
+void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  SaveUndo();
+  CurvePoints->clear();
+  LastPoint = {X, Y};
+  RightButton = Button == mbRight;
+  if (BtnPen->Down() || BtnGum->Down()) {
+    DrawStartingDot(X, Y);
+    Stroking = true;
+  }
+  if (BtnSpruz->Down()) {
+    SprayStroke(X, Y);
+    Stroking = true;
+  } else if (ShapeToolDown()) {
+    StartRubberBand(X, Y);
+  }
+  // The right button paints white from here on; the dot and the first burst kept their colour.
+  if (RightButton) SetColors(clWhite);
+}
+
+void TFormTikoDaub::DrawStartingDot(int X, int Y) {
+  const TColor color = BtnGum->Down() ? clWhite : BtnRainbow->Down() ? NextRainbowColor() : CurrentColor;
+  SetBrushes(bsSolid, color);
+  SetPens(psClear, clNone, -1);
+  const int r = std::max(TargetBitmap->Canvas().Pen.Width / 2, 1);
+  // Multi-pen strokes and curves start with their first segment instead.
+  const bool curve = BtnPen->Down() && BtnBezier->Down();
+  if (!curve && !BtnMultiPen->Down()) {
+    TargetBitmap->Canvas().Ellipse(X - r, Y - r, X + r, Y + r);
+    PaintBox->Canvas().Ellipse(X - r, Y - r, X + r, Y + r);
+  }
+  SetPens(psSolid, clNone, -1);
+}
+
+void TFormTikoDaub::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
+  if (Stroking) {
+    if (BtnPen->Down())
+      PenStrokeTo(X, Y);
+    else if (BtnGum->Down())
+      EraserStrokeTo(X, Y);
+    else if (BtnSpruz->Down())
+      SprayStroke(X, Y);
+    LastPoint = {X, Y};
+  } else if (Shaping) {
+    MoveRubberBand(X, Y);
+  }
+}
+
+void TFormTikoDaub::PenStrokeTo(int X, int Y) {
+  if (BtnRainbow->Down()) SetPens(psSolid, NextRainbowColor(), -1);
+  // A curve is previewed on the screen only and drawn into the drawing at the release.
+  if (BtnBezier->Down())
+    AddCurvePoint();
+  else
+    StrokeSegment(TargetBitmap->Canvas(), X, Y);
+  StrokeSegment(PaintBox->Canvas(), X, Y);
+}
+
+void TFormTikoDaub::EraserStrokeTo(int X, int Y) {
+  StrokeSegment(TargetBitmap->Canvas(), X, Y);
+  StrokeSegment(PaintBox->Canvas(), X, Y);
+}
+
+void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  if (BtnPen->Down() && BtnBezier->Down()) FinishCurve();
+  if (Shaping) EndRubberBand();
+  Stroking = false;
+  Shaping = false;
+  if (ShapeToolDown())
+    CommitShape(X, Y);
+  else if (BtnFill->Down())
+    FloodFillAt(X, Y);
+  if (RightButton && !BtnGum->Down()) SetColors(CurrentColor);
+  LastPoint = {-1, -1};
+}
+
+void TFormTikoDaub::FloodFillAt(int X, int Y) {
+  // The right button keeps the white of its press, so it always fills white.
+  if (BtnRainbow->Down() && !RightButton) SetColors(NextRainbowColor());
+  TCanvas& drawing = TargetBitmap->Canvas();
+  const TColor surface = drawing.Pixels(X, Y);
+  // The area may reach the screen only through rows the screen does not show (the drawing is
+  // taller than the drawing area), so the screen takes the filled area from the drawing rather
+  // than filling its own pixels.
+  ShowArea(DrawTracked([&](TCanvas& canvas) { canvas.FloodFill(X, Y, surface, fsSurface); }));
+  SetColors(CurrentColor);
+}
+
+TRect TFormTikoDaub::DrawTracked(const std::function<void(TCanvas&)>& Draw) {
+  TCanvas& drawing = TargetBitmap->Canvas();
+  TRect touched;
+  // Collects what the drawing operations report, passing it on to any listener already there.
+  auto previous = std::move(drawing.OnChange);
+  drawing.OnChange = [&](const TRect& r) {
+    touched = touched.United(r);
+    if (previous) previous(r);
+  };
+  struct TRestore {
+    TCanvas& Canvas;
+    std::function<void(const TRect&)>& Previous;
+    ~TRestore() { Canvas.OnChange = std::move(Previous); }
+  } restore{drawing, previous};
+  Draw(drawing);
+  return touched;
+}
+
+void TFormTikoDaub::ShowArea(const TRect& R) {
+  if (!R.IsEmpty()) PaintBox->Canvas().CopyRect(R, TargetBitmap->Canvas(), R);
+}
+
+bool TFormTikoDaub::ShapeToolDown() const {
+  return BtnLine->Down() || BtnRect->Down() || BtnCirc->Down() || FilledShapeToolDown();
+}
+
+bool TFormTikoDaub::FilledShapeToolDown() const { return BtnRectFill->Down() || BtnCircFill->Down(); }

@@ -1,0 +1,53 @@
+// The colour palette: 125 swatches in 5 columns of 25, the selected one framed in white; a click
+// makes the clicked cell's colour the colour of every tool but the eraser.
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "workspace/FTikoDaub.h"
+
+namespace {
+
+constexpr int kCell = 20;     // a cell's square
+constexpr int kSwatch = 18;   // its swatch, 1 pixel in from the square's top-left corner
+constexpr int kColumns = 5;
+constexpr int kRows = 25;
+constexpr int kLevels = 5;
+
+// Component levels 0, 64, 128, 192 and 255.
+unsigned Level(int n) { return n == kLevels - 1 ? 255u : static_cast<unsigned>(n * 64); }
+
+TColor PaletteColor(int Column, int Row) {
+  // Blue is the column's level; each block of five rows has one green level, and red runs up
+  // through even blocks and down through odd ones, so neighbouring rows differ in one component.
+  const int block = Row / kLevels, step = Row % kLevels;
+  const int red = block % 2 == 0 ? step : kLevels - 1 - step;
+  return RGB(Level(red), Level(block), Level(Column));
+}
+
+}  // namespace
+
+void TFormTikoDaub::PaintBoxColorsPaint(TObject*) {
+  TCanvas& canvas = PaintBoxColors->Canvas();
+  // The white square behind the selected swatch shows as a frame around it.
+  canvas.Brush.Style = bsSolid;
+  canvas.Pen.Color = clWhite;
+  canvas.Brush.Color = clWhite;
+  canvas.Rectangle(PaletteCell.X - 1, PaletteCell.Y - 1, PaletteCell.X + kCell + 1, PaletteCell.Y + kCell + 1);
+  canvas.Pen.Color = clBlack;
+  for (int column = 0; column < kColumns; ++column)
+    for (int row = 0; row < kRows; ++row) {
+      const int x = column * kCell + 1, y = row * kCell + 1;
+      canvas.Brush.Color = PaletteColor(column, row);
+      canvas.Rectangle(x, y, x + kSwatch, y + kSwatch);
+    }
+}
+
+void TFormTikoDaub::PaintBoxColorsMouseDown(TObject*, TMouseButton, TShiftState, int X, int Y) {
+  PaletteCell = {X / kCell * kCell, Y / kCell * kCell};
+  // The colour the swatch is painted with (the same as its pixels on a true-colour screen, and
+  // independent of whether the palette has been painted yet).
+  CurrentColor = PaletteColor(PaletteCell.X / kCell, PaletteCell.Y / kCell);
+  PaintBoxColors->Invalidate();
+  // The eraser keeps its white pen.
+  if (!BtnGum->Down()) SetPens(psSolid, CurrentColor, PenWidth);
+  SetBrushes(bsSolid, CurrentColor);
+}

@@ -1,0 +1,164 @@
+// Freehand drawing primitives: the pen and eraser segment, the spray burst, the two rainbow
+// colour sources, the eight-fold multi-pen star and the curve mode of the pen.
+#include <cmath>
+#include <cstdlib>
+#include <numbers>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/system/Random.h"
+#include "platform/system/Rounding.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "workspace/FTikoDaub.h"
+
+namespace {
+
+constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
+
+// One rainbow component, 3 closer to its target; the step wraps on 8 bits.
+unsigned StepTowards(unsigned c, unsigned t) {
+  if (c < t) return (c + 3) & 0xFF;
+  if (c > t) return (c - 3) & 0xFF;
+  return c;
+}
+
+int Distance(unsigned a, unsigned b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
+
+TSmallPoint SmallPoint(TPoint p) { return {static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y)}; }
+TPoint FullPoint(TSmallPoint p) { return {p.X, p.Y}; }
+
+}  // namespace
+
+TColor TFormTikoDaub::RandomColor() {
+  // Components stay below 255; blue is drawn first, then green, then red.
+  const TColor blue = Random(255);
+  const TColor green = Random(255);
+  const TColor red = Random(255);
+  return blue * 65536 + green * 256 + red;
+}
+
+TColor TFormTikoDaub::NextRainbowColor() {
+  // A left-button gesture jumps to an unrelated colour at every call.
+  if (!RightButton) return RandomColor();
+  // A right-button gesture walks smoothly towards a target and picks a new one on arrival.
+  const TColor t = RainbowTarget;
+  RainbowColor = RGB(StepTowards(GetRValue(RainbowColor), GetRValue(t)),
+                     StepTowards(GetGValue(RainbowColor), GetGValue(t)),
+                     StepTowards(GetBValue(RainbowColor), GetBValue(t)));
+  const TColor c = RainbowColor;
+  const int left = Distance(GetRValue(t), GetRValue(c)) + Distance(GetGValue(t), GetGValue(c)) +
+                   Distance(GetBValue(t), GetBValue(c));
+  if (left < 10) RainbowTarget = RandomColor();
+  return RainbowColor;
+}
+
+bool TFormTikoDaub::MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const {
+  const TPoint centre{PaintBox->Width() / 2, PaintBox->Height() / 2};
+  const int dx = P.X - centre.X;
+  const int dy = centre.Y - P.Y;  // angles count counter-clockwise with y pointing up
+  if (dx == 0) return false;
+  const int radius = Round(std::sqrt(double(dx) * dx + double(dy) * dy));
+  int angle = Round(std::atan(double(dy) / dx) / kRadiansPerDegree);
+  if (dx < 0)
+    angle += 180;
+  else if (dy < 0)
+    angle += 360;
+  for (int i = 0; i < 8; ++i) {
+    const double a = (angle + 45 * i) * kRadiansPerDegree;
+    Points[i] = {centre.X + Round(std::cos(a) * radius), centre.Y - Round(std::sin(a) * radius)};
+  }
+  return true;
+}
+
+void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
+  if (!BtnMultiPen->Down()) {
+    Canvas.MoveTo(LastPoint.X, LastPoint.Y);
+    Canvas.LineTo(X, Y);
+    return;
+  }
+  // Eight thinner copies, each from the turned last point to the turned new point.
+  Canvas.Pen.Width = Canvas.Pen.Width * 2 / 3;
+  std::array<TPoint, 8> from, to;
+  if (MultiPenPoints(LastPoint, from) && MultiPenPoints({X, Y}, to)) {
+    for (int i = 0; i < 8; ++i) {
+      Canvas.MoveTo(from[i].X, from[i].Y);
+      Canvas.LineTo(to[i].X, to[i].Y);
+    }
+  }
+  Canvas.Pen.Width = PenWidth;
+}
+
+void TFormTikoDaub::SprayDots(int X, int Y) {
+  TCanvas& screen = PaintBox->Canvas();
+  TCanvas& drawing = TargetBitmap->Canvas();
+  const TColor color = BtnRainbow->Down() ? NextRainbowColor() : screen.Pen.Color;
+  const int w = screen.Pen.Width;
+  const int d = w / 2;
+  // Wider sprays make bigger dots: one pixel, then up to a full 3 x 3 block.
+  auto dot = [&](int x, int y) {
+    auto put = [&](int px, int py) {
+      drawing.SetPixels(px, py, color);
+      screen.SetPixels(px, py, color);
+    };
+    put(x, y);
+    if (w > 50) put(x + 1, y), put(x, y + 1);
+    if (w > 70) put(x + 1, y + 1), put(x - 1, y + 1);
+    if (w > 100) put(x - 1, y), put(x, y - 1);
+    if (w > 150) put(x - 1, y - 1), put(x + 1, y - 1);
+  };
+  for (int n = 0; n <= w; ++n) {
+    const int e = Random(w) - d;
+    const int f = Random(w) - d;
+    if (d > std::sqrt(double(e) * e + double(f) * f)) dot(X + e, Y + f);
+  }
+}
+
+void TFormTikoDaub::SprayStroke(int X, int Y) {
+  if (!BtnMultiPen->Down()) {
+    SprayDots(X, Y);
+    return;
+  }
+  TCanvas& drawing = TargetBitmap->Canvas();
+  TCanvas& screen = PaintBox->Canvas();
+  drawing.Pen.Width = drawing.Pen.Width * 2 / 3;
+  screen.Pen.Width = screen.Pen.Width * 2 / 3;
+  std::array<TPoint, 8> star;
+  if (MultiPenPoints({X, Y}, star))
+    for (const TPoint& p : star) SprayDots(p.X, p.Y);
+  drawing.Pen.Width = PenWidth;
+  screen.Pen.Width = PenWidth;
+}
+
+void TFormTikoDaub::AddCurvePoint() {
+  // The point of the previous move becomes a control point where the stroke changes direction.
+  const TPoint p = LastPoint;
+  if (CurvePoints->empty()) {
+    CurvePoints->push_back(SmallPoint(p));
+  } else {
+    const TPoint q = FullPoint(CurvePoints->back());
+    const TPoint m = CurvePrevPoint;
+    if (CurveTurns(q, m, p)) CurvePoints->push_back(SmallPoint(m));
+  }
+  CurvePrevPoint = p;
+}
+
+bool TFormTikoDaub::CurveTurns(TPoint Q, TPoint M, TPoint P) {
+  // Inverse slopes (x change per y change) of the legs Q-M and M-P; a horizontal leg counts as 0.
+  const float f = M.Y == Q.Y ? 0.0f : float(M.X - Q.X) / float(M.Y - Q.Y);
+  const float g = P.Y == M.Y ? 0.0f : float(P.X - M.X) / float(P.Y - M.Y);
+  return std::fabs(g - f) > 0.5f || g * f < 0.0f;
+}
+
+void TFormTikoDaub::FinishCurve() {
+  CurvePoints->push_back(SmallPoint(LastPoint));
+  // A Bezier chain is a start point and three points per curve.
+  while ((static_cast<int>(CurvePoints->size()) - 4) % 3 != 0) CurvePoints->push_back(CurvePoints->back());
+  std::vector<TPoint> points;
+  points.reserve(CurvePoints->size());
+  for (const TSmallPoint& p : *CurvePoints) points.push_back(FullPoint(p));
+  TargetBitmap->Canvas().PolyBezier(points);
+  // The curve replaces the freehand preview on the screen.
+  const TRect whole = TargetBitmap->BoundsRect();
+  PaintBox->Canvas().CopyRect(whole, TargetBitmap->Canvas(), whole);
+  CurvePoints->clear();
+}

@@ -21,4 +21,9 @@ sheet cursors 400% '#7a8a9a' $(ls | grep -E '^(PEN|SPRUZ|FILLER|GUM|LINE|RECT|CI
 sheet glyphs-large 200% '#c8a070' GLYPH_*.png
 sheet glyphs 100% '#c8a070' GLYPH_*.png MENU_*.png
 sheet pictures 100% '#c8a070' $(ls | grep -E '^(SPLASH|PATTERN|WOOD)' || true)
+
+# The splash window as it is laid out: the drawing at (16, 80) on the wood tile.
+if [ -f WOOD.png ] && [ -f SPLASH.png ]; then
+  convert -size 344x308 tile:WOOD.png SPLASH.png -geometry +16+80 -composite "$out/splash-window.png"
+fi
 echo "$out"

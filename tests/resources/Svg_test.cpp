@@ -28,7 +28,7 @@ const TSvgCase kSvgs[] = {
     {"GLYPH_WIDTH10", 44, 26},  {"GLYPH_WIDTH15", 44, 30},  {"GLYPH_WIDTH20", 44, 34},
     {"GLYPH_WIDTH25", 44, 38},  {"GLYPH_WIDTH40", 44, 42},  {"GLYPH_WIDTH60", 44, 46},
     {"GLYPH_PRIOR", 56, 56},    {"GLYPH_NEXT", 56, 56},     {"MENU_FLOPPY", 68, 54},
-    {"MENU_STORE", 68, 54},     {"MENU_NEW", 68, 54},
+    {"MENU_STORE", 68, 54},     {"MENU_NEW", 68, 54},       {"SPLASH", 313, 199},
 };
 
 using TSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;

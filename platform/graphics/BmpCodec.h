@@ -1,0 +1,27 @@
+#pragma once
+// Windows BMP files. The reader takes 1, 4, 8, 16, 24 and 32 bits per pixel, palettes, bit
+// fields, RLE4 and RLE8, bottom-up and top-down rows, and every header version from the 12-byte
+// core header to the 124-byte fifth version. The writer makes uncompressed 24-bit files.
+#include <cstddef>
+#include <functional>
+#include <span>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+
+// The largest width and height the reader accepts.
+inline constexpr int kMaxBmpDimension = 16384;
+
+// Replaces bitmap's picture (size, pixels, format, palette, alpha flag) by the file's. Malformed
+// input raises EGraphicError and leaves bitmap as it was; nothing is read outside bytes, and no
+// more memory is taken than a valid file of the claimed size needs.
+void DecodeBmp(std::span<const unsigned char> bytes, TBitmap& bitmap);
+
+// Receives the file in blocks of many rows; returns false when it could not take them.
+using TBmpSink = std::function<bool(const unsigned char* data, std::size_t size)>;
+
+// Writes bitmap as an uncompressed 24-bit file, rows bottom-up, each padded to 4 bytes. Returns
+// false as soon as the sink fails. An empty bitmap raises EGraphicError (BMP has no empty picture).
+bool WriteBmp(const TBitmap& bitmap, const TBmpSink& sink);
+// The whole file in memory.
+std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap);

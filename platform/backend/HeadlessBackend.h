@@ -1,0 +1,104 @@
+#pragma once
+// The window system in memory, for tests: windows are pixel arrays that receive what the program
+// presents, input is injected by the test, and time is a virtual clock that only moves when the
+// test (or an idle wait of the loop) moves it.
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <mutex>
+#include <vector>
+
+#include "platform/backend/Backend.h"
+
+class THeadlessBackend : public TBackend {
+ public:
+  explicit THeadlessBackend(int screenWidth = 1024, int screenHeight = 768);
+
+  struct TWindow {
+    TWindowParams Params;
+    TRect Bounds;
+    bool Visible = false;
+    int Width = 0;
+    int Height = 0;
+    std::vector<TPixel> Pixels;     // what has been presented
+    std::vector<TRect> Presented;   // every presented rectangle, in order
+  };
+
+  // --- test side: injecting input (queued; the loop dispatches them) ---
+  void MouseMove(TWindowId window, int x, int y);
+  void MouseDown(TWindowId window, int x, int y, TMouseButton button = mbLeft);
+  void MouseUp(TWindowId window, int x, int y, TMouseButton button = mbLeft);
+  void KeyDown(TWindowId window, std::uint16_t key, TShiftState modifiers = 0);
+  void MouseLeaveWindow(TWindowId window);
+  void CloseRequest(TWindowId window);
+  void ResizeWindow(TWindowId window, int width, int height);  // as a window manager would
+  void FocusWindow(TWindowId window);
+  // Presses a key system-wide: raises beHotKey when it is registered. Returns whether it was.
+  bool PressHotKey(std::uint16_t key, unsigned modifiers);
+  // Modifier keys held from now on (ssShift, ssAlt, ssCtrl), reported with mouse events.
+  void HoldModifiers(TShiftState modifiers) { FModifiers = modifiers; }
+
+  // --- test side: time ---
+  void AdvanceTime(std::uint64_t ms);
+  // When true (the default), a wait of the loop with a timeout and nothing queued moves the
+  // virtual clock forward by that timeout instead of sleeping, so timers fire at once.
+  bool AutoAdvance = true;
+
+  // --- test side: reading back ---
+  const TWindow* Window(TWindowId window) const;
+  TColor SurfaceColor(TWindowId window, int x, int y) const;  // clNone outside or never presented
+  std::vector<TWindowId> Windows() const;                   // live windows in creation order
+  TCursorHandle CurrentCursor() const { return FCursor; }
+  bool MouseCaptured() const { return FCaptured; }
+  const std::map<int, std::pair<unsigned, std::uint16_t>>& HotKeys() const { return FHotKeys; }
+  const TCursorImage* CursorImage(TCursorHandle cursor) const;
+  TWindowId RaisedWindow() const { return FRaised; }
+
+  // --- TBackend ---
+  TRect ScreenRect() override { return FScreen; }
+  TWindowId CreateWindow(const TWindowParams& params) override;
+  void DestroyWindow(TWindowId window) override;
+  void ShowWindow(TWindowId window, bool visible) override;
+  void RaiseWindow(TWindowId window) override { FRaised = window; }
+  void SetWindowTitle(TWindowId window, const std::string& title) override;
+  void SetWindowBounds(TWindowId window, const TRect& bounds) override;
+  TRect WindowBounds(TWindowId window) override;
+  void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override;
+  bool WaitEvent(TBackendEvent& event, int timeoutMs) override;
+  void Wake() override;
+  std::uint64_t NowMs() override;
+  TCursorHandle CreateCursor(const TCursorImage& image) override;
+  TCursorHandle SystemCursor(TSystemCursor kind) override;
+  void DestroyCursor(TCursorHandle cursor) override;
+  void SetCursor(TCursorHandle cursor) override { FCursor = cursor; }
+  void CaptureMouse(bool capture) override { FCaptured = capture; }
+  void SetCursorPos(int x, int y) override { FPointer = {x, y}; }
+  TPoint CursorPos() override { return FPointer; }
+  bool RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) override;
+  void UnregisterHotKey(int id) override;
+
+ private:
+  void Queue(TBackendEvent event);
+  TBackendEvent MouseEvent(TBackendEventKind kind, TWindowId window, int x, int y);
+  void SizeWindow(TWindow& w, int width, int height);
+
+  TRect FScreen;
+  std::map<TWindowId, TWindow> FWindows;
+  TWindowId FNextWindow = 1;
+  std::map<TCursorHandle, TCursorImage> FCursors;
+  TCursorHandle FNextCursor = 1000;
+  TCursorHandle FCursor = 0;
+  bool FCaptured = false;
+  TPoint FPointer;
+  TShiftState FButtons = 0;
+  TShiftState FModifiers = 0;
+  TWindowId FRaised = 0;
+  std::map<int, std::pair<unsigned, std::uint16_t>> FHotKeys;
+
+  // Shared with other threads: the event queue, the wake flag and the clock.
+  mutable std::mutex FMutex;
+  std::condition_variable FChanged;
+  std::deque<TBackendEvent> FEvents;
+  bool FWoken = false;
+  std::uint64_t FNow = 0;
+};

@@ -1,0 +1,314 @@
+#include "platform/backend/SdlBackend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <stdexcept>
+#include <string>
+
+#include "platform/backend/SdlHotKeys.h"
+
+struct TSdlBackend::TImpl {
+  Uint32 WakeEvent = 0;
+  TShiftState Buttons = 0;
+  std::map<TSystemCursor, SDL_Cursor*> SystemCursors;
+  TSdlHotKeys HotKeys;
+};
+
+namespace {
+
+SDL_Window* Win(TWindowId id) { return SDL_GetWindowFromID(id); }
+
+TShiftState Modifiers(Uint16 mod) {
+  TShiftState s = 0;
+  if (mod & KMOD_SHIFT) s |= ssShift;
+  if (mod & KMOD_ALT) s |= ssAlt;
+  if (mod & KMOD_CTRL) s |= ssCtrl;
+  return s;
+}
+
+bool ButtonOf(Uint8 sdlButton, TMouseButton& button) {
+  switch (sdlButton) {
+    case SDL_BUTTON_LEFT: button = mbLeft; return true;
+    case SDL_BUTTON_RIGHT: button = mbRight; return true;
+    case SDL_BUTTON_MIDDLE: button = mbMiddle; return true;
+    default: return false;
+  }
+}
+
+std::uint16_t VirtualKey(SDL_Keycode k) {
+  if (k >= SDLK_a && k <= SDLK_z) return static_cast<std::uint16_t>('A' + (k - SDLK_a));
+  if (k >= SDLK_0 && k <= SDLK_9) return static_cast<std::uint16_t>('0' + (k - SDLK_0));
+  if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<std::uint16_t>(VK_F1 + (k - SDLK_F1));
+  switch (k) {
+    case SDLK_ESCAPE: return VK_ESCAPE;
+    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_SPACE: return VK_SPACE;
+    case SDLK_TAB: return VK_TAB;
+    case SDLK_BACKSPACE: return VK_BACK;
+    case SDLK_LEFT: return VK_LEFT;
+    case SDLK_RIGHT: return VK_RIGHT;
+    case SDLK_UP: return VK_UP;
+    case SDLK_DOWN: return VK_DOWN;
+    case SDLK_HOME: return VK_HOME;
+    case SDLK_END: return VK_END;
+    case SDLK_PAGEUP: return VK_PRIOR;
+    case SDLK_PAGEDOWN: return VK_NEXT;
+    case SDLK_INSERT: return VK_INSERT;
+    case SDLK_DELETE: return VK_DELETE;
+    case SDLK_PAUSE: return VK_PAUSE;
+    case SDLK_CAPSLOCK: return VK_CAPITAL;
+    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    default: return 0;
+  }
+}
+
+}  // namespace
+
+TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+  SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+  SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
+  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  FImpl->WakeEvent = SDL_RegisterEvents(1);
+  SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // key presses of the system-wide hot keys
+}
+
+TSdlBackend::~TSdlBackend() {
+  FImpl->HotKeys.Clear();
+  for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
+  SDL_Quit();
+}
+
+TRect TSdlBackend::ScreenRect() {
+  SDL_Rect r;
+  if (SDL_GetDisplayBounds(0, &r) != 0) return {0, 0, 1024, 768};
+  return Bounds(r.x, r.y, r.w, r.h);
+}
+
+// ---- windows ----
+
+TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
+  Uint32 flags = SDL_WINDOW_HIDDEN;
+  if (params.Borderless) flags |= SDL_WINDOW_BORDERLESS;
+  if (params.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
+  if (params.Maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
+  // Maximised: sized to the display, which is what stays when no window manager maximises.
+  TRect b = params.Maximized ? ScreenRect() : params.Bounds;
+  SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), b.Left, b.Top, std::max(b.Width(), 1),
+                                   std::max(b.Height(), 1), flags);
+  if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
+  FImpl->HotKeys.NoteWindow(w);
+  return SDL_GetWindowID(w);
+}
+
+void TSdlBackend::DestroyWindow(TWindowId window) {
+  if (SDL_Window* w = Win(window)) {
+    FImpl->HotKeys.ForgetWindow(w);
+    SDL_DestroyWindow(w);
+  }
+}
+
+void TSdlBackend::ShowWindow(TWindowId window, bool visible) {
+  SDL_Window* w = Win(window);
+  if (!w) return;
+  if (!visible) {
+    SDL_HideWindow(w);
+    return;
+  }
+  SDL_ShowWindow(w);
+  if (SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) SDL_MaximizeWindow(w);
+}
+
+void TSdlBackend::RaiseWindow(TWindowId window) {
+  if (SDL_Window* w = Win(window)) SDL_RaiseWindow(w);
+}
+
+void TSdlBackend::SetWindowTitle(TWindowId window, const std::string& title) {
+  if (SDL_Window* w = Win(window)) SDL_SetWindowTitle(w, title.c_str());
+}
+
+void TSdlBackend::SetWindowBounds(TWindowId window, const TRect& bounds) {
+  SDL_Window* w = Win(window);
+  if (!w) return;
+  SDL_SetWindowPosition(w, bounds.Left, bounds.Top);
+  SDL_SetWindowSize(w, std::max(bounds.Width(), 1), std::max(bounds.Height(), 1));
+}
+
+TRect TSdlBackend::WindowBounds(TWindowId window) {
+  SDL_Window* w = Win(window);
+  if (!w) return {};
+  int x, y, width, height;
+  SDL_GetWindowPosition(w, &x, &y);
+  SDL_GetWindowSize(w, &width, &height);
+  return Bounds(x, y, width, height);
+}
+
+void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect& rect) {
+  SDL_Window* w = Win(window);
+  if (!w) return;
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  if (!s) return;
+  TRect r = rect.Intersected({0, 0, std::min(s->w, backing.Width()), std::min(s->h, backing.Height())});
+  if (r.IsEmpty()) return;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  auto* dst = static_cast<Uint8*>(s->pixels) + r.Top * s->pitch + r.Left * s->format->BytesPerPixel;
+  SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, backing.ScanLine(r.Top) + r.Left,
+                    backing.Width() * 4, s->format->format, dst, s->pitch);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+  SDL_UpdateWindowSurfaceRects(w, &sr, 1);
+}
+
+// ---- events ----
+
+static bool WindowEvent(const SDL_WindowEvent& w, TBackendEvent& e) {
+  e.Window = w.windowID;
+  switch (w.event) {
+    case SDL_WINDOWEVENT_ENTER: e.Kind = beMouseEnter; return true;
+    case SDL_WINDOWEVENT_LEAVE: e.Kind = beMouseLeave; return true;
+    case SDL_WINDOWEVENT_CLOSE: e.Kind = beCloseRequest; return true;
+    case SDL_WINDOWEVENT_EXPOSED: e.Kind = beExpose; return true;
+    case SDL_WINDOWEVENT_FOCUS_GAINED: e.Kind = beFocusIn; return true;
+    case SDL_WINDOWEVENT_FOCUS_LOST: e.Kind = beFocusOut; return true;
+    case SDL_WINDOWEVENT_SIZE_CHANGED:
+      e.Kind = beResize;
+      e.Width = w.data1;
+      e.Height = w.data2;
+      return true;
+    case SDL_WINDOWEVENT_MOVED:
+      e.Kind = beMove;
+      e.X = w.data1;
+      e.Y = w.data2;
+      return true;
+    default: return false;
+  }
+}
+
+bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
+  SDL_Event ev;
+  for (;;) {
+    int got = timeoutMs == 0 ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs < 0 ? 60'000 : timeoutMs);
+    if (!got) return false;
+    TBackendEvent e;
+    switch (ev.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_MOUSEBUTTONUP: {
+        if (!ButtonOf(ev.button.button, e.Button)) continue;
+        bool down = ev.type == SDL_MOUSEBUTTONDOWN;
+        if (down) FImpl->Buttons |= ShiftOfButton(e.Button);
+        else FImpl->Buttons &= ~ShiftOfButton(e.Button);
+        e.Kind = down ? beMouseDown : beMouseUp;
+        e.Window = ev.button.windowID;
+        e.X = ev.button.x;
+        e.Y = ev.button.y;
+        e.Shift = FImpl->Buttons | Modifiers(SDL_GetModState());
+        break;
+      }
+      case SDL_MOUSEMOTION:
+        e.Kind = beMouseMove;
+        e.Window = ev.motion.windowID;
+        e.X = ev.motion.x;
+        e.Y = ev.motion.y;
+        e.Shift = FImpl->Buttons | Modifiers(SDL_GetModState());
+        break;
+      case SDL_KEYDOWN:
+        e.Kind = beKeyDown;
+        e.Window = ev.key.windowID;
+        e.Key = VirtualKey(ev.key.keysym.sym);
+        e.Shift = Modifiers(ev.key.keysym.mod);
+        if (e.Key == 0) continue;
+        break;
+      case SDL_WINDOWEVENT:
+        if (!WindowEvent(ev.window, e)) continue;
+        break;
+      case SDL_SYSWMEVENT:
+        if (!FImpl->HotKeys.Match(ev.syswm.msg, e.HotKeyId)) continue;
+        e.Kind = beHotKey;
+        break;
+      default:
+        if (ev.type == FImpl->WakeEvent) {
+          e.Kind = beWake;
+          break;
+        }
+        continue;  // SDL_QUIT among them: closing is for the forms to decide
+    }
+    event = e;
+    return true;
+  }
+}
+
+void TSdlBackend::Wake() {
+  SDL_Event ev{};
+  ev.type = FImpl->WakeEvent;
+  SDL_PushEvent(&ev);
+}
+
+std::uint64_t TSdlBackend::NowMs() { return SDL_GetTicks64(); }
+
+// ---- cursors and the pointer ----
+
+TCursorHandle TSdlBackend::CreateCursor(const TCursorImage& image) {
+  Uint8 data[32 * 4] = {};
+  Uint8 mask[32 * 4] = {};
+  for (int y = 0; y < 32; ++y)
+    for (int x = 0; x < 32; ++x) {
+      std::uint8_t p = image.Pixels[y * 32 + x];
+      Uint8 bit = static_cast<Uint8>(0x80 >> (x % 8));
+      if (p != TCursorImage::Transparent) mask[y * 4 + x / 8] |= bit;
+      if (p == TCursorImage::Black) data[y * 4 + x / 8] |= bit;
+    }
+  SDL_Cursor* c = SDL_CreateCursor(data, mask, 32, 32, std::clamp(image.HotX, 0, 31), std::clamp(image.HotY, 0, 31));
+  return reinterpret_cast<TCursorHandle>(c);
+}
+
+TCursorHandle TSdlBackend::SystemCursor(TSystemCursor kind) {
+  auto& cached = FImpl->SystemCursors[kind];
+  if (!cached) {
+    SDL_SystemCursor id = SDL_SYSTEM_CURSOR_ARROW;
+    switch (kind) {
+      case scHourGlass: id = SDL_SYSTEM_CURSOR_WAIT; break;
+      case scCross: id = SDL_SYSTEM_CURSOR_CROSSHAIR; break;
+      case scIBeam: id = SDL_SYSTEM_CURSOR_IBEAM; break;
+      case scHand: id = SDL_SYSTEM_CURSOR_HAND; break;
+      case scSizeAll: id = SDL_SYSTEM_CURSOR_SIZEALL; break;
+      case scSizeNS: id = SDL_SYSTEM_CURSOR_SIZENS; break;
+      case scSizeWE: id = SDL_SYSTEM_CURSOR_SIZEWE; break;
+      case scSizeNWSE: id = SDL_SYSTEM_CURSOR_SIZENWSE; break;
+      case scSizeNESW: id = SDL_SYSTEM_CURSOR_SIZENESW; break;
+      case scNo: id = SDL_SYSTEM_CURSOR_NO; break;
+      default: break;
+    }
+    cached = SDL_CreateSystemCursor(id);
+  }
+  return reinterpret_cast<TCursorHandle>(cached);
+}
+
+void TSdlBackend::DestroyCursor(TCursorHandle cursor) {
+  if (cursor) SDL_FreeCursor(reinterpret_cast<SDL_Cursor*>(cursor));
+}
+
+void TSdlBackend::SetCursor(TCursorHandle cursor) {
+  SDL_Cursor* c = cursor ? reinterpret_cast<SDL_Cursor*>(cursor) : SDL_GetDefaultCursor();
+  if (SDL_GetCursor() != c) SDL_SetCursor(c);
+}
+
+void TSdlBackend::CaptureMouse(bool capture) { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
+
+void TSdlBackend::SetCursorPos(int x, int y) { SDL_WarpMouseGlobal(x, y); }
+
+TPoint TSdlBackend::CursorPos() {
+  int x, y;
+  SDL_GetGlobalMouseState(&x, &y);
+  return {x, y};
+}
+
+bool TSdlBackend::RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) {
+  return FImpl->HotKeys.Register(id, modifiers, key);
+}
+
+void TSdlBackend::UnregisterHotKey(int id) { FImpl->HotKeys.Unregister(id); }

@@ -1,0 +1,40 @@
+#pragma once
+// The window system on SDL2 (video) and X11 (system-wide hot keys). Closing a window or the
+// whole program from the window manager only raises beCloseRequest: the forms decide.
+#include <map>
+#include <memory>
+
+#include "platform/backend/Backend.h"
+
+class TSdlBackend : public TBackend {
+ public:
+  TSdlBackend();
+  ~TSdlBackend() override;
+
+  TRect ScreenRect() override;
+  TWindowId CreateWindow(const TWindowParams& params) override;
+  void DestroyWindow(TWindowId window) override;
+  void ShowWindow(TWindowId window, bool visible) override;
+  void RaiseWindow(TWindowId window) override;
+  void SetWindowTitle(TWindowId window, const std::string& title) override;
+  void SetWindowBounds(TWindowId window, const TRect& bounds) override;
+  TRect WindowBounds(TWindowId window) override;
+  void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override;
+  bool WaitEvent(TBackendEvent& event, int timeoutMs) override;
+  void Wake() override;
+  std::uint64_t NowMs() override;
+  TCursorHandle CreateCursor(const TCursorImage& image) override;
+  TCursorHandle SystemCursor(TSystemCursor kind) override;
+  void DestroyCursor(TCursorHandle cursor) override;
+  void SetCursor(TCursorHandle cursor) override;
+  void CaptureMouse(bool capture) override;
+  void SetCursorPos(int x, int y) override;
+  TPoint CursorPos() override;
+  bool RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) override;
+  void UnregisterHotKey(int id) override;
+
+  struct TImpl;
+
+ private:
+  std::unique_ptr<TImpl> FImpl;
+};

@@ -1,0 +1,194 @@
+#include "platform/ui/Application.h"
+
+#include <algorithm>
+#include <stdexcept>
+
+#include "platform/backend/SdlBackend.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+
+// The screen is defined first so that it outlives the application at exit.
+namespace {
+TScreen GScreen;
+TApplication GApplication;
+}  // namespace
+TScreen* Screen = &GScreen;
+TApplication* Application = &GApplication;
+
+TApplication::TApplication() : TComponent(nullptr) {}
+
+TApplication::~TApplication() {
+  Shutdown();
+  Application = nullptr;
+}
+
+void TApplication::Initialize(std::unique_ptr<TBackend> backend) {
+  if (FBackend) return;
+  FBackend = std::move(backend);
+  FTerminated = false;
+}
+
+void TApplication::Initialize() {
+  if (!FBackend) Initialize(std::make_unique<TSdlBackend>());
+}
+
+TBackend& TApplication::Backend() {
+  if (!FBackend) throw std::logic_error("The application has no window system: call Initialize first");
+  return *FBackend;
+}
+
+void TApplication::Shutdown() {
+  DestroyComponents();
+  // Forms made without an owner are the application's to end as well.
+  while (!FForms.empty()) FForms.back()->Free();
+  {
+    std::lock_guard lock(FPostMutex);
+    FPosted.clear();
+  }
+  if (Screen) Screen->Reset();
+  for (auto& [id, target] : FHotKeys)
+    if (FBackend) FBackend->UnregisterHotKey(id);
+  FHotKeys.clear();
+  FBackend.reset();
+  FMainForm = nullptr;
+  FModal.clear();
+  FCapture = FHover = nullptr;
+  FPointerForm = nullptr;
+  FTerminated = false;
+  Title.clear();
+  OnException = nullptr;
+}
+
+// ---- the loop ----
+
+void TApplication::Run() {
+  if (FMainForm && !FTerminated) FMainForm->Show();
+  while (!FTerminated) HandleMessage();
+}
+
+void TApplication::Terminate() {
+  FTerminated = true;
+  if (FBackend) FBackend->Wake();
+}
+
+void TApplication::ProcessMessages() {
+  RunPosted();
+  TBackendEvent e;
+  while (FBackend->WaitEvent(e, 0)) Dispatch(e);
+  FireTimers();
+  PaintAll();
+}
+
+void TApplication::HandleMessage() {
+  bool any = RunPosted();
+  TBackendEvent e;
+  if (FBackend->WaitEvent(e, 0)) {
+    Dispatch(e);
+    any = true;
+  }
+  any = FireTimers() || any;
+  PaintAll();
+  if (any || FTerminated) return;
+  if (FBackend->WaitEvent(e, MsToNextTimer())) Dispatch(e);
+  FireTimers();
+  PaintAll();
+}
+
+void TApplication::PaintAll() {
+  std::vector<TForm*> forms = FForms;
+  for (TForm* f : forms) {
+    if (std::find(FForms.begin(), FForms.end(), f) == FForms.end()) continue;
+    Guarded(f, [&] { f->PaintPending(); });
+    f->PresentPending();
+  }
+}
+
+// ---- forms ----
+
+void TApplication::AddForm(TForm* form) { FForms.push_back(form); }
+
+void TApplication::RemoveForm(TForm* form) {
+  std::erase(FForms, form);
+  std::erase(FModal, form);
+  if (FMainForm == form) FMainForm = nullptr;
+  if (FPointerForm == form) FPointerForm = nullptr;
+  if (Screen && Screen->FActiveForm == form) Screen->FActiveForm = nullptr;
+}
+
+void TApplication::PushModal(TForm* form) { FModal.push_back(form); }
+
+void TApplication::PopModal(TForm* form) {
+  std::erase(FModal, form);
+  // Back to the form under the modal one.
+  if (TForm* top = ModalForm()) ActivateForm(top);
+  else if (FMainForm && FMainForm->Visible()) ActivateForm(FMainForm);
+}
+
+void TApplication::ActivateForm(TForm* form) {
+  if (!Screen || Screen->FActiveForm == form) return;
+  TForm* old = Screen->FActiveForm;
+  Screen->FActiveForm = form;
+  if (old) Guarded(old, [&] { old->DoDeactivate(); });
+  if (form) Guarded(form, [&] { form->DoActivate(); });
+}
+
+void TApplication::FormHidden(TForm* form) {
+  if (FPointerForm == form) {
+    SetHover(nullptr);
+    FPointerForm = nullptr;
+  }
+  if (FCapture && FCapture->ParentForm() == form) {
+    FCapture = nullptr;
+    FBackend->CaptureMouse(false);
+  }
+  if (Screen && Screen->FActiveForm == form) {
+    TForm* next = ModalForm();
+    if (!next || next == form) next = FMainForm && FMainForm != form && FMainForm->Visible() ? FMainForm : nullptr;
+    ActivateForm(next);
+  }
+}
+
+void TApplication::ControlGone(TControl* control) {
+  auto within = [&](TControl* c) {
+    for (; c; c = c->Parent())
+      if (c == control) return true;
+    return false;
+  };
+  if (within(FCapture)) {
+    FCapture = nullptr;
+    if (FBackend) FBackend->CaptureMouse(false);
+  }
+  if (within(FHover)) FHover = nullptr;
+  for (auto it = FHotKeys.begin(); it != FHotKeys.end();) {
+    if (it->second.first == control) {
+      if (FBackend) FBackend->UnregisterHotKey(it->first);
+      it = FHotKeys.erase(it);
+    } else {
+      ++it;
+    }
+  }
+}
+
+void TApplication::DeferFree(TComponent* component) {
+  Post([component] { component->Free(); }, component);
+}
+
+// ---- hot keys ----
+
+bool TApplication::RegisterHotKey(TWinControl* target, int id, unsigned modifiers, std::uint16_t key) {
+  UnregisterHotKey(target, id);
+  int backendId = FNextHotKey++;
+  if (!Backend().RegisterHotKey(backendId, modifiers, key)) return false;
+  FHotKeys[backendId] = {target, id};
+  return true;
+}
+
+void TApplication::UnregisterHotKey(TWinControl* target, int id) {
+  for (auto it = FHotKeys.begin(); it != FHotKeys.end(); ++it)
+    if (it->second == std::pair{target, id}) {
+      if (FBackend) FBackend->UnregisterHotKey(it->first);
+      FHotKeys.erase(it);
+      return;
+    }
+}

@@ -1,0 +1,57 @@
+#include "platform/ui/CustomControl.h"
+
+#include "platform/ui/Form.h"
+
+void TControlCanvas::Attach() {
+  TForm* form = FControl->ParentForm();
+  if (!form) {
+    SetSurface(nullptr);
+    return;
+  }
+  TPoint o = FControl->FormOrigin();
+  if (Surface() != &form->Backing() || Origin() != o) SetSurface(&form->Backing(), o);
+  SetClipRect(FControl->FormRect().Offsetted(-o.X, -o.Y));
+  if (!OnChange) OnChange = [this](const TRect& r) {
+    if (TForm* f = FControl->ParentForm()) f->NoteDrawn(r);
+  };
+}
+
+void TControlCanvas::BeginPaint(const TRect& formClip) {
+  Attach();
+  TPoint o = FControl->FormOrigin();
+  SetClipRect(formClip.Intersected(FControl->FormRect()).Offsetted(-o.X, -o.Y));
+  FPainting = true;
+}
+
+TCustomControl::TCustomControl(TComponent* AOwner) : TWinControl(AOwner), FCanvas(this) {}
+
+TCanvas& TCustomControl::Canvas() {
+  if (!FCanvas.Painting()) FCanvas.Attach();
+  return FCanvas;
+}
+
+void TCustomControl::PaintSelf(const TRect& clip) {
+  FCanvas.BeginPaint(clip);
+  struct TEnd {
+    TControlCanvas& C;
+    ~TEnd() { C.EndPaint(); }
+  } end{FCanvas};
+  Paint();
+}
+
+TGraphicControl::TGraphicControl(TComponent* AOwner) : TControl(AOwner), FCanvas(this) {}
+
+TCanvas& TGraphicControl::Canvas() {
+  if (!FCanvas.Painting()) FCanvas.Attach();
+  return FCanvas;
+}
+
+void TGraphicControl::PaintControl(const TRect& clip) {
+  if (clip.Intersected(FormRect()).IsEmpty()) return;
+  FCanvas.BeginPaint(clip);
+  struct TEnd {
+    TControlCanvas& C;
+    ~TEnd() { C.EndPaint(); }
+  } end{FCanvas};
+  Paint();
+}

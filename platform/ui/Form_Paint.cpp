@@ -1,0 +1,58 @@
+// The form's repaint and present cycle: invalidated areas are repainted parent first, drawn
+// areas are presented, each as a short list of rectangles that skips covered ones.
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+void TForm::AddArea(std::vector<TRect>& list, const TRect& r) {
+  if (r.IsEmpty()) return;
+  for (const TRect& e : list)
+    if (e.Intersected(r) == r) return;
+  std::erase_if(list, [&](const TRect& e) { return r.Intersected(e) == e; });
+  list.push_back(r);
+  // Many scattered pieces cost more to track than to paint as one.
+  if (list.size() > 16) {
+    TRect all;
+    for (const TRect& e : list) all = all.United(e);
+    list.assign(1, all);
+  }
+}
+
+void TForm::InvalidateArea(const TRect& r) {
+  AddArea(FDirty, r.Intersected({0, 0, Width(), Height()}));
+}
+
+void TForm::NoteDrawn(const TRect& r) { AddArea(FDrawn, r.Intersected({0, 0, Width(), Height()})); }
+
+void TForm::PaintArea(const TRect& r) {
+  TRect area = r.Intersected({0, 0, Width(), Height()});
+  if (area.IsEmpty() || FBacking.Empty()) return;
+  PaintControl(area);
+  NoteDrawn(area);
+}
+
+void TForm::PaintPending() {
+  // Painting may invalidate again; a second round takes that, later ones wait for the next turn.
+  for (int round = 0; round < 2 && !FDirty.empty(); ++round) {
+    std::vector<TRect> dirty;
+    dirty.swap(FDirty);
+    for (const TRect& r : dirty) PaintArea(r);
+  }
+}
+
+void TForm::PresentPending() {
+  if (!FWindow || !FVisible) {
+    FDrawn.clear();
+    return;
+  }
+  std::vector<TRect> drawn;
+  drawn.swap(FDrawn);
+  for (const TRect& r : drawn) Application->Backend().Present(FWindow, FBacking, r);
+}
+
+void TForm::Paint() {
+  TCanvas& c = Canvas();
+  c.Brush.Color = Color();
+  c.Brush.Style = bsSolid;
+  c.FillRect(c.ClipRect());
+  if (OnPaint) OnPaint(this);
+}

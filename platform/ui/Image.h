@@ -1,0 +1,40 @@
+#pragma once
+// An image control: shows a picture at its own size from the top-left corner, centred, or
+// stretched to the control; with Transparent the picture's transparent colour (its bottom-left
+// pixel) lets the parent show through; with AutoSize the control takes the picture's size.
+#include "platform/graphics/Bitmap.h"
+#include "platform/ui/CustomControl.h"
+
+class TImage : public TGraphicControl {
+ public:
+  explicit TImage(TComponent* AOwner);
+
+  // The picture; after changing it in place, call PictureChanged.
+  TBitmap& Picture() { return FPicture; }
+  void SetPicture(const TBitmap& picture);
+  void PictureChanged();
+
+  bool AutoSize() const { return FAutoSize; }
+  void SetAutoSize(bool value);
+  bool Center() const { return FCenter; }
+  void SetCenter(bool value);
+  bool Stretch() const { return FStretch; }
+  void SetStretch(bool value);
+  bool Transparent() const { return FTransparent; }
+  void SetTransparent(bool value);
+
+  // Where the picture lands, in client coordinates.
+  TRect DestRect() const;
+
+ protected:
+  void Paint() override;
+
+ private:
+  void AdjustSize();
+
+  TBitmap FPicture;
+  bool FAutoSize = false;
+  bool FCenter = false;
+  bool FStretch = false;
+  bool FTransparent = false;
+};

@@ -1,0 +1,130 @@
+// Picture kinds by extension. This is the one place of the graphics layer that uses the image
+// decoding library; its surfaces are converted to 0xAARRGGBB and copied into a TBitmap.
+#include "platform/graphics/Picture.h"
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <cstring>
+#include <fstream>
+
+#include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/GraphicError.h"
+#include "platform/system/Files.h"
+
+namespace {
+
+// Extension (lower case, no dot) and the library's name for the kind.
+struct TKind {
+  const char* Extension;
+  const char* Type;
+};
+
+constexpr TKind kLibraryKinds[] = {
+    {"png", "PNG"}, {"jpg", "JPG"}, {"jpeg", "JPG"}, {"jpe", "JPG"}, {"gif", "GIF"}, {"ico", "ICO"},
+    {"cur", "CUR"}, {"svg", "SVG"}, {"tga", "TGA"}, {"tif", "TIF"}, {"tiff", "TIF"}, {"webp", "WEBP"},
+    {"pcx", "PCX"}, {"xpm", "XPM"}, {"xcf", "XCF"}, {"lbm", "LBM"}, {"iff", "LBM"}, {"pnm", "PNM"},
+    {"ppm", "PNM"}, {"pgm", "PNM"}, {"pbm", "PNM"}, {"qoi", "QOI"}, {"xv", "XV"},
+};
+
+std::string Normalised(std::string_view extension) {
+  if (!extension.empty() && extension.front() == '.') extension.remove_prefix(1);
+  std::string lower(extension);
+  for (char& c : lower)
+    if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
+  return lower;
+}
+
+const char* LibraryType(const std::string& extension) {
+  for (const TKind& kind : kLibraryKinds)
+    if (extension == kind.Extension) return kind.Type;
+  return nullptr;
+}
+
+std::string ReadFile(const std::string& path) {
+  if (!FileExists(path)) throw EGraphicError("no such file: " + path);
+  std::ifstream in(path, std::ios::binary | std::ios::ate);
+  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
+  if (size < 0 || size > INT32_MAX) throw EGraphicError("cannot read " + path);
+  std::string bytes(static_cast<std::size_t>(size), '\0');
+  in.seekg(0);
+  if (!in.read(bytes.data(), size)) throw EGraphicError("cannot read " + path);
+  return bytes;
+}
+
+struct TSurfaceFree {
+  void operator()(SDL_Surface* surface) const { SDL_FreeSurface(surface); }
+};
+using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
+
+TSurface Decode(std::string_view bytes, const char* type, int width, int height) {
+  SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+  if (!source) throw EGraphicError(std::string("cannot read picture: ") + SDL_GetError());
+  TSurface surface;
+  if (std::strcmp(type, "SVG") == 0 && (width > 0 || height > 0)) {
+    surface.reset(IMG_LoadSizedSVG_RW(source, std::max(width, 0), std::max(height, 0)));
+    SDL_RWclose(source);
+  } else {
+    surface.reset(IMG_LoadTyped_RW(source, 1, type));
+  }
+  if (!surface) throw EGraphicError(std::string("cannot decode picture: ") + IMG_GetError());
+  return surface;
+}
+
+// Copies the surface's pixels as 0xAARRGGBB; colour keys become transparent pixels on the way.
+std::unique_ptr<TBitmap> ToBitmap(SDL_Surface* decoded) {
+  const TSurface argb(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
+  if (!argb) throw EGraphicError(std::string("cannot convert picture: ") + SDL_GetError());
+  if (argb->w <= 0 || argb->h <= 0) throw EGraphicError("picture without pixels");
+  auto bitmap = std::make_unique<TBitmap>(argb->w, argb->h);
+  if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
+  TPixel alphaOfAll = 0xFF000000u;
+  for (int y = 0; y < argb->h; ++y) {
+    const auto* row = reinterpret_cast<const TPixel*>(static_cast<const unsigned char*>(argb->pixels) +
+                                                      static_cast<std::ptrdiff_t>(y) * argb->pitch);
+    TPixel* out = bitmap->ScanLine(y);
+    std::memcpy(out, row, static_cast<std::size_t>(argb->w) * sizeof(TPixel));
+    for (int x = 0; x < argb->w; ++x) alphaOfAll &= out[x];
+  }
+  if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
+  bitmap->AlphaChannel = (alphaOfAll & 0xFF000000u) != 0xFF000000u;
+  bitmap->PixelFormat = bitmap->AlphaChannel ? pf32bit : pf24bit;
+  return bitmap;
+}
+
+}  // namespace
+
+TPicture::TPicture() = default;
+TPicture::~TPicture() = default;
+
+bool TPicture::IsKnownExtension(std::string_view extension) {
+  const std::string kind = Normalised(extension);
+  return kind == "bmp" || LibraryType(kind) != nullptr;
+}
+
+void TPicture::LoadFromFile(const std::string& path) {
+  const std::string extension = ExtractFileExt(path);
+  if (!IsKnownExtension(extension)) throw EGraphicError("unknown picture kind: " + path);
+  try {
+    LoadFromMemory(ReadFile(path), extension);
+  } catch (const EGraphicError& error) {
+    throw EGraphicError(path + ": " + error.what());
+  }
+}
+
+void TPicture::LoadFromMemory(std::string_view bytes, std::string_view extension, int width, int height) {
+  const std::string kind = Normalised(extension);
+  if (kind == "bmp") {
+    auto bitmap = std::make_unique<TBitmap>();
+    bitmap->LoadFromMemory(bytes);
+    FBitmap = std::move(bitmap);
+    return;
+  }
+  const char* type = LibraryType(kind);
+  if (!type) throw EGraphicError("unknown picture kind: " + std::string(extension));
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
+  if (bytes.empty()) throw EGraphicError("empty picture file");
+  FBitmap = ToBitmap(Decode(bytes, type, width, height).get());
+}

@@ -1,0 +1,41 @@
+#pragma once
+// A picture of any kind the program reads, chosen by the file extension: BMP through the
+// program's own reader, the other kinds (PNG, JPEG, GIF, ICO, CUR, SVG, TGA, TIFF, WebP, PCX,
+// XPM, ...) through the image decoding library. Whatever the kind, the loaded picture is a
+// bitmap of 32-bit pixels; pictures with transparent parts come with AlphaChannel set and their
+// alpha in the pixels (0xAARRGGBB, not premultiplied).
+#include <memory>
+#include <string>
+#include <string_view>
+
+#include "platform/graphics/Bitmap.h"
+
+class TPicture {
+ public:
+  TPicture();
+  ~TPicture();
+  TPicture(const TPicture&) = delete;
+  TPicture& operator=(const TPicture&) = delete;
+
+  // Raises EGraphicError for an extension of no known kind and for a file that cannot be read
+  // or decoded; the picture held before stays in place then.
+  void LoadFromFile(const std::string& path);
+  // The same for bytes in memory; extension names the kind, with or without its dot. Vector
+  // drawings (SVG) are rasterised at width x height when a size is given (one of the two may be
+  // 0 to keep the drawing's proportions), at their own size otherwise.
+  void LoadFromMemory(std::string_view bytes, std::string_view extension, int width = 0, int height = 0);
+
+  // The loaded picture, or nullptr when there is none.
+  TBitmap* Graphic() { return FBitmap.get(); }
+  const TBitmap* Graphic() const { return FBitmap.get(); }
+  int Width() const { return FBitmap ? FBitmap->Width() : 0; }
+  int Height() const { return FBitmap ? FBitmap->Height() : 0; }
+  bool Empty() const { return !FBitmap; }
+  void Clear() { FBitmap.reset(); }
+
+  // Whether LoadFromFile knows the kind of a file of this name.
+  static bool IsKnownExtension(std::string_view extension);
+
+ private:
+  std::unique_ptr<TBitmap> FBitmap;
+};

@@ -327,3 +327,9 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   pos += length;
   return code;
 }
+
+// fontconfig loses a few hundred bytes once while parsing the system's configuration files; the
+// leak checker of sanitizer builds would report every program that draws text.
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" const char* __lsan_default_suppressions() { return "leak:libfontconfig.so\n"; }
+#endif

@@ -1,0 +1,86 @@
+#include "controls/decor/PatternHolder.h"
+
+#include "controls/decor/PatternTiles.h"
+#include "platform/ui/Control.h"
+#include "platform/ui/Form.h"
+#include "platform/ui/Screen.h"
+
+namespace {
+
+// The form whose top-left corner anchors the pattern for a control: the form owning it, or,
+// for a control owned by something else, the form it is placed on.
+const TForm* AnchorForm(const TControl* control) {
+  for (const TComponent* c = control->Owner(); c; c = c->Owner())
+    if (auto form = dynamic_cast<const TForm*>(c)) return form;
+  return control->ParentForm();
+}
+
+}  // namespace
+
+TPatternHolder::TPatternHolder(TComponent* AOwner) : TComponent(AOwner) {
+  LoadPatternResource(FPattern);
+  RecolourTile();
+  BuildScreenPattern(true);
+}
+
+void TPatternHolder::SetEnabled(bool Value) {
+  FEnabled = Value;
+  if (!Value) FPatternOff = true;
+}
+
+void TPatternHolder::SetPattern(const TBitmap& Value) {
+  FPattern.Assign(Value);
+  RecolourTile();
+  BuildScreenPattern(true);
+}
+
+void TPatternHolder::SetColor(TColor Value) {
+  if (Value == FColor && !(ComponentState() & csLoading)) return;
+  FColor = Value;
+  RecolourTile();
+  BuildScreenPattern(true);
+}
+
+void TPatternHolder::SetSubstColor(TColor Value) {
+  if (Value == FSubstColor && !(ComponentState() & csLoading)) return;
+  FSubstColor = Value;
+  RecolourTile();
+  BuildScreenPattern(true);
+}
+
+void TPatternHolder::RecolourTile() {
+  if (!FEnabled) return;
+  FWorkTile.Assign(FPattern);
+  if (FColor == clNone || FSubstColor == clNone) return;
+  TCanvas& canvas = FWorkTile.Canvas();
+  for (int y = 0; y < FWorkTile.Height(); ++y)
+    for (int x = 0; x < FWorkTile.Width(); ++x)
+      if (canvas.Pixels(x, y) == FSubstColor) canvas.SetPixels(x, y, FColor);
+}
+
+void TPatternHolder::BuildScreenPattern(bool Force) {
+  if (!FEnabled || FWorkTile.Empty()) return;
+  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
+  if (FScreenPattern.Width() == screenWidth && !Force) return;
+
+  // A copy of the tile keeps its pixel format; growing it to the screen leaves the tile in the
+  // top-left corner, and each pass below doubles the area covered by copies of it.
+  FScreenPattern.Assign(FWorkTile);
+  FScreenPattern.SetSize(screenWidth, screenHeight);
+  TCanvas& canvas = FScreenPattern.Canvas();
+  const int tileWidth = FWorkTile.Width(), tileHeight = FWorkTile.Height();
+  canvas.CopyRect(Rect(0, 0, tileWidth, tileHeight), FWorkTile.Canvas(), FWorkTile.BoundsRect());
+  for (int w = tileWidth; w <= screenWidth; w *= 2)
+    canvas.CopyRect(Rect(w, 0, 2 * w, tileHeight), canvas, Rect(0, 0, w, tileHeight));
+  for (int h = tileHeight; h <= screenHeight; h *= 2)
+    canvas.CopyRect(Rect(0, h, screenWidth, 2 * h), canvas, Rect(0, 0, screenWidth, h));
+}
+
+void TPatternHolder::DrawPattern(const TControl* Control, TCanvas& Canvas, const TRect& Rect) const {
+  if (!FEnabled || FPatternOff || !Control) return;
+  const TPoint corner = Control->ClientToScreen({0, 0});
+  TPoint anchor = corner;
+  if (const TForm* form = AnchorForm(Control)) anchor = form == Control ? corner : TPoint{form->Left(), form->Top()};
+  const TRect source = Bounds(corner.X + Rect.Left - anchor.X, corner.Y + Rect.Top - anchor.Y, Rect.Width(), Rect.Height());
+  Canvas.CopyRect(Rect, FScreenPattern.Canvas(), source);
+}

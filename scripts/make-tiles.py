@@ -92,7 +92,7 @@ def wood():
     for y in range(size):
         row = []
         for x in range(size):
-            phase = y * bands / size + 1.1 * warp(x, y) + 0.3 * warp_fine(x, y)
+            phase = y * bands / size + 0.8 * warp(x, y) + 0.2 * warp_fine(x, y)
             ring = phase - math.floor(phase)
             # Late wood: a fine dark line at the start of each band and a fainter one inside it,
             # early wood lighter after them.

@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include <memory>
-#include <regex>
 #include <string>
 
 #include "resources/Resources.h"
@@ -101,11 +100,14 @@ TEST(Svg, NaturalSizeIsTheButtonSize) {
 // The rasteriser silently drops what it does not know; such a feature would make a picture
 // come out incomplete without any error.
 TEST(Svg, UsesOnlyWhatTheRasteriserDraws) {
-  const std::regex unsupported(R"(<(text|filter|mask|clipPath|image|use|style|pattern)\b|\bclass=|\bstyle=|\bfilter=|\bmask=|\bclip-path=)");
+  const std::string_view unsupported[] = {"<text",  "<filter", "<mask",   "<clipPath", "<image",  "<use",
+                                          "<style", "<pattern", " class=", " style=",   " filter=", " mask=",
+                                          " clip-path="};
   for (const TResource& resource : AllResources()) {
     if (resource.Extension != "svg") continue;
     SCOPED_TRACE(std::string(resource.Name));
-    EXPECT_FALSE(std::regex_search(resource.Data.begin(), resource.Data.end(), unsupported));
+    for (std::string_view feature : unsupported)
+      EXPECT_EQ(resource.Data.find(feature), std::string_view::npos) << feature;
   }
 }
 

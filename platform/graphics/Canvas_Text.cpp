@@ -1,9 +1,10 @@
 // Canvas text: TextOut and the text measures of TCanvas, and DrawText. Glyphs come from the font
 // engine's cache as 8-bit coverage and are blended onto the surface in the font colour.
 #include <algorithm>
-#include <cstring>
+#include <cstdint>
 
 #include "platform/graphics/Canvas.h"
+#include "platform/graphics/CanvasRaster.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/graphics/TextLayout.h"
 
@@ -11,16 +12,16 @@ namespace {
 
 TFontFace* FaceOf(const TCanvas& canvas) { return TFontEngine::Instance().Face(canvas.Font); }
 
-// The pixel covering dst by coverage/255 with src.
+// The pixel covering dst by coverage/255 with src: every channel d + (s - d) * coverage / 255,
+// rounded, computed two channels at a time in 16-bit lanes.
 inline TPixel Blend(TPixel dst, TPixel src, unsigned coverage) {
+  constexpr std::uint32_t kLanes = 0x00FF00FF;
   const unsigned keep = 255 - coverage;
-  TPixel out = 0;
-  for (int shift = 0; shift < 32; shift += 8) {
-    const unsigned d = (dst >> shift) & 0xFF;
-    const unsigned s = (src >> shift) & 0xFF;
-    out |= ((d * keep + s * coverage + 127) / 255) << shift;
-  }
-  return out;
+  std::uint32_t rb = (src & kLanes) * coverage + (dst & kLanes) * keep + 0x00800080;
+  std::uint32_t ag = (src >> 8 & kLanes) * coverage + (dst >> 8 & kLanes) * keep + 0x00800080;
+  rb = (rb + (rb >> 8 & kLanes)) >> 8 & kLanes;
+  ag = (ag + (ag >> 8 & kLanes)) & ~kLanes;
+  return rb | ag;
 }
 
 // Puts text pixels onto a canvas's surface within a clip rectangle and gathers the area it
@@ -35,11 +36,14 @@ class TTextPainter {
 
   bool Visible() const { return FSurface && !FClip.IsEmpty(); }
 
+  // The pixel a colour becomes on this surface (a colour table's nearest colour where it has one).
+  TPixel PixelOf(TColor color) const { return raster::SurfacePixel(*FSurface, color); }
+
   // Fills a rectangle with an opaque pixel.
   void Fill(const TRect& rect, TPixel pixel) {
     const TRect r = Clipped(rect);
     if (r.IsEmpty()) return;
-    for (int y = r.Top; y < r.Bottom; ++y) std::fill_n(FSurface->ScanLine(y) + r.Left, r.Width(), pixel);
+    for (int y = r.Top; y < r.Bottom; ++y) raster::FillPixels(FSurface->ScanLine(y) + r.Left, r.Width(), pixel);
     Touch(r);
   }
 
@@ -113,9 +117,9 @@ void TCanvas::TextOut(int x, int y, std::string_view text) {
   PenPos = {x + width, y};
   TTextPainter painter(*this, ClipRect());
   if (!painter.Visible()) return;
-  const TPixel ink = PixelFromColor(Font.Color);
+  const TPixel ink = painter.PixelOf(Font.Color);
   const int baseline = y + face->Metrics().Ascent;
-  if (Brush.Style == bsSolid) painter.Fill({x, y, x + width, y + face->CellHeight()}, PixelFromColor(Brush.Color));
+  if (Brush.Style == bsSolid) painter.Fill({x, y, x + width, y + face->CellHeight()}, painter.PixelOf(Brush.Color));
   painter.Run(*face, x, baseline, text, ink);
   painter.Decorate(face->Metrics(), Font.Style, x, x + width, baseline, ink);
   painter.Finish();
@@ -187,11 +191,11 @@ class TTextBlock {
 
   void DrawLine(TTextPainter& painter, const TTextLine& line, int top) {
     const TFaceMetrics& metrics = FFace.Metrics();
-    const TPixel ink = PixelFromColor(FCanvas.Font.Color);
+    const TPixel ink = painter.PixelOf(FCanvas.Font.Color);
     const int left = LineLeft(line.Width);
     const int baseline = top + metrics.Ascent;
     if (FCanvas.Brush.Style == bsSolid)
-      painter.Fill({left, top, left + line.Width, top + FFace.CellHeight()}, PixelFromColor(FCanvas.Brush.Color));
+      painter.Fill({left, top, left + line.Width, top + FFace.CellHeight()}, painter.PixelOf(FCanvas.Brush.Color));
 
     const std::string_view text = line.Text;
     for (std::size_t start = 0;;) {

@@ -26,4 +26,24 @@ sheet pictures 100% '#c8a070' $(ls | grep -E '^(SPLASH|PATTERN|WOOD)' || true)
 if [ -f WOOD.png ] && [ -f SPLASH.png ]; then
   convert -size 344x308 tile:WOOD.png SPLASH.png -geometry +16+80 -composite "$out/splash-window.png"
 fi
+# The main window's tool bar and width column as laid out, glyphs centred in 50-pixel buttons
+# on the wood, to judge them at their real size.
+if [ -f WOOD.png ]; then
+  bar=(convert -size 700x58 tile:WOOD.png)
+  x=4
+  for g in CLEAR CLIPS BMPS GUM PEN SPRUZ FILL LINE RECT RECTFILL CIRC CIRCFILL UNDO; do
+    bar+=(GLYPH_$g.png -geometry +$((x + 5))+9 -composite)
+    x=$((x + 52))
+  done
+  "${bar[@]}" "$out/toolbar.png"
+  column=(convert -size 58x510 tile:WOOD.png)
+  y=4
+  for w in 2:24 5:28 10:32 15:36 20:40 25:44 40:48 60:52 RAINBOW:50 MULTIPEN:50 BEZIER:50; do
+    name=${w%%:*} h=${w##*:}
+    case $name in [0-9]*) file=GLYPH_WIDTH$name.png gh=$((h - 6)) gw=44 ;; *) file=GLYPH_$name.png gh=40 gw=40 ;; esac
+    column+=($file -geometry +$((4 + (50 - gw) / 2))+$((y + (h - gh) / 2)) -composite)
+    y=$((y + h + 4))
+  done
+  "${column[@]}" "$out/width-column.png"
+fi
 echo "$out"

@@ -198,6 +198,31 @@ TEST_F(TextDrawing, InkStaysInsideTheCell) {
   }
 }
 
+TEST_F(TextDrawing, EdgesBlendEachChannelTowardsTheFontColour) {
+  // Teal-ish ink on a warm background: each channel has its own direction of travel.
+  const TPixel background = 0xFFF0A010;  // r F0, g A0, b 10
+  std::fill_n(Bitmap.Bits(), 200 * 80, background);
+  Canvas().Font.Color = RGB(0x20, 0x40, 0xE0);
+  Canvas().TextOut(10, 10, "Soft edges");
+  const TPixel ink = PixelFromRGB(RGB(0x20, 0x40, 0xE0));
+  int partial = 0;
+  for (int y = 0; y < 80; ++y)
+    for (int x = 0; x < 200; ++x) {
+      const TPixel p = At(x, y);
+      if (p == background || p == ink) continue;
+      ++partial;
+      // One coverage for all channels: the pixel is background + t * (ink - background).
+      const auto channel = [](TPixel v, int shift) { return static_cast<int>(v >> shift & 0xFF); };
+      const double t = double(channel(p, 16) - 0xF0) / (0x20 - 0xF0);
+      EXPECT_GT(t, 0.0);
+      EXPECT_LT(t, 1.0);
+      EXPECT_NEAR(channel(p, 8), 0xA0 + t * (0x40 - 0xA0), 1.5) << std::hex << p;
+      EXPECT_NEAR(channel(p, 0), 0x10 + t * (0xE0 - 0x10), 1.5) << std::hex << p;
+      EXPECT_EQ(p >> 24, 0xFFu);
+    }
+  EXPECT_GT(partial, 20);
+}
+
 TEST_F(TextDrawing, ItalicLeansPastTheAdvanceOnlyToTheRight) {
   Canvas().Font = MakeFont("Comic Sans MS", -16, fsItalic | fsBold);
   Canvas().TextOut(20, 10, "Hello, paint!");

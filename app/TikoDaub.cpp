@@ -1,0 +1,72 @@
+// The program entry: the splash window first, then the main window, then the message loop until
+// the main window closes.
+#include <pthread.h>
+#include <signal.h>
+
+#include <atomic>
+#include <memory>
+#include <thread>
+
+#include "pictures/FSplit.h"
+#include "platform/backend/SdlBackend.h"
+#include "platform/ui/Application.h"
+#include "workspace/FTikoDaub.h"
+
+namespace {
+
+// The system ends the program (SIGTERM or SIGHUP at log-out or shut-down) the way Shift+Esc does:
+// the main window closes on the user-interface thread and saves the drawing. The signals are
+// blocked in every thread and taken by one waiting thread, so no handler runs inside the loop.
+class TEndSignals {
+ public:
+  // Call before any other thread exists, so that every thread inherits the blocked set.
+  TEndSignals() {
+    sigemptyset(&FSet);
+    sigaddset(&FSet, SIGTERM);
+    sigaddset(&FSet, SIGHUP);
+    pthread_sigmask(SIG_BLOCK, &FSet, nullptr);
+  }
+
+  void StartWaiting() {
+    FWaiter = std::thread([this] {
+      for (;;) {
+        int signal = 0;
+        if (sigwait(&FSet, &signal) != 0 || FStopping) return;
+        Application->Post([] {
+          if (FormTikoDaub) FormTikoDaub->Close();
+        });
+      }
+    });
+  }
+
+  ~TEndSignals() {
+    if (!FWaiter.joinable()) return;
+    FStopping = true;
+    pthread_kill(FWaiter.native_handle(), SIGTERM);
+    FWaiter.join();
+  }
+
+ private:
+  sigset_t FSet;
+  std::atomic<bool> FStopping{false};
+  std::thread FWaiter;
+};
+
+}  // namespace
+
+int main() {
+  TEndSignals endSignals;
+  // The platform's windows need the window system from the first one on, the splash included.
+  Application->Initialize(std::make_unique<TSdlBackend>());
+  endSignals.StartWaiting();
+
+  FormSplit = new TFormSplit(nullptr);
+  FormSplit->Show();
+  Application->ProcessMessages();
+
+  Application->Title = "Tiko Daub";
+  Application->CreateForm(FormTikoDaub);
+  Application->Run();
+  Application->Shutdown();
+  return 0;
+}

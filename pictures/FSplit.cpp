@@ -1,0 +1,149 @@
+#include "pictures/FSplit.h"
+
+#include <string_view>
+
+#include "controls/decor/Label3D.h"
+#include "controls/decor/PatternHolder.h"
+#include "controls/decor/PatternPanel.h"
+#include "controls/decor/PatternTiles.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/Timer.h"
+#include "resources/Resources.h"
+
+TFormSplit* FormSplit = nullptr;
+
+namespace {
+
+constexpr int SplashWidth = 344;
+constexpr int SplashHeight = 308;
+constexpr int DrawingWidth = 313;
+constexpr int DrawingHeight = 199;
+
+// The splash drawing at its natural size; left empty when the program cannot draw it.
+void LoadSplashDrawing(TBitmap& out) {
+  const TResource* resource = FindResource("SPLASH");
+  if (!resource) return;
+  try {
+    TPicture picture;
+    picture.LoadFromMemory(resource->Data, resource->Extension, DrawingWidth, DrawingHeight);
+    out.Assign(*picture.Graphic());
+  } catch (const std::exception&) {
+  }
+}
+
+struct TLetter {
+  const char* Name;
+  const char* Caption;
+  int Left;
+  int Top;
+  TColor Color;
+};
+
+// The title's letters at different heights, each in its own colour.
+constexpr TLetter TitleLetters[] = {
+    {"Label3D", "T", 36, -8, clNavy},     {"Label3D1", "i", 86, 0, clTeal},
+    {"Label3D3", "k", 110, 4, clFuchsia}, {"Label3D2", "o", 168, 20, clRed},
+    {"Label3D4", "D", 204, 28, clGreen},  {"Label3D7", "a", 240, 24, clBlue},
+    {"Label3D5", "u", 260, 40, clMaroon}, {"Label3D6", "b", 292, 28, clPurple},
+};
+
+// The width of a letter in font, with room for the copies moved one pixel either side.
+int LetterWidth(const TFont& font, const char* letter) {
+  TBitmap scratch;
+  scratch.Canvas().Font = font;
+  return scratch.Canvas().TextWidth(letter) + 2;
+}
+
+}  // namespace
+
+TFormSplit::TFormSplit(TComponent* AOwner) : TForm(AOwner) {
+  CreateDesign();
+  OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+}
+
+void TFormSplit::CreateDesign() {
+  Name = "FormSplit";
+  BorderStyle = bsNone;
+  FormStyle = fsStayOnTop;
+  Position = poScreenCenter;
+  Scaled = false;
+  SetCaption("FormSplit");
+  SetFont(TFont{"Arial", -11, clWindowText, 0});
+  SetBounds(0, 0, SplashWidth, SplashHeight);
+
+  PatternHolder = new TPatternHolder(this);
+  PatternHolder->Name = "PatternHolder";
+  TBitmap wood;
+  if (LoadWoodResource(wood)) PatternHolder->SetPattern(wood);
+
+  PatternPanel = new TPatternPanel(this);
+  PatternPanel->Name = "PatternPanel";
+  PatternPanel->SetParent(this);
+  PatternPanel->SetAlign(alClient);
+  PatternPanel->SetCursor(crHourGlass);
+  PatternPanel->SetPatternHolder(PatternHolder);
+
+  Image = new TImage(this);
+  Image->Name = "Image";
+  Image->SetParent(PatternPanel);
+  Image->SetBounds(16, 80, DrawingWidth, DrawingHeight);
+  Image->SetCursor(crHourGlass);
+  Image->SetCenter(true);
+  Image->SetTransparent(true);
+  Image->SetAutoSize(true);
+  LoadSplashDrawing(Image->Picture());
+  Image->PictureChanged();
+
+  Label1 = new TLabel(this);
+  Label1->Name = "Label1";
+  Label1->SetParent(PatternPanel);
+  Label1->SetAutoSize(false);
+  Label1->SetBounds(36, 284, 274, 19);
+  Label1->SetAlignment(taCenter);
+  Label1->SetTransparent(true);
+  Label1->SetCursor(crHourGlass);
+  Label1->SetFont(TFont{"Comic Sans MS", -13, clMaroon, fsBold | fsItalic});
+  Label1->SetCaption(ProgramVersionLine);
+
+  CreateLetters();
+
+  Timer = new TTimer(this);
+  Timer->Name = "Timer";
+  Timer->SetEnabled(false);
+  Timer->SetInterval(1000);
+  Timer->OnTimer = [this](TObject* sender) { TimerTimer(sender); };
+}
+
+void TFormSplit::CreateLetters() {
+  std::size_t i = 0;
+  for (const TLetter& letter : TitleLetters) {
+    auto* label = new TLabel3D(this);
+    label->Name = letter.Name;
+    label->SetParent(PatternPanel);
+    label->SetCursor(crHourGlass);
+    label->SetAlignment(taCenter);
+    label->SetLayout(tlBottom);
+    label->SetTransparent(true);
+    label->SetFont(TFont{"Comic Sans MS", -64, letter.Color, fsBold});
+    label->SetFontHighLight(cl3DDkShadow);
+    label->SetFontShadow(clWhite);
+    label->SetDisplacement(1);
+    label->SetCaption(letter.Caption);
+    // As wide as its letter, 90 pixels high.
+    label->SetAutoSize(false);
+    label->SetBounds(letter.Left, letter.Top, LetterWidth(label->Font(), letter.Caption), 90);
+    Letters[i++] = label;
+  }
+}
+
+void TFormSplit::TimerTimer(TObject*) { Close(); }
+
+void TFormSplit::FormClose(TObject*, TCloseAction& Action) {
+  Application->ProcessMessages();
+  Action = caFree;
+  // The main window was created locked; it takes input from now on.
+  if (TForm* main = Application->MainForm()) main->SetEnabled(true);
+}

@@ -1,0 +1,54 @@
+#pragma once
+// The main window on the headless window system: a 1024 x 768 screen, the program folder in a
+// fresh temporary folder, the window created as the program creates it and shown. Helpers drive
+// it through the normal input dispatch and read what it shows and what it draws.
+#include <gtest/gtest.h>
+
+#include <string>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "tests/support/TempFolder.h"
+#include "workspace/FTikoDaub.h"
+
+class TMainWindowTest : public ::testing::Test {
+ protected:
+  static constexpr int ScreenWidth = 1024;
+  static constexpr int ScreenHeight = 768;
+
+  void SetUp() override;
+  void TearDown() override;
+
+  // The splash first (as the program entry makes it), then the main window through CreateForm.
+  void CreateSplash();
+  void CreateMainWindow();
+  // Shows the main window (running FormShow) and handles what is waiting.
+  void ShowMainWindow();
+  // CreateMainWindow and ShowMainWindow, then the window unlocked as the closing splash does.
+  void StartEnabled();
+  // Handles everything waiting now, without moving the clock.
+  void Pump();
+
+  THeadlessBackend& Backend() { return *FBackend; }
+  TWindowId MainWindowId() const { return FormTikoDaub->WindowId(); }
+
+  // Input in the main window's client coordinates (or a control's own), through the dispatch.
+  void Click(TControl* control);
+  void MouseDownAt(TControl* control, int x, int y, TMouseButton button = mbLeft);
+  void MouseMoveTo(TControl* control, int x, int y);
+  void MouseUpAt(TControl* control, int x, int y, TMouseButton button = mbLeft);
+  void PressKey(std::uint16_t key, TShiftState shift = 0);
+
+  // What the window shows at a point of a control (as presented to the screen).
+  TColor ShownAt(TControl* control, int x, int y) const;
+  // A pixel of the drawing.
+  TColor DrawnAt(int x, int y) const { return FormTikoDaub->DrawBitmap->Canvas().Pixels(x, y); }
+
+  // The program folder and paths inside it.
+  TTempFolder Folder;
+  std::string InFolder(const std::string& name) const { return Folder / name; }
+  void MakeImagesFolder() const;
+
+ private:
+  TPoint FormPoint(TControl* control, int x, int y) const;
+  THeadlessBackend* FBackend = nullptr;
+};

@@ -1,0 +1,105 @@
+// The main window's life: its settings, creation of the drawing buffers, the defaults set when it
+// is shown, saving on close, the keyboard rule and the repainting of the drawing area.
+#include "workspace/FTikoDaub.h"
+
+#include "controls/decor/PatternPanel.h"
+#include "pictures/FSplit.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/Timer.h"
+
+TFormTikoDaub* FormTikoDaub = nullptr;
+
+TFormTikoDaub::TFormTikoDaub(TComponent* AOwner) : TForm(AOwner) {
+  CreateDesign();
+  BorderStyle = bsNone;
+  WindowState = wsMaximized;
+  Scaled = false;
+  // Locked until the splash window closes and enables it.
+  SetEnabled(false);
+  SetCaption("Tiko Daub");
+  SetColor(clBtnFace);
+  SetFont(TFont{"Bauhaus Md BT", -16, clNavy, 0});
+  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+  OnShow = [this](TObject* sender) { FormShow(sender); };
+  OnClose = [this](TObject* sender, TCloseAction& action) { FormClose(sender, action); };
+  OnDestroy = [this](TObject* sender) { FormDestroy(sender); };
+  OnKeyDown = [this](TObject* sender, std::uint16_t& key, TShiftState shift) { FormKeyDown(sender, key, shift); };
+  // Only Shift+Esc ends the program: a close box, Alt+F4 or a task bar's close do nothing.
+  OnSystemCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
+}
+
+TFormTikoDaub::~TFormTikoDaub() = default;
+
+void TFormTikoDaub::FormCreate(TObject*) {
+  DrawBitmap = std::make_unique<TBitmap>();
+  UndoBitmap = std::make_unique<TBitmap>();
+  LoadBitmap = std::make_unique<TBitmap>();
+  ThumbWorkBitmap = std::make_unique<TBitmap>();
+  ThumbBitmap = std::make_unique<TBitmap>();
+  ThumbBitmap->SetSize(68, 54);
+  LoadPicture = std::make_unique<TPicture>();
+  CurvePoints = std::make_unique<std::vector<TSmallPoint>>();
+
+  LoadToolCursors();
+
+  // The caption strip is not subtracted: the bitmaps are that much taller than the drawing area.
+  const int width = Screen->Width() - PanelLeft->Width() - PanelRight->Width();
+  const int height = Screen->Height() - PanelTop->Height() - PanelBottom->Height();
+  DrawBitmap->SetSize(width, height);
+  UndoBitmap->SetSize(width, height);
+  TargetBitmap = DrawBitmap.get();
+
+  RainbowTarget = RandomColor();
+  RainbowColor = RandomColor();
+  CurrentSlot = 1;
+}
+
+void TFormTikoDaub::FormShow(TObject*) {
+  LoadSlotThumbnails();
+  // The chooser's pages are built here once the chooser exists.
+  LastPoint = {-1, -1};
+  for (TCanvas* canvas : Canvases()) InitCanvas(*canvas);
+  CurrentColor = clBlack;
+  PaletteCell = {0, 0};
+  PenWidth = 6;
+  PenCursor = 10;
+  SprayCursor = 10;
+  PaintBox->SetCursor(10);
+  LoadDrawing("Picture.bmp");
+  if (FormSplit) FormSplit->Timer->SetEnabled(true);
+}
+
+void TFormTikoDaub::FormClose(TObject*, TCloseAction&) {
+  SaveDrawing("Picture.bmp");
+  SaveSlotThumbnails();
+}
+
+void TFormTikoDaub::FormDestroy(TObject*) {
+  CurvePoints.reset();
+  LoadPicture.reset();
+  ThumbBitmap.reset();
+  ThumbWorkBitmap.reset();
+  LoadBitmap.reset();
+  UndoBitmap.reset();
+  DrawBitmap.reset();
+  TargetBitmap = nullptr;
+}
+
+void TFormTikoDaub::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
+  // No menu key, no system close key: Alt and Ctrl combinations do nothing at all.
+  if (Shift & (ssAlt | ssCtrl)) {
+    Key = 0;
+    return;
+  }
+  if (Key == VK_ESCAPE && (Shift & ssShift)) Close();
+}
+
+void TFormTikoDaub::PaintBoxPaint(TObject*) {
+  // Bitmap pixel (x, y) shows at drawing-area pixel (x, y): the same rectangle on both sides.
+  TCanvas& canvas = PaintBox->Canvas();
+  const TRect area = canvas.ClipRect();
+  canvas.CopyRect(area, TargetBitmap->Canvas(), area);
+}

@@ -1,0 +1,278 @@
+// The main window's design: every control at its design place with the settings the behaviour
+// depends on, the button pictures, the pattern tile, the picture-menu images and the string
+// holders, and every event bound to its handler.
+#include <string_view>
+
+#include "controls/decor/Label3D.h"
+#include "controls/decor/PatternHolder.h"
+#include "controls/decor/PatternPanel.h"
+#include "controls/decor/PatternTiles.h"
+#include "pictures/Stringhl.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "resources/Resources.h"
+#include "workspace/FTikoDaub.h"
+
+namespace {
+
+// A picture resource of the program drawn at width x height; an empty bitmap when the program
+// has no such resource or it cannot be drawn.
+void RenderResource(std::string_view name, int width, int height, TBitmap& out) {
+  const TResource* resource = FindResource(name);
+  if (!resource) return;
+  try {
+    TPicture picture;
+    picture.LoadFromMemory(resource->Data, resource->Extension, width, height);
+    out.Assign(*picture.Graphic());
+  } catch (...) {
+    out.SetSize(0, 0);  // a button without a picture still works
+  }
+}
+
+// Button pictures keep the size their drawing was made at.
+constexpr int GlyphSize = 40;
+constexpr int WidthGlyphWidth = 44;
+
+void SetGlyph(TSpeedButton& button, std::string_view name, int width, int height) {
+  TBitmap glyph;
+  RenderResource(name, width, height, glyph);
+  button.SetGlyph(glyph);
+}
+
+// A blank white image of the list's size (a fresh bitmap is white).
+void AddBlankImage(TImageList& list) {
+  TBitmap image(list.Width(), list.Height());
+  list.Add(image);
+}
+
+// One of the picture-menu images, drawn at the list's image size; blank when missing.
+void AddMenuImage(TImageList& list, std::string_view name) {
+  TBitmap image;
+  RenderResource(name, list.Width(), list.Height(), image);
+  if (image.Empty()) return AddBlankImage(list);
+  list.Add(image);
+}
+
+}  // namespace
+
+// ---- controls of one kind ----
+
+static TPatternPanel* NewPanel(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds,
+                               TAlign align) {
+  auto* panel = new TPatternPanel(form);
+  panel->Name = name;
+  panel->SetParent(parent);
+  panel->SetBoundsRect(bounds);
+  panel->SetAlign(align);
+  return panel;
+}
+
+static TSpeedButton* NewButton(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds) {
+  auto* button = new TSpeedButton(form);
+  button->Name = name;
+  button->SetParent(parent);
+  button->SetBoundsRect(bounds);
+  button->SetFlat(true);
+  return button;
+}
+
+static TLabel3D* NewLabel3D(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds,
+                            const std::string& caption, int fontHeight) {
+  auto* label = new TLabel3D(form);
+  label->Name = name;
+  label->SetParent(parent);
+  label->SetAutoSize(false);
+  label->SetBoundsRect(bounds);
+  label->SetTransparent(true);
+  label->SetFont(TFont{"Comic Sans MS", fontHeight, clYellow, 0});
+  label->SetFontHighLight(clNone);
+  label->SetFontShadow(clBlack);
+  label->SetDisplacement(1);
+  label->SetCaption(caption);
+  return label;
+}
+
+static TStringHolder* NewStringHolder(TFormTikoDaub* form, const char* name) {
+  auto* holder = new TStringHolder(form);
+  holder->Name = name;
+  return holder;
+}
+
+// ---- the design ----
+
+void TFormTikoDaub::CreateDesign() {
+  Name = "FormTikoDaub";
+  SetBounds(0, 0, 792, 598);
+
+  // The tile shared by the panels: wood grain, used as it is.
+  PatternHolder = new TPatternHolder(this);
+  PatternHolder->Name = "PatternHolder";
+  TBitmap wood;
+  if (LoadWoodResource(wood)) PatternHolder->SetPattern(wood);
+  PatternHolder->SetColor(clNone);
+  PatternHolder->SetSubstColor(clNone);
+
+  // Caption strip: maroon, no pattern.
+  PanelCap = NewPanel(this, this, "PanelCap", Bounds(0, 0, 792, 26), alTop);
+  PanelCap->SetColor(clMaroon);
+  Label3DCap = NewLabel3D(this, PanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
+  Label3D2 = NewLabel3D(this, PanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
+  Label3D2->SetAnchors(akTop | akRight);
+
+  // Tool bar.
+  PanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
+  PanelTop->SetPatternHolder(PatternHolder);
+  struct TToolButton {
+    TSpeedButton*& Button;
+    const char* Name;
+    int Left;
+    const char* Glyph;
+    int GroupIndex;
+  };
+  const TToolButton tools[] = {
+      {BtnClear, "BtnClear", 4, "GLYPH_CLEAR", 0},
+      {BtnClips, "BtnClips", 56, "GLYPH_CLIPS", 0},
+      {BtnBmps, "BtnBmps", 108, "GLYPH_BMPS", 0},
+      {BtnGum, "BtnGum", 160, "GLYPH_GUM", 1},
+      {BtnPen, "BtnPen", 212, "GLYPH_PEN", 1},
+      {BtnSpruz, "BtnSpruz", 264, "GLYPH_SPRUZ", 1},
+      {BtnFill, "BtnFill", 316, "GLYPH_FILL", 1},
+      {BtnLine, "BtnLine", 368, "GLYPH_LINE", 1},
+      {BtnRect, "BtnRect", 420, "GLYPH_RECT", 1},
+      {BtnRectFill, "BtnRectFill", 472, "GLYPH_RECTFILL", 1},
+      {BtnCirc, "BtnCirc", 524, "GLYPH_CIRC", 1},
+      {BtnCircFill, "BtnCircFill", 576, "GLYPH_CIRCFILL", 1},
+  };
+  for (const TToolButton& t : tools) {
+    t.Button = NewButton(this, PanelTop, t.Name, Bounds(t.Left, 4, 50, 50));
+    t.Button->GroupIndex = t.GroupIndex;
+    SetGlyph(*t.Button, t.Glyph, GlyphSize, GlyphSize);
+  }
+  BtnPen->SetDown(true);
+  BtnUndo = NewButton(this, PanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
+  BtnUndo->SetAnchors(akTop | akRight);
+  SetGlyph(*BtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
+
+  // Width buttons and mode toggles.
+  PanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
+  PanelLeft->SetPatternHolder(PatternHolder);
+  struct TWidthButton {
+    TSpeedButton*& Button;
+    const char* Name;
+    int Tag;
+    int Top;
+    int Height;
+    const char* Glyph;
+  };
+  const TWidthButton widths[] = {
+      {BtnWidth2, "BtnWidth2", 2, 4, 24, "GLYPH_WIDTH2"},
+      {BtnWidth5, "BtnWidth5", 5, 32, 28, "GLYPH_WIDTH5"},
+      {BtnWidth10, "BtnWidth10", 10, 64, 32, "GLYPH_WIDTH10"},
+      {BtnWidth15, "BtnWidth15", 15, 100, 36, "GLYPH_WIDTH15"},
+      {BtnWidth20, "BtnWidth20", 20, 140, 40, "GLYPH_WIDTH20"},
+      {BtnWidth25, "BtnWidth25", 25, 184, 44, "GLYPH_WIDTH25"},
+      {BtnWidth40, "BtnWidth40", 40, 232, 48, "GLYPH_WIDTH40"},
+      {BtnWidth60, "BtnWidth60", 60, 284, 52, "GLYPH_WIDTH60"},
+  };
+  for (const TWidthButton& w : widths) {
+    w.Button = NewButton(this, PanelLeft, w.Name, Bounds(4, w.Top, 50, w.Height));
+    w.Button->Tag = w.Tag;
+    w.Button->GroupIndex = 2;
+    // Each picture is 6 pixels less high than its button.
+    SetGlyph(*w.Button, w.Glyph, WidthGlyphWidth, w.Height - 6);
+  }
+  BtnWidth2->SetDown(true);
+  struct TToggle {
+    TSpeedButton*& Button;
+    const char* Name;
+    int Top;
+    int GroupIndex;
+    const char* Glyph;
+  };
+  const TToggle toggles[] = {
+      {BtnRainbow, "BtnRainbow", 344, 5, "GLYPH_RAINBOW"},
+      {BtnMultiPen, "BtnMultiPen", 396, 6, "GLYPH_MULTIPEN"},
+      {BtnBezier, "BtnBezier", 451, 9, "GLYPH_BEZIER"},
+  };
+  for (const TToggle& t : toggles) {
+    t.Button = NewButton(this, PanelLeft, t.Name, Bounds(4, t.Top, 50, 50));
+    t.Button->GroupIndex = t.GroupIndex;
+    t.Button->AllowAllUp = true;
+    t.Button->SetAnchors(akLeft | akBottom);
+    SetGlyph(*t.Button, t.Glyph, GlyphSize, GlyphSize);
+  }
+
+  // The drawing area takes what the edge panels leave.
+  PaintBox = new TPaintBox(this);
+  PaintBox->Name = "PaintBox";
+  PaintBox->SetParent(this);
+  PaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
+  PaintBox->SetAlign(alClient);
+
+  // Colour palette.
+  PanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
+  PanelRight->SetPatternHolder(PatternHolder);
+  PaintBoxColors = new TPaintBox(this);
+  PaintBoxColors->Name = "PaintBoxColors";
+  PaintBoxColors->SetParent(PanelRight);
+  PaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
+
+  PanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
+  PanelBottom->SetPatternHolder(PatternHolder);
+
+  // Picture-menu images: the menu's head, its two commands, and five blank slot thumbnails.
+  ImageListPict = std::make_unique<TImageList>(68, 54);
+  ImageListPict->AllocBy = 8;
+  AddMenuImage(*ImageListPict, "MENU_FLOPPY");
+  AddMenuImage(*ImageListPict, "MENU_STORE");
+  AddMenuImage(*ImageListPict, "MENU_NEW");
+  for (int slot = 1; slot <= 5; ++slot) AddBlankImage(*ImageListPict);
+
+  SHClips = NewStringHolder(this, "SHClips");
+  SHClipsAux = NewStringHolder(this, "SHClipsAux");
+  SHBmps = NewStringHolder(this, "SHBmps");
+  SHBmpsAux = NewStringHolder(this, "SHBmpsAux");
+
+  WireControlEvents();
+}
+
+// Every control event of the design bound to its handler.
+void TFormTikoDaub::WireControlEvents() {
+  auto click = [this](void (TFormTikoDaub::*handler)(TObject*)) {
+    return [this, handler](TObject* sender) { (this->*handler)(sender); };
+  };
+  BtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
+  BtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
+  BtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
+  BtnGum->OnClick = click(&TFormTikoDaub::BtnGumClick);
+  BtnPen->OnClick = click(&TFormTikoDaub::BtnPenClick);
+  BtnSpruz->OnClick = click(&TFormTikoDaub::BtnPenClick);
+  BtnFill->OnClick = click(&TFormTikoDaub::BtnFillClick);
+  BtnLine->OnClick = click(&TFormTikoDaub::BtnLineClick);
+  BtnRect->OnClick = click(&TFormTikoDaub::BtnLineClick);
+  BtnRectFill->OnClick = click(&TFormTikoDaub::BtnRectFillClick);
+  BtnCirc->OnClick = click(&TFormTikoDaub::BtnLineClick);
+  BtnCircFill->OnClick = click(&TFormTikoDaub::BtnRectFillClick);
+  BtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
+  for (TSpeedButton* width : {BtnWidth2, BtnWidth5, BtnWidth10, BtnWidth15, BtnWidth20, BtnWidth25, BtnWidth40,
+                              BtnWidth60})
+    width->OnClick = click(&TFormTikoDaub::BtnWidth5Click);
+  BtnRainbow->OnClick = click(&TFormTikoDaub::BtnRainbowClick);
+  BtnMultiPen->OnClick = click(&TFormTikoDaub::BtnMultiPenClick);
+  // BtnBezier has no handler: the curve mode is its Down state.
+
+  PaintBox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    PaintBoxMouseDown(s, b, sh, x, y);
+  };
+  PaintBox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBoxMouseMove(s, sh, x, y); };
+  PaintBox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    PaintBoxMouseUp(s, b, sh, x, y);
+  };
+  PaintBox->OnPaint = click(&TFormTikoDaub::PaintBoxPaint);
+  PaintBoxColors->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+    PaintBoxColorsMouseDown(s, b, sh, x, y);
+  };
+  PaintBoxColors->OnPaint = click(&TFormTikoDaub::PaintBoxColorsPaint);
+}

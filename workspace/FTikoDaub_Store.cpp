@@ -1,0 +1,89 @@
+// The picture files beside the program: the working picture, the slot pictures and their
+// thumbnails. Every failure concerns one file and is swallowed; nothing is reported.
+#include <exception>
+
+#include "pictures/Util.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Picture.h"
+#include "platform/system/Files.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/PaintBox.h"
+#include "workspace/FTikoDaub.h"
+#include "workspace/PictureRules.h"
+
+namespace {
+
+std::string InProgramFolder(const std::string& name) { return JoinPath(ProgramFolder(), name); }
+
+// The image of ImageListPict that shows slot n's thumbnail.
+int ThumbImageIndex(int slot) { return slot + 2; }
+
+}  // namespace
+
+void TFormTikoDaub::SaveDrawing(const std::string& Name) {
+  try {
+    // Written atomically: a failed save leaves the previous file whole.
+    DrawBitmap->SaveToFile(InProgramFolder(Name));
+  } catch (const std::exception&) {
+  }
+}
+
+void TFormTikoDaub::LoadDrawing(const std::string& Name) {
+  const std::string path = InProgramFolder(Name);
+  if (!FileExists(path)) return;
+  try {
+    // A file that does not load leaves the bitmap as it was. Once the undo copy holds the
+    // picture the drawing takes a copy of it rather than decoding the file a second time.
+    UndoBitmap->LoadFromFile(path);
+    DrawBitmap->Assign(*UndoBitmap);
+    PaintBox->Invalidate();
+  } catch (const std::exception&) {
+  }
+}
+
+void TFormTikoDaub::ShiftSlotFiles() {
+  const std::string last = InProgramFolder(SlotPictureName(5));
+  if (FileExists(last)) DeleteFile(last);
+  for (int slot = 4; slot >= 1; --slot) {
+    const std::string from = InProgramFolder(SlotPictureName(slot));
+    if (FileExists(from)) RenameFile(from, InProgramFolder(SlotPictureName(slot + 1)));
+  }
+}
+
+void TFormTikoDaub::LoadSlotThumbnails() {
+  for (int slot = 1; slot <= 5; ++slot) {
+    const std::string path = InProgramFolder(SlotThumbName(slot));
+    if (!FileExists(path)) continue;
+    try {
+      ThumbBitmap->LoadFromFile(path);
+      ImageListPict->Replace(ThumbImageIndex(slot), *ThumbBitmap);
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TFormTikoDaub::SaveSlotThumbnails() {
+  for (int slot = 1; slot <= 5; ++slot) {
+    // The program creates no folder: without "Images" nothing is saved.
+    if (!FolderExists(InProgramFolder(ImagesFolderName))) continue;
+    try {
+      ThumbBitmap->SetWidth(0);
+      ThumbBitmap->SetWidth(ThumbWidth);
+      ImageListPict->GetBitmap(ThumbImageIndex(slot), *ThumbBitmap);
+      ThumbBitmap->SaveToFile(InProgramFolder(SlotThumbName(slot)));
+    } catch (const std::exception&) {
+    }
+  }
+}
+
+void TFormTikoDaub::LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels) {
+  // Errors of the load go to the caller.
+  LoadPicture->LoadFromFile(FileName);
+  TCanvas& canvas = Bitmap.Canvas();
+  const TRect target = FitAndCentre(canvas.ClipRect(), LoadPicture->Width(), LoadPicture->Height());
+  TBitmap& loaded = *LoadPicture->Graphic();
+  if (CopyPixels)
+    canvas.CopyRect(target, loaded.Canvas(), loaded.Canvas().ClipRect());
+  else
+    canvas.StretchDraw(target, loaded);
+}

@@ -1,0 +1,29 @@
+#pragma once
+// How pictures are placed: a picture of any size fitted into a box keeping its shape and centred,
+// and a drawing squeezed into a picture-slot thumbnail; plus the names of the slot files.
+#include <string>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Geometry.h"
+
+// The rectangle of box (which starts at 0, 0) that a width x height picture fills when it is
+// scaled, up or down, to the largest size of its own shape that fits, and centred. A picture
+// without area fills the whole box.
+TRect FitAndCentre(const TRect& box, int width, int height);
+
+// Size of the slot thumbnails of the picture menu.
+inline constexpr int ThumbWidth = 68;
+inline constexpr int ThumbHeight = 54;
+
+// Where a width x height drawing lands in a slot thumbnail: the full thumbnail width, and a
+// height measured against a 56-pixel band (not the thumbnail's 54 rows), centred on that band.
+// A drawing taller than wide gives a negative top; the copy is then clipped by the thumbnail.
+TRect ThumbnailRect(int width, int height);
+
+// Makes thumb a blank white thumbnail holding drawing squeezed into ThumbnailRect.
+void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb);
+
+// Names relative to the program folder: "Images", "Images/Image<n>.bmp", "Images/Thumb<n>.bmp".
+inline constexpr const char* ImagesFolderName = "Images";
+std::string SlotPictureName(int slot);
+std::string SlotThumbName(int slot);

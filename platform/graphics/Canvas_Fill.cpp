@@ -1,7 +1,8 @@
-// Flood fill: a 4-connected scanline fill. Each popped seed grows into the whole run of its
-// row, which is filled at once; the rows above and below are then searched, within that run,
-// for runs still to fill, and one seed per such run is pushed. Diagonal neighbours are never
-// followed, so a fill does not leak through a line that touches itself only at corners.
+// Flood fill: a 4-connected scanline fill. Each popped run grows to its whole extent in its row
+// and is filled at once; the next row onwards is then searched, within that run, for runs still
+// to fill, and so is the row it came from where the new run reaches past its parent. Every row
+// part is thus read about once. Diagonal neighbours are never followed, so a fill does not leak
+// through a line that touches itself only at corners.
 #include <algorithm>
 #include <vector>
 
@@ -81,36 +82,44 @@ class TBorderArea {
   std::vector<unsigned char> FDone;
 };
 
-struct TSeed {
-  int X, Y;
+// A run of pixels still to fill, found while scanning from the filled run [ParentLeft,
+// ParentRight) of the row Y - Dir. The run may extend beyond its ends.
+struct TPendingRun {
+  int Y, Left, Right;
+  int Dir, ParentLeft, ParentRight;
 };
 
-// Fills the area of `area` around (x, y) within clip (surface coordinates) with `value`;
+// Fills the area of `area` around `start` within clip (surface coordinates) with `value`;
 // returns the bounding rectangle of what was filled.
 template <class TArea>
 TRect ScanlineFill(TBitmap& surface, TArea& area, const TRect& clip, TPoint start, TPixel value) {
   TRect filled;
-  std::vector<TSeed> seeds{{start.X, start.Y}};
-  seeds.reserve(1024);
-  auto pushRuns = [&](int y, int x1, int x2) {
+  std::vector<TPendingRun> pending{{start.Y, start.X, start.X + 1, 1, start.X, start.X}};
+  pending.reserve(1024);
+  // Queues the runs of row y within [x1, x2), to be grown from a filled run [left, right).
+  auto queueRuns = [&](int y, int x1, int x2, int dir, int left, int right) {
     if (y < clip.Top || y >= clip.Bottom) return;
     for (int x = area.NextInside(y, x1, x2); x < x2; x = area.NextInside(y, x, x2)) {
-      seeds.push_back({x, y});
-      x = area.RunEnd(y, x, x2);
+      const int end = area.RunEnd(y, x, x2);
+      pending.push_back({y, x, end, dir, left, right});
+      x = end;
     }
   };
-  while (!seeds.empty()) {
-    const TSeed seed = seeds.back();
-    seeds.pop_back();
-    if (!area.Inside(seed.X, seed.Y)) continue;  // filled since it was pushed
-    int left = seed.X;
-    while (left > clip.Left && area.Inside(left - 1, seed.Y)) --left;
-    const int right = area.RunEnd(seed.Y, seed.X, clip.Right);
-    raster::FillPixels(surface.ScanLine(seed.Y) + left, right - left, value);
-    area.Filled(seed.Y, left, right);
-    filled = filled.United({left, seed.Y, right, seed.Y + 1});
-    pushRuns(seed.Y - 1, left, right);
-    pushRuns(seed.Y + 1, left, right);
+  while (!pending.empty()) {
+    const TPendingRun run = pending.back();
+    pending.pop_back();
+    // Runs are filled whole, so a run filled since it was queued is filled throughout.
+    if (!area.Inside(run.Left, run.Y)) continue;
+    int left = run.Left;
+    while (left > clip.Left && area.Inside(left - 1, run.Y)) --left;
+    const int right = area.RunEnd(run.Y, run.Right, clip.Right);
+    raster::FillPixels(surface.ScanLine(run.Y) + left, right - left, value);
+    area.Filled(run.Y, left, right);
+    filled = filled.United({left, run.Y, right, run.Y + 1});
+    // Onwards, the whole run; backwards, only where it reaches past the run it came from.
+    queueRuns(run.Y + run.Dir, left, right, run.Dir, left, right);
+    queueRuns(run.Y - run.Dir, left, std::min(run.ParentLeft, right), -run.Dir, left, right);
+    queueRuns(run.Y - run.Dir, std::max(run.ParentRight, left), right, -run.Dir, left, right);
   }
   return filled;
 }

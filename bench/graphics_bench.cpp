@@ -1,0 +1,263 @@
+// Pixel operations of the canvas beside the memory limit of the same bytes: each figure is
+// printed as a ratio to memcpy or memset measured in the same run (CPU time, which other work
+// on the machine disturbs least). Bitmaps rotate through rings larger than the last-level
+// cache, so no figure profits from data left in cache.
+#include <benchmark/benchmark.h>
+
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <map>
+#include <memory>
+#include <random>
+#include <string>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+
+namespace {
+
+constexpr std::size_t kRingBytes = std::size_t(320) << 20;
+
+struct TFrame {
+  int Width, Height;
+};
+constexpr TFrame kFrames[] = {{1920, 1080}, {3840, 2160}};
+
+TFrame FrameOf(const benchmark::State& state) { return kFrames[state.range(0)]; }
+std::size_t PixelsOf(TFrame f) { return std::size_t(f.Width) * f.Height; }
+std::size_t RingLength(TFrame f) { return std::max<std::size_t>(2, kRingBytes / (PixelsOf(f) * 4)); }
+
+// A ring of bitmaps of one size, each prepared by `prepare`.
+template <class TPrepare>
+std::vector<std::unique_ptr<TBitmap>> BitmapRing(TFrame f, TPrepare prepare, std::size_t length = 0) {
+  std::vector<std::unique_ptr<TBitmap>> ring(length ? length : RingLength(f));
+  for (auto& b : ring) {
+    b = std::make_unique<TBitmap>(f.Width, f.Height);
+    prepare(*b);
+  }
+  return ring;
+}
+auto BitmapRing(TFrame f) {
+  return BitmapRing(f, [](TBitmap&) {});
+}
+
+std::vector<std::vector<std::uint32_t>> BufferRing(TFrame f, std::size_t length = 0) {
+  return std::vector<std::vector<std::uint32_t>>(length ? length : RingLength(f),
+                                                 std::vector<std::uint32_t>(PixelsOf(f), 0x12345678u));
+}
+
+void Memcpy(benchmark::State& state) {
+  const TFrame f = FrameOf(state);
+  auto src = BufferRing(f, RingLength(f) / 2), dst = BufferRing(f, RingLength(f) / 2);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::memcpy(dst[i].data(), src[i].data(), PixelsOf(f) * 4);
+    benchmark::DoNotOptimize(dst[i].data());
+    i = (i + 1) % src.size();
+  }
+}
+
+void Memset(benchmark::State& state) {
+  const TFrame f = FrameOf(state);
+  auto ring = BufferRing(f);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::memset(ring[i].data(), 0xFF, PixelsOf(f) * 4);
+    benchmark::DoNotOptimize(ring[i].data());
+    i = (i + 1) % ring.size();
+  }
+}
+
+// The undo snapshot: assigning a drawing to an existing bitmap of the same size.
+void AssignSnapshot(benchmark::State& state) {
+  const TFrame f = FrameOf(state);
+  auto drawings = BitmapRing(f, [](TBitmap&) {}, RingLength(f) / 2), undo = BitmapRing(f, [](TBitmap&) {}, RingLength(f) / 2);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    undo[i]->Assign(*drawings[i]);
+    i = (i + 1) % undo.size();
+  }
+}
+
+void ClearToWhite(benchmark::State& state) {
+  const TFrame f = FrameOf(state);
+  auto ring = BitmapRing(f);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    ring[i]->Canvas().FillRect(ring[i]->BoundsRect());
+    i = (i + 1) % ring.size();
+  }
+}
+
+// Fills each bitmap's background alternately red and white, so the same area is filled each
+// time without restoring the picture between runs.
+void FloodFillRing(benchmark::State& state, std::vector<std::unique_ptr<TBitmap>>& ring) {
+  std::vector<TColor> current(ring.size(), clWhite);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const TColor next = current[i] == clWhite ? clRed : clWhite;
+    ring[i]->Canvas().Brush.Color = next;
+    ring[i]->Canvas().FloodFill(0, 0, current[i], fsSurface);
+    current[i] = next;
+    i = (i + 1) % ring.size();
+  }
+}
+
+void FloodFillBlank(benchmark::State& state) {
+  auto ring = BitmapRing(FrameOf(state));
+  FloodFillRing(state, ring);
+}
+
+void DrawCircles(TBitmap& b) {
+  std::mt19937 random(7);
+  TCanvas& c = b.Canvas();
+  c.Brush.Style = bsClear;
+  c.Pen.Width = 2;
+  const int scale = b.Width() / 1920;
+  std::uniform_int_distribution<int> radius(10 * scale, 60 * scale), x(80 * scale, b.Width() - 80 * scale),
+      y(80 * scale, b.Height() - 80 * scale);
+  for (int n = 0; n < 500; ++n) {
+    const int r = radius(random), cx = x(random), cy = y(random);
+    c.Ellipse(cx - r, cy - r, cx + r, cy + r);
+  }
+  c.Brush.Style = bsSolid;
+}
+
+std::map<int, double> gFilledPixels;
+
+void FloodFillCircles(benchmark::State& state) {
+  auto ring = BitmapRing(FrameOf(state), DrawCircles);
+  TBitmap probe(FrameOf(state).Width, FrameOf(state).Height);
+  DrawCircles(probe);
+  probe.Canvas().Brush.Color = clRed;
+  probe.Canvas().FloodFill(0, 0, clWhite, fsSurface);
+  double filled = 0;
+  for (int y = 0; y < probe.Height(); ++y)
+    for (int x = 0; x < probe.Width(); ++x) filled += ColorFromPixel(probe.ScanLine(y)[x]) == clRed;
+  gFilledPixels[static_cast<int>(state.range(0))] = filled;
+  state.counters["filled_pixels"] = filled;
+  FloodFillRing(state, ring);
+}
+
+constexpr int kPenWidth = 180;
+constexpr int kSegmentLength = 8;
+std::map<int, double> gSegmentPixels;
+
+// One mouse move of the widest brush: a width-180 round segment 8 pixels long.
+void WideSegment(benchmark::State& state) {
+  const TFrame f = FrameOf(state);
+  auto ring = BitmapRing(f);
+  for (auto& b : ring) b->Canvas().Pen.Width = kPenWidth;
+  TBitmap probe(f.Width, f.Height);
+  probe.Canvas().Pen.Width = kPenWidth;
+  probe.Canvas().MoveTo(500, 500);
+  probe.Canvas().LineTo(500 + kSegmentLength, 500);
+  double covered = 0;
+  for (int y = 0; y < probe.Height(); ++y)
+    for (int x = 0; x < probe.Width(); ++x) covered += ColorFromPixel(probe.ScanLine(y)[x]) == clBlack;
+  gSegmentPixels[static_cast<int>(state.range(0))] = covered;
+  state.counters["covered_pixels"] = covered;
+  std::mt19937 random(3);
+  std::uniform_int_distribution<int> x(100, f.Width - 100), y(100, f.Height - 100);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    TCanvas& c = ring[i]->Canvas();
+    const int px = x(random), py = y(random);
+    c.MoveTo(px, py);
+    c.LineTo(px + kSegmentLength, py + (i % 2 ? 3 : -3));
+    i = (i + 1) % ring.size();
+  }
+}
+
+// The memory limit for the segment: a memset of as many bytes as the segment covers.
+void MemsetSegmentPixels(benchmark::State& state) {
+  const TFrame f = FrameOf(state);
+  auto ring = BufferRing(f);
+  const std::size_t bytes = static_cast<std::size_t>(gSegmentPixels[static_cast<int>(state.range(0))]) * 4;
+  std::mt19937 random(3);
+  std::uniform_int_distribution<std::size_t> offset(0, PixelsOf(f) - bytes / 4 - 1);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::memset(ring[i].data() + offset(random), 0, bytes);
+    benchmark::DoNotOptimize(ring[i].data());
+    i = (i + 1) % ring.size();
+  }
+}
+
+// The picture-slot thumbnail: a whole drawing averaged down to 68 x 54.
+void ShrinkToThumbnail(benchmark::State& state) {
+  auto ring = BitmapRing(FrameOf(state), DrawCircles);
+  TBitmap thumb(68, 54);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    thumb.Canvas().CopyRect(thumb.BoundsRect(), ring[i]->Canvas(), ring[i]->BoundsRect());
+    i = (i + 1) % ring.size();
+  }
+}
+
+void Sizes(benchmark::internal::Benchmark* b) {
+  b->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+}
+
+BENCHMARK(Memcpy)->Apply(Sizes);
+BENCHMARK(Memset)->Apply(Sizes);
+BENCHMARK(AssignSnapshot)->Apply(Sizes);
+BENCHMARK(ClearToWhite)->Apply(Sizes);
+BENCHMARK(FloodFillBlank)->Apply(Sizes);
+BENCHMARK(FloodFillCircles)->Apply(Sizes);
+BENCHMARK(WideSegment)->Apply(Sizes);
+BENCHMARK(MemsetSegmentPixels)->Apply(Sizes);
+BENCHMARK(ShrinkToThumbnail)->Apply(Sizes);
+
+// Keeps each benchmark's time per iteration (microseconds) for the ratio table.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> Times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration) Times[run.benchmark_name()] = run.GetAdjustedCPUTime();
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void PrintRatios(const std::map<std::string, double>& t) {
+  auto time = [&](const std::string& name) {
+    auto it = t.find(name);
+    return it == t.end() ? 0.0 : it->second;
+  };
+  std::printf("\n%-34s %-22s %10s %10s %7s %7s\n", "operation", "limit", "op us", "limit us", "ratio", "target");
+  auto row = [&](const std::string& op, const std::string& limit, double opTime, double limitTime, double target) {
+    if (opTime <= 0 || limitTime <= 0) return;
+    const double ratio = opTime / limitTime;
+    std::printf("%-34s %-22s %10.1f %10.1f %7.2f %7.2f %s\n", op.c_str(), limit.c_str(), opTime, limitTime, ratio, target,
+                ratio <= target ? "ok" : "MISSED");
+  };
+  for (int s = 0; s < 2; ++s) {
+    const std::string size = "/" + std::to_string(s);
+    const std::string frame = std::to_string(kFrames[s].Width) + "x" + std::to_string(kFrames[s].Height);
+    row("Assign snapshot " + frame, "memcpy", time("AssignSnapshot" + size), time("Memcpy" + size), 1.25);
+    row("FillRect white " + frame, "memset", time("ClearToWhite" + size), time("Memset" + size), 1.25);
+    row("FloodFill blank " + frame, "memset", time("FloodFillBlank" + size), time("Memset" + size), 2.5);
+    const double pixels = double(PixelsOf(kFrames[s]));
+    if (gFilledPixels.count(s))
+      row("FloodFill circles/px " + frame, "memset/px", time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6,
+          time("Memset" + size) / pixels * 1e6, 2.5);
+    row("Pen 180 x 8 segment " + frame, "memset covered bytes", time("WideSegment" + size),
+        time("MemsetSegmentPixels" + size), 3.0);
+    row("Shrink to 68x54 " + frame, "memcpy source", time("ShrinkToThumbnail" + size), time("Memcpy" + size), 1.5);
+  }
+  std::printf("(per-pixel rows in picoseconds per pixel)\n");
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(reporter.Times);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,153 @@
+// Rainbow colours: the random colour, the smooth sequence of right-button gestures with its
+// wrap-around on 8 bits, and the colours of rainbow strokes and fills on the main window.
+#include <utility>
+#include <vector>
+
+#include "platform/system/Random.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "tests/workspace/paint_support.h"
+
+namespace {
+
+using RainbowTest = TPaintTest;
+
+// A random source that answers from a list in turn and records the ranges asked for.
+struct TScriptedSource {
+  TScriptedSource() = default;
+  explicit TScriptedSource(std::vector<int> answers) : Answers(std::move(answers)) {}
+  std::vector<int> Answers;
+  std::vector<int> Ranges;
+  std::size_t Next = 0;
+  int operator()(int n) {
+    Ranges.push_back(n);
+    return Answers.empty() ? n - 1 : Answers[Next++ % Answers.size()] % n;
+  }
+};
+
+}  // namespace
+
+TEST_F(RainbowTest, RandomColorDrawsBlueGreenRedBelow255) {
+  TScriptedSource source;
+  TScopedRandomSource scoped([&](int n) { return source(n); });
+  EXPECT_EQ(FormTikoDaub->RandomColor(), RGB(254, 254, 254));  // the largest answers
+  EXPECT_EQ(source.Ranges, (std::vector<int>{255, 255, 255}));
+  source.Answers = {1, 2, 3};
+  EXPECT_EQ(FormTikoDaub->RandomColor(), RGB(3, 2, 1));  // blue first, red last
+}
+
+TEST_F(RainbowTest, RandomColorNeverHasAComponentOf255) {
+  for (int i = 0; i < 2000; ++i) {
+    const TColor c = FormTikoDaub->RandomColor();
+    ASSERT_LT(GetRValue(c), 255u);
+    ASSERT_LT(GetGValue(c), 255u);
+    ASSERT_LT(GetBValue(c), 255u);
+  }
+}
+
+TEST_F(RainbowTest, SmoothSequenceStepsByThreeAndWrapsOnEightBits) {
+  struct TCase {
+    TColor Colour, Target, Next;
+  };
+  const TCase cases[] = {
+      {RGB(253, 100, 100), RGB(254, 200, 0), RGB(0, 103, 97)},    // 253 + 3 wraps to 0
+      {RGB(2, 100, 100), RGB(0, 200, 0), RGB(255, 103, 97)},      // 2 - 3 wraps to 255
+      {RGB(254, 1, 50), RGB(0, 255, 50), RGB(251, 4, 50)},        // equal components stay
+      {RGB(10, 20, 30), RGB(200, 10, 30), RGB(13, 17, 30)},
+  };
+  auto& f = *FormTikoDaub;
+  f.RightButton = true;
+  for (const TCase& c : cases) {
+    f.RainbowColor = c.Colour;
+    f.RainbowTarget = c.Target;
+    EXPECT_EQ(f.NextRainbowColor(), c.Next) << std::hex << c.Colour;
+    EXPECT_EQ(f.RainbowColor, c.Next);
+    EXPECT_EQ(f.RainbowTarget, c.Target);  // still far from it
+  }
+}
+
+TEST_F(RainbowTest, SmoothSequencePicksANewTargetWhenCloserThanTen) {
+  struct TCase {
+    TColor Target;
+    bool NewTarget;
+  };
+  // From (100, 100, 100) the next colour is (103, 100, 100) or (103, 100, 103).
+  const TCase cases[] = {
+      {RGB(103, 100, 104), true},   // 1 away
+      {RGB(112, 100, 100), true},   // 9 away
+      {RGB(113, 100, 100), false},  // 10 away
+      {RGB(150, 100, 100), false},
+  };
+  TScriptedSource source({7, 8, 9});
+  TScopedRandomSource scoped([&](int n) { return source(n); });
+  auto& f = *FormTikoDaub;
+  f.RightButton = true;
+  for (const TCase& c : cases) {
+    f.RainbowColor = RGB(100, 100, 100);
+    f.RainbowTarget = c.Target;
+    f.NextRainbowColor();
+    EXPECT_EQ(f.RainbowTarget, c.NewTarget ? RGB(9, 8, 7) : c.Target) << std::hex << c.Target;
+  }
+}
+
+TEST_F(RainbowTest, LeftButtonGivesUnrelatedColoursAndLeavesTheSequence) {
+  TScriptedSource source({1, 2, 3, 4, 5, 6});
+  TScopedRandomSource scoped([&](int n) { return source(n); });
+  auto& f = *FormTikoDaub;
+  f.RightButton = false;
+  f.RainbowColor = RGB(10, 20, 30);
+  f.RainbowTarget = RGB(200, 200, 200);
+  EXPECT_EQ(f.NextRainbowColor(), RGB(3, 2, 1));
+  EXPECT_EQ(f.NextRainbowColor(), RGB(6, 5, 4));
+  EXPECT_EQ(f.RainbowColor, RGB(10, 20, 30));
+  EXPECT_EQ(f.RainbowTarget, RGB(200, 200, 200));
+}
+
+TEST_F(RainbowTest, RightButtonStrokeWalksTheSmoothSequenceSegmentBySegment) {
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnRainbow);
+  Choose(f.BtnWidth10);
+  f.RainbowColor = RGB(10, 100, 200);
+  f.RainbowTarget = RGB(250, 0, 0);
+  Drag({{100, 300}, {200, 300}, {300, 300}, {400, 300}}, mbRight);
+  // The dot takes the first step, each segment the next; a later segment covers the start of
+  // the one before, so the middles show each segment's colour.
+  EXPECT_EQ(Drawn(150, 300), RGB(16, 94, 194));
+  EXPECT_EQ(Drawn(250, 300), RGB(19, 91, 191));
+  EXPECT_EQ(Drawn(350, 300), RGB(22, 88, 188));
+  EXPECT_TRUE(ScreenShowsDrawing());
+  // The sequence continues with the next right-button gesture.
+  ClickArea(100, 500, mbRight);
+  EXPECT_EQ(Drawn(100, 500), RGB(25, 85, 185));
+}
+
+TEST_F(RainbowTest, LeftButtonStrokeJumpsToANewColourEverySegment) {
+  TScriptedSource source({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
+  TScopedRandomSource scoped([&](int n) { return source(n); });
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnRainbow);
+  Choose(f.BtnWidth10);
+  Drag({{100, 300}, {200, 300}, {300, 300}});
+  EXPECT_EQ(Drawn(150, 300), RGB(60, 50, 40));
+  EXPECT_EQ(Drawn(250, 300), RGB(90, 80, 70));
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(RainbowTest, LeftFillTakesANewRainbowColourAndRightFillIsAlwaysWhite) {
+  TScriptedSource source({40, 50, 60});
+  TScopedRandomSource scoped([&](int n) { return source(n); });
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnFill);
+  Choose(f.BtnRainbow);
+  ClickArea(300, 300);
+  const TColor rainbow = RGB(60, 50, 40);
+  EXPECT_EQ(Drawn(0, 0), rainbow);
+  EXPECT_EQ(Drawn(860, 699), rainbow);  // the rows below the drawing area belong to the drawing
+  EXPECT_TRUE(ScreenShowsDrawing());
+  ClickArea(300, 300, mbRight);
+  EXPECT_EQ(CountPainted(), 0);
+  EXPECT_TRUE(ScreenShowsDrawing());
+  // The colours of all three canvases are the current colour again.
+  for (TCanvas* canvas : {&f.DrawBitmap->Canvas(), &f.UndoBitmap->Canvas(), &Area()->Canvas()})
+    EXPECT_EQ(canvas->Brush.Color, clBlack);
+}

@@ -1,0 +1,252 @@
+// Pen, eraser and spray gestures on the main window: the starting dot, the right button's white,
+// the multi-pen star and the curve mode.
+#include <array>
+#include <cmath>
+
+#include "platform/system/Random.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "tests/workspace/paint_support.h"
+
+namespace {
+
+using StrokesTest = TPaintTest;
+
+// The drawing area of the 1024 x 768 test screen is 861 x 674; the multi-pen star turns about
+// its centre.
+constexpr TPoint kCentre{430, 337};
+
+TPoint FromCentre(int dx, int dy) { return {kCentre.X + dx, kCentre.Y + dy}; }
+
+// How far a run of one colour reaches through (x, y) along a row and along a column.
+int RowRun(const TPaintTest& t, int x, int y, TColor c);
+int ColumnRun(const TPaintTest& t, int x, int y, TColor c);
+
+}  // namespace
+
+TEST_F(StrokesTest, PenClickLeavesADotAsWideAsThePen) {
+  auto& f = *FormTikoDaub;
+  for (TSpeedButton* width : {f.BtnWidth2, f.BtnWidth20, f.BtnWidth60}) {
+    Choose(width);
+    const int w = f.PenWidth;
+    SCOPED_TRACE(w);
+    ClickArea(300, 300);
+    EXPECT_NEAR(RowRun(*this, 300, 300, clBlack), w, 1);
+    EXPECT_NEAR(ColumnRun(*this, 300, 300, clBlack), w, 1);
+    const double disc = 3.14159 * w * w / 4;
+    EXPECT_NEAR(CountPainted(), disc, disc * 0.15 + 4);
+    EXPECT_TRUE(ScreenShowsDrawing());
+    Choose(f.BtnClear);
+  }
+}
+
+TEST_F(StrokesTest, ClickLeavesNoDotWithMultiPenOrCurve) {
+  auto& f = *FormTikoDaub;
+  for (TSpeedButton* mode : {f.BtnMultiPen, f.BtnBezier}) {
+    Choose(mode);
+    ClickArea(300, 300);
+    EXPECT_EQ(CountPainted(), 0);
+    EXPECT_TRUE(ScreenShowsDrawing());
+    Choose(mode);
+  }
+}
+
+TEST_F(StrokesTest, RightButtonPenPaintsWhiteAfterItsDotInTheCurrentColour) {
+  auto& f = *FormTikoDaub;
+  ChooseColour(0, 4);  // red
+  Choose(f.BtnFill);
+  ClickArea(10, 10);  // the whole drawing red
+  ChooseColour(0, 0);  // black
+  Choose(f.BtnPen);
+  Choose(f.BtnWidth20);
+  ClickArea(100, 100, mbRight);
+  EXPECT_EQ(Drawn(100, 100), clBlack);
+  Drag({{100, 300}, {300, 300}, {500, 300}}, mbRight);
+  EXPECT_EQ(Drawn(200, 300), clWhite);
+  EXPECT_EQ(Drawn(400, 300), clWhite);
+  EXPECT_TRUE(ScreenShowsDrawing());
+  // The next left-button stroke is back in the current colour.
+  Drag({{100, 500}, {300, 500}});
+  EXPECT_EQ(Drawn(200, 500), clBlack);
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(StrokesTest, RightButtonSprayBurstsWhiteAfterTheFirstInTheCurrentColour) {
+  auto& f = *FormTikoDaub;
+  ChooseColour(0, 4);
+  Choose(f.BtnFill);
+  ClickArea(10, 10);
+  ChooseColour(0, 0);
+  Choose(f.BtnSpruz);
+  Choose(f.BtnWidth60);
+  Drag({{200, 200}, {600, 400}}, mbRight);
+  const TRect first{108, 108, 293, 293}, second{508, 308, 693, 493};
+  EXPECT_GT(CountDrawn(first, clBlack), 100);
+  EXPECT_EQ(CountDrawn(first, clWhite), 0);
+  EXPECT_GT(CountDrawn(second, clWhite), 100);
+  EXPECT_EQ(CountDrawn(second, clBlack), 0);
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(StrokesTest, SprayDotsGrowWithTheWidth) {
+  // Every random draw lands in the middle: all dots of a burst fall on the mouse point.
+  TScopedRandomSource middle([](int n) { return n / 2; });
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnSpruz);
+  const std::vector<std::pair<TSpeedButton*, int>> dots = {
+      {f.BtnWidth10, 1}, {f.BtnWidth20, 3}, {f.BtnWidth25, 5}, {f.BtnWidth40, 7}, {f.BtnWidth60, 9}};
+  for (const auto& [width, pixels] : dots) {
+    SCOPED_TRACE(width->Tag);
+    Choose(width);
+    ClickArea(300, 300);
+    EXPECT_EQ(CountPainted(), pixels);
+    EXPECT_TRUE(ScreenShowsDrawing());
+    Choose(f.BtnClear);
+  }
+}
+
+TEST_F(StrokesTest, MultiPenStarHasEightPointsAboutTheCentre) {
+  std::array<TPoint, 8> star;
+  ASSERT_TRUE(FormTikoDaub->MultiPenPoints(FromCentre(100, 0), star));
+  const std::array<TPoint, 8> expected = {FromCentre(100, 0),   FromCentre(71, -71), FromCentre(0, -100),
+                                          FromCentre(-71, -71), FromCentre(-100, 0), FromCentre(-71, 71),
+                                          FromCentre(0, 100),   FromCentre(71, 71)};
+  EXPECT_EQ(star, expected);
+  // A point up and to the left: its angle is rounded to whole degrees, the radius kept.
+  ASSERT_TRUE(FormTikoDaub->MultiPenPoints(FromCentre(-30, -40), star));
+  EXPECT_EQ(star[0], FromCentre(-30, -40));
+  for (const TPoint& p : star) EXPECT_NEAR(std::hypot(p.X - kCentre.X, p.Y - kCentre.Y), 50, 1);
+  EXPECT_FALSE(FormTikoDaub->MultiPenPoints(FromCentre(0, 80), star));
+  EXPECT_FALSE(FormTikoDaub->MultiPenPoints(kCentre, star));
+}
+
+TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnMultiPen);
+  for (const auto& [width, thin] : {std::pair{f.BtnWidth2, 4}, std::pair{f.BtnWidth60, 120}}) {
+    SCOPED_TRACE(thin);
+    Choose(width);
+    Drag({FromCentre(150, 0), FromCentre(250, 0)});
+    // Across each axis-parallel copy the stroke is two thirds of the pen.
+    EXPECT_EQ(ColumnRun(*this, kCentre.X + 200, kCentre.Y, clBlack), thin);
+    EXPECT_EQ(ColumnRun(*this, kCentre.X - 200, kCentre.Y, clBlack), thin);
+    EXPECT_EQ(RowRun(*this, kCentre.X, kCentre.Y - 200, clBlack), thin);
+    EXPECT_EQ(RowRun(*this, kCentre.X, kCentre.Y + 200, clBlack), thin);
+    for (const TPoint d : {TPoint{141, -141}, TPoint{-141, -141}, TPoint{-141, 141}, TPoint{141, 141}})
+      EXPECT_EQ(Drawn(kCentre.X + d.X, kCentre.Y + d.Y), clBlack);
+    EXPECT_EQ(Drawn(kCentre.X, kCentre.Y), clWhite);
+    EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, f.PenWidth);
+    EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth);
+    EXPECT_TRUE(ScreenShowsDrawing());
+    Choose(f.BtnClear);
+  }
+}
+
+TEST_F(StrokesTest, MultiPenLosesTheSegmentsOfASampleOnTheCentreLine) {
+  Choose(FormTikoDaub->BtnMultiPen);
+  Drag({FromCentre(-40, -100), FromCentre(0, -100), FromCentre(40, -100)});
+  EXPECT_EQ(CountPainted(), 0);
+  // Passing across the line between two samples draws normally.
+  Drag({FromCentre(-40, -100), FromCentre(40, -100)});
+  EXPECT_EQ(Drawn(kCentre.X, kCentre.Y - 100), clBlack);
+  EXPECT_GT(CountPainted(), 8 * 80 * 4 / 2);
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(StrokesTest, MultiPenSprayMakesEightBurstsOfTheThinnerWidth) {
+  TScopedRandomSource middle([](int n) { return n / 2; });
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnSpruz);
+  Choose(f.BtnWidth60);
+  Choose(f.BtnMultiPen);
+  ClickArea(kCentre.X + 200, kCentre.Y);
+  // Eight bursts whose dots all fall on the star points; at width 120 a dot has 7 pixels.
+  EXPECT_EQ(CountPainted(), 8 * 7);
+  EXPECT_EQ(Drawn(kCentre.X + 200, kCentre.Y), clBlack);
+  EXPECT_EQ(Drawn(kCentre.X, kCentre.Y - 200), clBlack);
+  EXPECT_EQ(Drawn(kCentre.X - 141, kCentre.Y + 141), clBlack);
+  EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, 180);
+  EXPECT_EQ(Area()->Canvas().Pen.Width, 180);
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(StrokesTest, CurveIsPreviewedOnTheScreenAndDrawnAtTheRelease) {
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnBezier);
+  MouseDownAt(Area(), 100, 300);
+  for (int x = 150; x <= 250; x += 50) MouseMoveTo(Area(), x, 300);
+  EXPECT_EQ(CountPainted(), 0);
+  EXPECT_EQ(Shown(200, 300), clBlack);
+  MouseUpAt(Area(), 320, 300);
+  // A straight line from the press to the last move point; the release point is not used.
+  for (int x = 100; x <= 250; x += 10) EXPECT_EQ(Drawn(x, 300), clBlack) << x;
+  EXPECT_EQ(Drawn(260, 300), clWhite);
+  EXPECT_EQ(ColumnRun(*this, 200, 300, clBlack), 6);
+  EXPECT_TRUE(f.CurvePoints->empty());
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(StrokesTest, CurveClickDrawsNothing) {
+  Choose(FormTikoDaub->BtnBezier);
+  ClickArea(300, 300);
+  EXPECT_EQ(CountPainted(), 0);
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST_F(StrokesTest, CurveTurnsTheSampleAtABendIntoAControlPoint) {
+  // A V-shaped drag: the bottom of the V pulls the curve down without the curve reaching it.
+  Choose(FormTikoDaub->BtnBezier);
+  MouseDownAt(Area(), 100, 100);
+  MouseMoveTo(Area(), 200, 300);
+  MouseMoveTo(Area(), 300, 100);
+  MouseMoveTo(Area(), 300, 100);
+  EXPECT_EQ(Shown(200, 299), clBlack);  // the freehand preview goes down to the bend
+  MouseUpAt(Area(), 300, 100);
+  // The curve from (100, 100) to (300, 100) with the bend as a control point dips to y = 189.
+  EXPECT_EQ(CountDrawn({0, 200, 861, 674}, clBlack), 0);
+  EXPECT_GT(CountDrawn({190, 180, 203, 196}, clBlack), 0);
+  EXPECT_EQ(Drawn(100, 100), clBlack);
+  EXPECT_EQ(Drawn(300, 100), clBlack);
+  EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+TEST(CurveTurnsTest, ComparesTheInverseSlopesOfTheTwoLegs) {
+  struct TCase {
+    TPoint Q, M, P;
+    bool Turns;
+  };
+  const TCase cases[] = {
+      {{0, 0}, {10, 0}, {20, 0}, false},      // horizontal legs count as 0
+      {{0, 0}, {10, 10}, {20, 20}, false},    // straight on
+      {{0, 0}, {0, 10}, {10, 20}, true},      // 0 then 1
+      {{0, 0}, {4, 10}, {12, 20}, false},     // 0.4 then 0.8
+      {{0, 0}, {2, 10}, {0, 20}, true},       // 0.2 then -0.2: leaning to opposite sides
+      {{0, 0}, {10, 10}, {10, 10}, true},     // a stop counts as 0: a turn from 1
+      {{0, 0}, {10, 0}, {10, 10}, false},     // horizontal, then straight down
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(TFormTikoDaub::CurveTurns(c.Q, c.M, c.P), c.Turns)
+        << c.Q.X << "," << c.Q.Y << " " << c.M.X << "," << c.M.Y << " " << c.P.X << "," << c.P.Y;
+}
+
+namespace {
+
+int RowRun(const TPaintTest&, int x, int y, TColor c) {
+  auto at = [&](int px) { return FormTikoDaub->DrawBitmap->Canvas().Pixels(px, y) == c; };
+  if (!at(x)) return 0;
+  int lo = x, hi = x;
+  while (at(lo - 1)) --lo;
+  while (at(hi + 1)) ++hi;
+  return hi - lo + 1;
+}
+
+int ColumnRun(const TPaintTest&, int x, int y, TColor c) {
+  auto at = [&](int py) { return FormTikoDaub->DrawBitmap->Canvas().Pixels(x, py) == c; };
+  if (!at(y)) return 0;
+  int lo = y, hi = y;
+  while (at(lo - 1)) --lo;
+  while (at(hi + 1)) ++hi;
+  return hi - lo + 1;
+}
+
+}  // namespace

@@ -4,11 +4,6 @@
 
 TImage::TImage(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 105, 105); }
 
-void TImage::SetPicture(const TBitmap& picture) {
-  FPicture.Assign(picture);
-  PictureChanged();
-}
-
 void TImage::PictureChanged() {
   AdjustSize();
   Invalidate();
@@ -49,14 +44,15 @@ TRect TImage::DestRect() const {
 }
 
 void TImage::Paint() {
-  if (FPicture.Empty()) return;
+  const TBitmap* graphic = FPicture.Graphic();
+  if (!graphic || graphic->Empty()) return;
   TCanvas& c = Canvas();
   TRect dest = DestRect();
-  if (!FTransparent) {
-    c.StretchDraw(dest, FPicture);
+  if (!FTransparent || graphic->AlphaChannel) {
+    c.StretchDraw(dest, *graphic);
     return;
   }
   TBitmap masked;
-  MakeTransparentCopy(FPicture, masked);
+  MakeTransparentCopy(*graphic, masked);
   c.StretchDraw(dest, masked);
 }

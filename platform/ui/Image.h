@@ -1,17 +1,16 @@
 #pragma once
 // An image control: shows a picture at its own size from the top-left corner, centred, or
-// stretched to the control; with Transparent the picture's transparent colour (its bottom-left
-// pixel) lets the parent show through; with AutoSize the control takes the picture's size.
-#include "platform/graphics/Bitmap.h"
+// stretched to the control; with Transparent the picture's transparent parts (its alpha, or for
+// a picture without alpha the colour of its bottom-left pixel) let the parent show through; with AutoSize the control takes the picture's size.
+#include "platform/graphics/Picture.h"
 #include "platform/ui/CustomControl.h"
 
 class TImage : public TGraphicControl {
  public:
   explicit TImage(TComponent* AOwner);
 
-  // The picture; after changing it in place, call PictureChanged.
-  TBitmap& Picture() { return FPicture; }
-  void SetPicture(const TBitmap& picture);
+  // The picture (any kind TPicture loads); after loading into it, call PictureChanged.
+  TPicture& Picture() { return FPicture; }
   void PictureChanged();
 
   bool AutoSize() const { return FAutoSize; }
@@ -32,7 +31,7 @@ class TImage : public TGraphicControl {
  private:
   void AdjustSize();
 
-  TBitmap FPicture;
+  TPicture FPicture;
   bool FAutoSize = false;
   bool FCenter = false;
   bool FStretch = false;

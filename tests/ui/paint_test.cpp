@@ -5,10 +5,12 @@
 
 #include <vector>
 
+#include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Panel.h"
 #include "tests/support/HeadlessUi.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
@@ -121,6 +123,34 @@ TEST_F(PaintTest, PanelAndLabelPaintTheirFaces) {
   EXPECT_GT(label->Width(), 5);
   EXPECT_GT(label->Height(), 5);
   EXPECT_EQ(Headless->SurfaceColor(w, label->Width() - 1, 1), clLime);
+}
+
+TEST_F(PaintTest, ImageSizesToItsPictureAndLeavesTheTransparentColourOut) {
+  TTempFolder folder;
+  TBitmap picture(6, 4);
+  picture.Canvas().Brush.Color = clGreen;  // the bottom-left colour: transparent
+  picture.Canvas().FillRect({0, 0, 6, 4});
+  picture.Canvas().SetPixels(2, 1, clNavy);
+  picture.SaveToFile(folder / "p.bmp");
+  auto* image = new TImage(Form);
+  image->SetParent(Form);
+  image->SetBounds(5, 5, 50, 50);
+  image->SetAutoSize(true);
+  image->SetTransparent(true);
+  image->Picture().LoadFromFile(folder / "p.bmp");
+  image->PictureChanged();
+  EXPECT_EQ(image->BoundsRect(), Bounds(5, 5, 6, 4));
+  Pump();
+  TWindowId w = Form->WindowId();
+  EXPECT_EQ(Headless->SurfaceColor(w, 7, 6), clNavy);
+  EXPECT_EQ(Headless->SurfaceColor(w, 5, 5), clWhite);  // the form shows through
+  image->SetTransparent(false);
+  image->SetAutoSize(false);
+  image->SetBounds(5, 5, 16, 14);
+  image->SetCenter(true);
+  EXPECT_EQ(image->DestRect(), Bounds(5, 5, 6, 4));
+  Pump();
+  EXPECT_EQ(Headless->SurfaceColor(w, 10, 10), clGreen);
 }
 
 }  // namespace

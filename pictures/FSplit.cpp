@@ -23,13 +23,11 @@ constexpr int DrawingWidth = 313;
 constexpr int DrawingHeight = 199;
 
 // The splash drawing at its natural size; left empty when the program cannot draw it.
-void LoadSplashDrawing(TBitmap& out) {
+void LoadSplashDrawing(TPicture& picture) {
   const TResource* resource = FindResource("SPLASH");
   if (!resource) return;
   try {
-    TPicture picture;
     picture.LoadFromMemory(resource->Data, resource->Extension, DrawingWidth, DrawingHeight);
-    out.Assign(*picture.Graphic());
   } catch (const std::exception&) {
   }
 }

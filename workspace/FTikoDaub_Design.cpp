@@ -114,16 +114,28 @@ void TFormTikoDaub::CreateDesign() {
   PatternHolder->SetColor(clNone);
   PatternHolder->SetSubstColor(clNone);
 
-  // Caption strip: maroon, no pattern.
+  // The edge panels and the drawing area first, so that the controls placed on the panels find
+  // them at their design sizes and anchor to those.
   PanelCap = NewPanel(this, this, "PanelCap", Bounds(0, 0, 792, 26), alTop);
-  PanelCap->SetColor(clMaroon);
+  PanelCap->SetColor(clMaroon);  // the caption strip has no pattern
+  PanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
+  PanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
+  // The drawing area takes what the edge panels leave.
+  PaintBox = new TPaintBox(this);
+  PaintBox->Name = "PaintBox";
+  PaintBox->SetParent(this);
+  PaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
+  PaintBox->SetAlign(alClient);
+  PanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
+  PanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
+  for (TPatternPanel* panel : {PanelTop, PanelLeft, PanelRight, PanelBottom}) panel->SetPatternHolder(PatternHolder);
+
+  // Caption strip.
   Label3DCap = NewLabel3D(this, PanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
   Label3D2 = NewLabel3D(this, PanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
   Label3D2->SetAnchors(akTop | akRight);
 
   // Tool bar.
-  PanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
-  PanelTop->SetPatternHolder(PatternHolder);
   struct TToolButton {
     TSpeedButton*& Button;
     const char* Name;
@@ -156,8 +168,6 @@ void TFormTikoDaub::CreateDesign() {
   SetGlyph(*BtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
 
   // Width buttons and mode toggles.
-  PanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
-  PanelLeft->SetPatternHolder(PatternHolder);
   struct TWidthButton {
     TSpeedButton*& Button;
     const char* Name;
@@ -204,23 +214,11 @@ void TFormTikoDaub::CreateDesign() {
     SetGlyph(*t.Button, t.Glyph, GlyphSize, GlyphSize);
   }
 
-  // The drawing area takes what the edge panels leave.
-  PaintBox = new TPaintBox(this);
-  PaintBox->Name = "PaintBox";
-  PaintBox->SetParent(this);
-  PaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
-  PaintBox->SetAlign(alClient);
-
   // Colour palette.
-  PanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
-  PanelRight->SetPatternHolder(PatternHolder);
   PaintBoxColors = new TPaintBox(this);
   PaintBoxColors->Name = "PaintBoxColors";
   PaintBoxColors->SetParent(PanelRight);
   PaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
-
-  PanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
-  PanelBottom->SetPatternHolder(PatternHolder);
 
   // Picture-menu images: the menu's head, its two commands, and five blank slot thumbnails.
   ImageListPict = std::make_unique<TImageList>(68, 54);

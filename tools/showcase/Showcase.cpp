@@ -3,6 +3,7 @@
 // the splash use them, every button picture of the program on a speed button, and every tool
 // cursor enlarged with its hot spot marked. Esc closes it.
 #include <algorithm>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -14,7 +15,7 @@
 #include "platform/graphics/Picture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/Image.h"
+#include "platform/ui/PaintBox.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
@@ -36,6 +37,14 @@ std::vector<const TResource*> ResourcesNamed(std::string_view prefix, std::strin
     if (r.Name.starts_with(prefix) && r.Extension == extension) found.push_back(&r);
   std::sort(found.begin(), found.end(), [](auto a, auto b) { return a->Name < b->Name; });
   return found;
+}
+
+// The width of text in font. Labels made while the form is being built are not sized by
+// AutoSize until the design is complete, so the layout measures for itself.
+int TextWidthIn(const TFont& font, std::string_view text) {
+  TBitmap scratch;
+  scratch.Canvas().Font = font;
+  return scratch.Canvas().TextWidth(text);
 }
 
 // A button picture rasterised as the main window does; empty when it cannot be drawn.
@@ -131,7 +140,9 @@ class TShowcaseForm : public TForm {
     hint->SetFontShadow(clBlack);
     hint->SetFont(TFont{"Comic Sans MS", -11, clYellow, 0});
     hint->SetCaption("Esc -> Quit ");
-    hint->SetBounds(Width() - hint->Width() - 8, 9, hint->Width(), hint->Height());
+    hint->SetAutoSize(false);
+    const int hintWidth = TextWidthIn(hint->Font(), hint->Caption());
+    hint->SetBounds(Width() - hintWidth - 8, 9, hintWidth, 16);
   }
 
   void MakePatternSamples() {
@@ -172,9 +183,10 @@ class TShowcaseForm : public TForm {
       label->SetFontHighLight(cl3DDkShadow);
       label->SetFontShadow(clWhite);
       label->SetCaption(l.Caption);
+      // As wide as its letter, with room for the copies one pixel either side; 90 high.
       label->SetAutoSize(false);
-      label->SetBounds(left, 12, label->Width() + 2, 90);
-      left += label->Width();
+      label->SetBounds(left, 12, TextWidthIn(label->Font(), l.Caption) + 2, 90);
+      left += label->Width() + 4;
     }
   }
 
@@ -208,14 +220,16 @@ class TShowcaseForm : public TForm {
     TPatternPanel* panel = Panel(this, FStipple, Bounds(0, FNextTop, Width(), 12 + rows * 90));
     for (std::size_t i = 0; i < cursors.size(); ++i) {
       const int x = 8 + static_cast<int>(i % perRow) * CursorPitch, y = 6 + static_cast<int>(i / perRow) * 90;
-      auto* image = new TImage(this);
-      image->SetParent(panel);
-      image->SetBounds(x + (CursorPitch - 64) / 2, y, 64, 64);
+      auto picture = std::make_unique<TBitmap>();
       try {
-        DrawCursor(ParseCursorArt(cursors[i]->Data), image->Picture());
+        DrawCursor(ParseCursorArt(cursors[i]->Data), *picture);
       } catch (const ECursorArtError&) {
       }
-      image->PictureChanged();
+      auto* box = new TPaintBox(this);
+      box->SetParent(panel);
+      box->SetBounds(x + (CursorPitch - 64) / 2, y, 64, 64);
+      box->OnPaint = [box, bitmap = picture.get()](TObject*) { box->Canvas().Draw(0, 0, *bitmap); };
+      FCursorPictures.push_back(std::move(picture));
       SmallLabel(panel, Bounds(x, y + 66, CursorPitch, 14), std::string(cursors[i]->Name), clBlack);
     }
   }
@@ -224,6 +238,7 @@ class TShowcaseForm : public TForm {
   TPatternHolder* FStipple = nullptr;
   TPatternHolder* FRecoloured = nullptr;
   int FNextTop = 0;
+  std::vector<std::unique_ptr<TBitmap>> FCursorPictures;
 };
 
 }  // namespace

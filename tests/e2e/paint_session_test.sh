@@ -1,0 +1,120 @@
+#!/usr/bin/env bash
+# A painting session with the real program under Xvfb at 1024 x 768, driven with xdotool: after
+# the splash has gone, choose red on the palette, draw a pen stroke, draw a rectangle outline,
+# choose blue and fill the rectangle, undo the fill, quit with Shift+Esc. "Picture.bmp" beside
+# the program must hold exactly the stroke and the empty outline. Argument: the program.
+set -euo pipefail
+program=${1:?program}
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+
+display=""
+for n in $(seq 141 190); do
+  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
+done
+[ -n "$display" ] || { echo "no free display"; exit 1; }
+
+work=$(mktemp -d)
+xvfb_pid=""
+program_pid=""
+cleanup() {
+  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
+  wait 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+fail() { echo "paint session: $*"; exit 1; }
+
+# The program folder is the executable's own: a fresh one without any picture.
+mkdir "$work/prog"
+cp "$program" "$work/prog/tikodaub"
+
+Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
+xvfb_pid=$!
+export DISPLAY=$display
+for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+
+"$work/prog/tikodaub" >"$work/out.txt" 2>"$work/err.txt" &
+program_pid=$!
+
+# The main window exists once the splash has shown; it takes input once the splash has gone.
+for _ in $(seq 100); do xdotool search --name '^Tiko Daub$' >/dev/null 2>&1 && break; sleep 0.1; done
+xdotool search --name '^Tiko Daub$' >/dev/null 2>&1 || fail "no main window"
+for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 && fail "the splash never went"
+sleep 0.5
+
+# Screen places: the drawing area starts at (58, 84); the palette at (921, 86), cells of 20.
+area() { echo $((58 + $1)) $((84 + $2)); }
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
+palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
+tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }  # a tool button's left edge on the tool bar
+drag() {  # drawing-area points: press at the first, move through the rest, release at the last
+  local x y
+  read -r x y < <(area "$1" "$2"); shift 2
+  xdotool mousemove "$x" "$y"; sleep 0.1
+  xdotool mousedown 1; sleep 0.1
+  while [ $# -ge 2 ]; do
+    read -r x y < <(area "$1" "$2"); shift 2
+    xdotool mousemove "$x" "$y"; sleep 0.05
+  done
+  xdotool mouseup 1; sleep 0.2
+}
+screen_rgb() {  # the colour shown at a screen point, as r,g,b
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+
+palette 0 4          # red
+drag 100 100 150 100 200 100 250 100 300 100 350 100 400 100
+tool 420             # rectangle
+drag 100 200 200 280 300 350
+palette 4 0          # blue
+tool 316             # fill
+read -r fx fy < <(area 200 275)
+click_at "$fx" "$fy"
+[ "$(screen_rgb "$fx" "$fy")" = "#0000FF" ] || fail "the fill is not shown: $(screen_rgb "$fx" "$fy")"
+click_at $((868 + 25)) $((26 + 3 + 25))  # undo, anchored to the right edge
+[ "$(screen_rgb "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
+
+xdotool key shift+Escape
+for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
+kill -0 "$program_pid" 2>/dev/null && fail "Shift+Esc did not end the program"
+wait "$program_pid" || fail "the program ended with an error: $(cat "$work/err.txt")"
+program_pid=""
+
+picture="$work/prog/Picture.bmp"
+[ -f "$picture" ] || fail "no Picture.bmp"
+size=$(identify -format '%wx%h' "$picture")
+[ "$size" = "861x700" ] || fail "Picture.bmp is $size"
+
+rgb() {  # a pixel of the picture as r,g,b
+  local name
+  name=$(convert "$picture" -format "%[pixel:p{$1,$2}]" info:)
+  convert xc:"$name" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+expect() {  # x y colour why
+  local got
+  got=$(rgb "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
+}
+red=255,0,0
+white=255,255,255
+expect 100 100 $red "start of the stroke"
+expect 250 100 $red "middle of the stroke"
+expect 400 100 $red "end of the stroke"
+expect 250 96 $white "above the stroke"
+expect 250 104 $white "below the stroke"
+expect 405 100 $white "past the stroke's end"
+expect 200 200 $red "top edge"
+expect 300 275 $red "right edge"
+expect 200 350 $red "bottom edge"
+expect 100 275 $red "left edge"
+expect 200 275 $white "inside: the fill was undone"
+expect 150 220 $white "inside"
+expect 600 500 $white "elsewhere"
+expect 860 699 $white "last pixel"
+# Nothing but white and the red of the two gestures.
+colours=$(convert "$picture" -unique-colors -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
+[ "$colours" = "#FF0000 #FFFFFF " ] || fail "colours in the picture: $colours"
+echo "paint session test passed"

@@ -32,21 +32,25 @@ void LoadSplashDrawing(TPicture& picture) {
   }
 }
 
+// The letters sit side by side at different heights, each in its own colour. The places follow
+// the letters' own widths (a narrow "i" takes less room than a "D"), with a small gap between the
+// two words, and the title is centred on the window.
 struct TLetter {
   const char* Name;
   const char* Caption;
-  int Left;
   int Top;
   TColor Color;
+  bool StartsWord;
 };
 
-// The title's letters at different heights, each in its own colour.
 constexpr TLetter TitleLetters[] = {
-    {"Label3D", "T", 36, -8, clNavy},     {"Label3D1", "i", 86, 0, clTeal},
-    {"Label3D3", "k", 110, 4, clFuchsia}, {"Label3D2", "o", 168, 20, clRed},
-    {"Label3D4", "D", 204, 28, clGreen},  {"Label3D7", "a", 240, 24, clBlue},
-    {"Label3D5", "u", 260, 40, clMaroon}, {"Label3D6", "b", 292, 28, clPurple},
+    {"Label3D", "T", -8, clNavy, false},    {"Label3D1", "i", 0, clTeal, false},
+    {"Label3D3", "k", 4, clFuchsia, false}, {"Label3D2", "o", 20, clRed, false},
+    {"Label3D4", "D", 28, clGreen, true},   {"Label3D7", "a", 24, clBlue, false},
+    {"Label3D5", "u", 40, clMaroon, false}, {"Label3D6", "b", 28, clPurple, false},
 };
+constexpr int WordGap = 10;
+constexpr int LetterHeight = 90;
 
 // The width of a letter in font, with room for the copies moved one pixel either side.
 int LetterWidth(const TFont& font, const char* letter) {
@@ -130,10 +134,23 @@ void TFormSplit::CreateLetters() {
     label->SetFontShadow(clWhite);
     label->SetDisplacement(1);
     label->SetCaption(letter.Caption);
-    // As wide as its letter, 90 pixels high.
+    // As wide as its letter, 90 pixels high; placed once all are measured.
     label->SetAutoSize(false);
-    label->SetBounds(letter.Left, letter.Top, LetterWidth(label->Font(), letter.Caption), 90);
+    label->SetBounds(0, letter.Top, LetterWidth(label->Font(), letter.Caption), LetterHeight);
     Letters[i++] = label;
+  }
+  PlaceLetters();
+}
+
+void TFormSplit::PlaceLetters() {
+  int width = 0;
+  for (std::size_t i = 0; i < Letters.size(); ++i)
+    width += Letters[i]->Width() + (TitleLetters[i].StartsWord ? WordGap : 0);
+  int left = (SplashWidth - width) / 2;
+  for (std::size_t i = 0; i < Letters.size(); ++i) {
+    if (TitleLetters[i].StartsWord) left += WordGap;
+    Letters[i]->SetLeft(left);
+    left += Letters[i]->Width();
   }
 }
 

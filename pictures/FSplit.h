@@ -31,6 +31,7 @@ class TFormSplit : public TForm {
  private:
   void CreateDesign();
   void CreateLetters();
+  void PlaceLetters();
 };
 
 extern TFormSplit* FormSplit;

@@ -1,0 +1,101 @@
+// The start-up order: the splash first, the main window shown locked, and one second after its
+// show handler the splash closes, frees itself and unlocks the main window.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+
+#include "controls/decor/Label3D.h"
+#include "pictures/FSplit.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Label.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/Timer.h"
+#include "tests/workspace/main_window_support.h"
+
+namespace {
+
+class TStartupOrderTest : public TMainWindowTest {
+ protected:
+  bool SplashAlive() const {
+    const auto& forms = Application->Forms();
+    return std::any_of(forms.begin(), forms.end(), [](TForm* f) { return f->Name == "FormSplit"; });
+  }
+  void Wait(std::uint64_t ms) {
+    Backend().AdvanceTime(ms);
+    Pump();
+  }
+};
+
+TEST_F(TStartupOrderTest, SplashUnlocksTheMainWindowOneSecondAfterItsShowHandler) {
+  CreateSplash();
+  const TWindowId splash = FormSplit->WindowId();
+  ASSERT_NE(splash, 0u);
+  EXPECT_TRUE(Backend().Window(splash)->Visible);
+  EXPECT_TRUE(Backend().Window(splash)->Params.StayOnTop);
+  // The splash is painted before the main window exists.
+  EXPECT_FALSE(Backend().Window(splash)->Presented.empty());
+
+  CreateMainWindow();
+  EXPECT_EQ(Application->MainForm(), FormTikoDaub);
+  EXPECT_FALSE(FormSplit->Timer->Enabled());
+  // Slow start-up work before showing does not count towards the splash's second.
+  Wait(5000);
+  EXPECT_TRUE(SplashAlive());
+
+  ShowMainWindow();
+  EXPECT_TRUE(FormSplit->Timer->Enabled());
+  EXPECT_FALSE(FormTikoDaub->Enabled());
+  Wait(999);
+  EXPECT_TRUE(SplashAlive());
+  EXPECT_FALSE(FormTikoDaub->Enabled());
+
+  Wait(1);
+  EXPECT_TRUE(FormTikoDaub->Enabled());
+  Pump();  // the splash is freed once its close has been handled
+  EXPECT_FALSE(SplashAlive());
+  EXPECT_EQ(Backend().Window(splash), nullptr);
+  EXPECT_FALSE(Application->Terminated());
+}
+
+TEST_F(TStartupOrderTest, LockedMainWindowTakesNoMouseOrKeys) {
+  CreateSplash();
+  CreateMainWindow();
+  ShowMainWindow();
+  Click(FormTikoDaub->BtnGum);
+  EXPECT_TRUE(FormTikoDaub->BtnPen->Down());
+  PressKey(VK_ESCAPE, ssShift);
+  EXPECT_FALSE(Application->Terminated());
+
+  Wait(1000);
+  ASSERT_TRUE(FormTikoDaub->Enabled());
+  Click(FormTikoDaub->BtnGum);
+  EXPECT_TRUE(FormTikoDaub->BtnGum->Down());
+}
+
+TEST_F(TStartupOrderTest, HourglassShowsOverTheSplash) {
+  CreateSplash();
+  for (TControl* control : {static_cast<TControl*>(FormSplit->Image), static_cast<TControl*>(FormSplit->Label1),
+                            static_cast<TControl*>(FormSplit->Letters[0]), static_cast<TControl*>(FormSplit->Letters[7])})
+    EXPECT_EQ(control->Cursor(), crHourGlass) << control->Name;
+  const TWindowId splash = FormSplit->WindowId();
+  Backend().MouseMove(splash, 10, 10);
+  Pump();
+  EXPECT_EQ(Backend().CurrentCursor(), Backend().SystemCursor(scHourGlass));
+}
+
+TEST_F(TStartupOrderTest, SplashIsCentredAndItsLettersStayInside) {
+  CreateSplash();
+  const TRect bounds = Backend().WindowBounds(FormSplit->WindowId());
+  EXPECT_EQ(bounds, Bounds((ScreenWidth - 344) / 2, (ScreenHeight - 308) / 2, 344, 308));
+  // Left to right without overlapping, inside the window.
+  int right = 0;
+  for (const TControl* letter : FormSplit->Letters) {
+    EXPECT_GE(letter->Left(), right) << letter->Caption();
+    EXPECT_EQ(letter->Height(), 90);
+    right = letter->Left() + letter->Width();
+  }
+  EXPECT_LE(right, 344);
+}
+
+}  // namespace

@@ -151,6 +151,9 @@ int CeilPixels(double x) { return static_cast<int>(std::ceil(x - 1e-6)); }
 // Windows ascent and descent (the OS/2 table), which bound every glyph of a well-made font.
 void TFontFace::SetSize(int height) {
   if (height == 0) height = TFont().Height;
+  // Heights beyond any screen are capped, so a stray value cannot ask for gigantic glyph bitmaps.
+  constexpr int kLargest = 2000;
+  height = std::clamp(height, -kLargest, kLargest);
   const double unitsPerEm = FFace->units_per_EM > 0 ? FFace->units_per_EM : 2048;
   const auto* os2 = static_cast<const TT_OS2*>(FT_Get_Sfnt_Table(FFace, FT_SFNT_OS2));
   const bool hasOs2 = os2 && os2->version != 0xFFFF;

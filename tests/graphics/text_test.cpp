@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <limits>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -122,6 +123,21 @@ TEST(TextMeasure, HeightFollowsFontHeight) {
       canvas.Font.Height = em;
       EXPECT_EQ(canvas.TextHeight("W"), em) << name << " " << em;
     }
+  }
+}
+
+TEST(TextMeasure, ExtremeHeightsStayUsable) {
+  // Height 0 is the default height.
+  TCanvas canvas;
+  canvas.Font = MakeFont("Arial", TFont().Height);
+  const TSize standard = canvas.TextExtent("Wide");
+  canvas.Font.Height = 0;
+  EXPECT_EQ(canvas.TextExtent("Wide").cx, standard.cx);
+  EXPECT_EQ(canvas.TextExtent("Wide").cy, standard.cy);
+  for (int height : {std::numeric_limits<int>::min(), -1000000, 1000000, std::numeric_limits<int>::max()}) {
+    canvas.Font.Height = height;
+    EXPECT_GT(canvas.TextWidth("W"), 0) << height;
+    EXPECT_LE(canvas.TextHeight("W"), 3000) << height;
   }
 }
 

@@ -143,9 +143,29 @@ void FloodFillCircles(benchmark::State& state) {
 
 constexpr int kPenWidth = 180;
 constexpr int kSegmentLength = 8;
-std::map<int, double> gSegmentPixels;
 
-// One mouse move of the widest brush: a width-180 round segment 8 pixels long.
+// The rows a segment covers, as [first, last) pixel offsets from its start point.
+struct TRowSpan {
+  int Dy, First, Last;
+};
+std::map<int, std::vector<TRowSpan>> gSegmentRows;
+
+std::vector<TRowSpan> CoveredRows(const TBitmap& b, TPoint start) {
+  std::vector<TRowSpan> rows;
+  for (int y = 0; y < b.Height(); ++y) {
+    int first = -1, last = -1;
+    for (int x = 0; x < b.Width(); ++x)
+      if (ColorFromPixel(b.ScanLine(y)[x]) == clBlack) {
+        if (first < 0) first = x;
+        last = x + 1;
+      }
+    if (first >= 0) rows.push_back({y - start.Y, first - start.X, last - start.X});
+  }
+  return rows;
+}
+
+// One mouse move of the widest brush: a width-180 round segment 8 pixels long, at random
+// places of bitmaps in a ring.
 void WideSegment(benchmark::State& state) {
   const TFrame f = FrameOf(state);
   auto ring = BitmapRing(f);
@@ -154,10 +174,10 @@ void WideSegment(benchmark::State& state) {
   probe.Canvas().Pen.Width = kPenWidth;
   probe.Canvas().MoveTo(500, 500);
   probe.Canvas().LineTo(500 + kSegmentLength, 500);
+  const auto rows = CoveredRows(probe, {500, 500});
+  gSegmentRows[static_cast<int>(state.range(0))] = rows;
   double covered = 0;
-  for (int y = 0; y < probe.Height(); ++y)
-    for (int x = 0; x < probe.Width(); ++x) covered += ColorFromPixel(probe.ScanLine(y)[x]) == clBlack;
-  gSegmentPixels[static_cast<int>(state.range(0))] = covered;
+  for (const TRowSpan& r : rows) covered += r.Last - r.First;
   state.counters["covered_pixels"] = covered;
   std::mt19937 random(3);
   std::uniform_int_distribution<int> x(100, f.Width - 100), y(100, f.Height - 100);
@@ -166,21 +186,27 @@ void WideSegment(benchmark::State& state) {
     TCanvas& c = ring[i]->Canvas();
     const int px = x(random), py = y(random);
     c.MoveTo(px, py);
-    c.LineTo(px + kSegmentLength, py + (i % 2 ? 3 : -3));
+    c.LineTo(px + kSegmentLength, py);
     i = (i + 1) % ring.size();
   }
 }
 
-// The memory limit for the segment: a memset of as many bytes as the segment covers.
+// The memory limit for the segment: memset of exactly the row spans the segment covers, at
+// the same random places of a ring of frames.
 void MemsetSegmentPixels(benchmark::State& state) {
   const TFrame f = FrameOf(state);
   auto ring = BufferRing(f);
-  const std::size_t bytes = static_cast<std::size_t>(gSegmentPixels[static_cast<int>(state.range(0))]) * 4;
+  const auto& rows = gSegmentRows[static_cast<int>(state.range(0))];
   std::mt19937 random(3);
-  std::uniform_int_distribution<std::size_t> offset(0, PixelsOf(f) - bytes / 4 - 1);
+  std::uniform_int_distribution<int> x(100, f.Width - 100), y(100, f.Height - 100);
   std::size_t i = 0;
   for (auto _ : state) {
-    std::memset(ring[i].data() + offset(random), 0, bytes);
+    const int px = x(random), py = y(random);
+    for (const TRowSpan& r : rows) {
+      const int row = py + r.Dy, first = std::max(px + r.First, 0), last = std::min(px + r.Last, f.Width);
+      if (row >= 0 && row < f.Height && first < last)
+        std::memset(ring[i].data() + std::size_t(row) * f.Width + first, 0, std::size_t(last - first) * 4);
+    }
     benchmark::DoNotOptimize(ring[i].data());
     i = (i + 1) % ring.size();
   }
@@ -241,10 +267,17 @@ void PrintRatios(const std::map<std::string, double>& t) {
     row("FillRect white " + frame, "memset", time("ClearToWhite" + size), time("Memset" + size), 1.25);
     row("FloodFill blank " + frame, "memset", time("FloodFillBlank" + size), time("Memset" + size), 2.5);
     const double pixels = double(PixelsOf(kFrames[s]));
-    if (gFilledPixels.count(s))
-      row("FloodFill circles/px " + frame, "memset/px", time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6,
+    // The crowded fill reads through nearly every row of the canvas to fill a third of it, so
+    // it is shown against memset of the whole canvas and, per filled pixel, against the blank
+    // canvas's fill per pixel.
+    row("FloodFill 500 circles " + frame, "memset", time("FloodFillCircles" + size), time("Memset" + size), 2.5);
+    if (gFilledPixels.count(s)) {
+      row("FloodFill circles/filled px " + frame, "memset/px", time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6,
           time("Memset" + size) / pixels * 1e6, 2.5);
-    row("Pen 180 x 8 segment " + frame, "memset covered bytes", time("WideSegment" + size),
+      row("FloodFill circles/filled px " + frame, "blank fill/px", time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6,
+          time("FloodFillBlank" + size) / pixels * 1e6, 1.0);
+    }
+    row("Pen 180 x 8 segment " + frame, "memset covered spans", time("WideSegment" + size),
         time("MemsetSegmentPixels" + size), 3.0);
     row("Shrink to 68x54 " + frame, "memcpy source", time("ShrinkToThumbnail" + size), time("Memcpy" + size), 1.5);
   }

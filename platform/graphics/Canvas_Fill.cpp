@@ -89,6 +89,18 @@ struct TPendingRun {
   int Dir, ParentLeft, ParentRight;
 };
 
+// Each run leads to the next row onwards, a jump of a whole row in memory that the hardware
+// does not foresee; asking early for the two rows onwards of a queued run hides most of the
+// wait when it is taken up.
+void PrefetchOnwards(const TBitmap& surface, const TRect& clip, int y, int dir, int left, int right) {
+  constexpr int kPixelsPerLine = 64 / sizeof(TPixel);
+  for (int ahead = y + dir; ahead != y + 3 * dir; ahead += dir) {
+    if (ahead < clip.Top || ahead >= clip.Bottom) return;
+    const TPixel* row = surface.ScanLine(ahead);
+    for (int x = left; x < right; x += kPixelsPerLine) __builtin_prefetch(row + x);
+  }
+}
+
 // Fills the area of `area` around `start` within clip (surface coordinates) with `value`;
 // returns the bounding rectangle of what was filled.
 template <class TArea>
@@ -102,6 +114,7 @@ TRect ScanlineFill(TBitmap& surface, TArea& area, const TRect& clip, TPoint star
     for (int x = area.NextInside(y, x1, x2); x < x2; x = area.NextInside(y, x, x2)) {
       const int end = area.RunEnd(y, x, x2);
       pending.push_back({y, x, end, dir, left, right});
+      PrefetchOnwards(surface, clip, y, dir, x, end);
       x = end;
     }
   };

@@ -209,23 +209,44 @@ TEST_F(Label3DTest, ColourSettersDrawAtOnceOnlyWhenTheColourChanges) {
 }
 
 TEST_F(Label3DTest, AutoSizeTakesThePlainCaptionsSize) {
-  auto* plain = new TLabel(Form);
-  plain->SetParent(Form);
-  plain->SetFont(BigFont(clBlack));
-  plain->SetCaption("Tiko");
-  for (int d : {0, 3, 10}) {
-    auto* label = new TLabel3D(Form);
-    label->SetParent(Form);
-    label->SetDisplacement(d);
-    label->SetFont(BigFont(clBlack));
-    label->SetCaption("Tiko");
-    EXPECT_EQ(label->Width(), plain->Width()) << d;
-    EXPECT_EQ(label->Height(), plain->Height()) << d;
-    label->Free();
+  // Whatever the displacement, a 3-D label measures as an ordinary label with the same caption:
+  // an accelerator "&" takes no room unless ShowAccelChar is off, and an empty caption still
+  // measures one line.
+  struct TCase {
+    const char* Caption;
+    bool ShowAccelChar;
+  };
+  const TCase cases[] = {{"Tiko", true}, {"&Tiko", true}, {"&Tiko", false}, {"", true}, {"&", true}, {"a\tb", true}};
+  for (const TCase& c : cases) {
+    auto* plain = new TLabel(Form);
+    plain->SetParent(Form);
+    plain->SetShowAccelChar(c.ShowAccelChar);
+    plain->SetFont(BigFont(clBlack));
+    plain->SetCaption(c.Caption);
+    ASSERT_GT(plain->Height(), 30) << c.Caption;
+    for (int d : {0, 3, 10}) {
+      auto* label = new TLabel3D(Form);
+      label->SetParent(Form);
+      label->SetDisplacement(d);
+      label->SetShowAccelChar(c.ShowAccelChar);
+      label->SetFont(BigFont(clBlack));
+      label->SetCaption(c.Caption);
+      EXPECT_EQ(label->Width(), plain->Width()) << c.Caption << " " << c.ShowAccelChar << " d=" << d;
+      EXPECT_EQ(label->Height(), plain->Height()) << c.Caption << " " << c.ShowAccelChar << " d=" << d;
+      label->Free();
+    }
+    plain->Free();
   }
   TCanvas measure(nullptr);
   measure.Font = BigFont(clBlack);
-  EXPECT_EQ(plain->Width(), measure.TextWidth("Tiko"));
+  auto* label = new TLabel3D(Form);
+  label->SetParent(Form);
+  label->SetFont(BigFont(clBlack));
+  label->SetCaption("&Tiko");
+  EXPECT_EQ(label->Width(), measure.TextWidth("Tiko"));
+  label->SetShowAccelChar(false);
+  label->SetCaption("&Tiko ");
+  EXPECT_EQ(label->Width(), measure.TextWidth("&Tiko "));
 }
 
 TEST_F(Label3DTest, BottomLayoutPutsTheCaptionOnTheBottomEdgeAndCutsTheShadowOff) {

@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -123,49 +124,64 @@ void AddChannelSums(const TPixel* p, int n, std::uint32_t* acc) {
 #endif
 }
 
-// A stretched copy, row by row through a buffer. Sums are 32-bit per channel, enough for
-// boxes of up to 16 million source pixels.
+// One destination row of a stretched copy: the source boxes of the columns first..last of a
+// destination row whose source rows are rowBox.
+struct TStretchRow {
+  const TSourceView& Source;
+  const std::vector<TBox>& Columns;  // indexed from the first visible column
+  TBox Rows;
+};
+
+void NearestRow(const TStretchRow& r, TPixel* out) {
+  const TPixel* src = r.Source.Row(r.Rows.First);
+  for (std::size_t i = 0; i < r.Columns.size(); ++i) out[i] = src[r.Columns[i].First];
+}
+
+// Sums are 32-bit per channel, enough for boxes of up to 16 million source pixels.
+void AveragedRow(const TStretchRow& r, std::vector<std::uint32_t>& sums, TPixel* out) {
+  std::fill(sums.begin(), sums.end(), 0u);
+  for (int sy = r.Rows.First; sy < r.Rows.Last; ++sy) {
+    const TPixel* src = r.Source.Row(sy);
+    for (std::size_t i = 0; i < r.Columns.size(); ++i)
+      AddChannelSums(src + r.Columns[i].First, r.Columns[i].Last - r.Columns[i].First, &sums[4 * i]);
+  }
+  for (std::size_t i = 0; i < r.Columns.size(); ++i) {
+    const std::uint32_t n = static_cast<std::uint32_t>(r.Columns[i].Last - r.Columns[i].First) * (r.Rows.Last - r.Rows.First);
+    TPixel p = 0;
+    for (int c = 0; c < 4; ++c) p |= ((sums[4 * i + c] + n / 2) / n) << (8 * c);
+    out[i] = p;
+  }
+}
+
+// The destination range [first, last) of an axis whose boxes can be read. Boxes grow
+// monotonically, so the readable ones form one range.
+std::pair<int, int> ReadableRange(const std::vector<TBox>& boxes, int start) {
+  int first = 0, last = static_cast<int>(boxes.size());
+  while (first < last && boxes[first].Empty()) ++first;
+  while (last > first && boxes[last - 1].Empty()) --last;
+  return {start + first, start + last};
+}
+
+// A stretched copy, row by row through a buffer.
 TRect CopyStretched(TTarget& target, const TRect& dest, const TSourceView& src, const TRect& srcRect) {
   const std::vector<TBox> columns = AxisBoxes(dest.Width(), srcRect.Left, srcRect.Width(), src.Area.Left, src.Area.Right);
   const std::vector<TBox> rows = AxisBoxes(dest.Height(), srcRect.Top, srcRect.Height(), src.Area.Top, src.Area.Bottom);
-  // Boxes grow monotonically, so the readable ones form one range per axis.
-  auto readable = [](const std::vector<TBox>& boxes, int start) {
-    int first = 0, last = static_cast<int>(boxes.size());
-    while (first < last && boxes[first].Empty()) ++first;
-    while (last > first && boxes[last - 1].Empty()) --last;
-    return std::pair{start + first, start + last};
-  };
-  const auto [left, right] = readable(columns, dest.Left);
-  const auto [top, bottom] = readable(rows, dest.Top);
+  const auto [left, right] = ReadableRange(columns, dest.Left);
+  const auto [top, bottom] = ReadableRange(rows, dest.Top);
   const TRect visible = TRect{left, top, right, bottom}.Intersected(target.Clip);
   if (visible.IsEmpty()) return {};
 
+  const std::vector<TBox> visibleColumns(columns.begin() + (visible.Left - dest.Left),
+                                         columns.begin() + (visible.Right - dest.Left));
   const bool averaging = dest.Width() < srcRect.Width() || dest.Height() < srcRect.Height();
   std::vector<TPixel> line(visible.Width());
   std::vector<std::uint32_t> sums(averaging ? 4 * line.size() : 0);
   for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const TBox rowBox = rows[y - dest.Top];
-    for (int x = visible.Left; x < visible.Right; ++x) {
-      if (!averaging) line[x - visible.Left] = src.Row(rowBox.First)[columns[x - dest.Left].First];
-    }
-    if (averaging) {
-      std::fill(sums.begin(), sums.end(), 0u);
-      for (int sy = rowBox.First; sy < rowBox.Last; ++sy) {
-        const TPixel* srcRow = src.Row(sy);
-        for (int x = visible.Left; x < visible.Right; ++x) {
-          const TBox box = columns[x - dest.Left];
-          AddChannelSums(srcRow + box.First, box.Last - box.First, &sums[4 * (x - visible.Left)]);
-        }
-      }
-      for (int x = visible.Left; x < visible.Right; ++x) {
-        const TBox box = columns[x - dest.Left];
-        const std::uint32_t n = static_cast<std::uint32_t>(box.Last - box.First) * (rowBox.Last - rowBox.First);
-        const std::uint32_t* s = &sums[4 * (x - visible.Left)];
-        TPixel p = 0;
-        for (int c = 0; c < 4; ++c) p |= ((s[c] + n / 2) / n) << (8 * c);
-        line[x - visible.Left] = p;
-      }
-    }
+    const TStretchRow row{src, visibleColumns, rows[y - dest.Top]};
+    if (averaging)
+      AveragedRow(row, sums, line.data());
+    else
+      NearestRow(row, line.data());
     WriteRow(target.Row(y) + visible.Left, line.data(), visible.Width(), target.BlendAlpha);
   }
   return visible;

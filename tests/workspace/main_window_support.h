@@ -7,6 +7,8 @@
 #include <string>
 
 #include "platform/backend/HeadlessBackend.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
 #include "tests/support/TempFolder.h"
 #include "workspace/FTikoDaub.h"
 

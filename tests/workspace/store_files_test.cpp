@@ -1,0 +1,214 @@
+// The picture files beside the program: the working picture kept from run to run, damaged files
+// skipped without harm, the slot files shifted, the thumbnails loaded and saved.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/graphics/GraphicError.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/system/Files.h"
+#include "platform/ui/Application.h"
+#include "tests/workspace/main_window_support.h"
+
+namespace {
+
+class TStoreFilesTest : public TMainWindowTest {
+ protected:
+  void SaveColouredBitmap(const std::string& name, int width, int height, TColor color) const {
+    TBitmap b(width, height);
+    b.Canvas().Brush.Color = color;
+    b.Canvas().FillRect(b.BoundsRect());
+    b.SaveToFile(InFolder(name));
+  }
+  std::vector<std::string> FolderEntries(const std::string& name) const {
+    std::vector<std::string> entries;
+    for (const auto& e : std::filesystem::directory_iterator(Folder / name)) entries.push_back(e.path().filename());
+    std::sort(entries.begin(), entries.end());
+    return entries;
+  }
+  TColor ThumbImageColour(int index) const {
+    TBitmap image;
+    FormTikoDaub->ImageListPict->GetBitmap(index, image);
+    return image.Canvas().Pixels(34, 27);
+  }
+};
+
+TEST_F(TStoreFilesTest, DrawingSurvivesFromOneRunToTheNext) {
+  StartEnabled();
+  FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
+  FormTikoDaub->DrawBitmap->Canvas().FillRect(Rect(10, 20, 30, 40));
+  PressKey(VK_ESCAPE, ssShift);
+  ASSERT_TRUE(Application->Terminated());
+
+  // The next run.
+  TearDown();
+  SetUp();
+  StartEnabled();
+  TFormTikoDaub& f = *FormTikoDaub;
+  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(10, 20), clGreen);
+  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(29, 39), clGreen);
+  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(30, 40), clWhite);
+  EXPECT_EQ(f.UndoBitmap->Canvas().Pixels(10, 20), clGreen);
+  EXPECT_EQ(ShownAt(f.PaintBox, 15, 25), clGreen);
+}
+
+TEST_F(TStoreFilesTest, DrawingOfAnotherScreenSizeLoadsAtItsOwnSize) {
+  SaveColouredBitmap("Picture.bmp", 400, 300, clYellow);
+  StartEnabled();
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 400);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 300);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), 400);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), 300);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Canvas().Pixels(399, 299), clYellow);
+}
+
+// A damaged working picture: the program starts blank, and the file stays as it was until the
+// next close writes the new drawing over it.
+TEST_F(TStoreFilesTest, DamagedPictureIsSkippedAndKeptUntilTheNextClose) {
+  const std::string bad = std::string(TD_FIXTURES) + "/bmp/bad/";
+  const std::string damaged[] = {
+      bad + "truncated_pixels.bmp", bad + "huge_claim_tiny_data.bmp", bad + "absurd_width.bmp",
+      bad + "absurd_height.bmp",    bad + "empty.bmp",                bad + "bad_magic.bmp",
+  };
+  auto check = [&](const std::string& label, const std::string& bytes) {
+    SCOPED_TRACE(label);
+    Folder.Write("Picture.bmp", bytes);
+    StartEnabled();
+    TFormTikoDaub& f = *FormTikoDaub;
+    EXPECT_EQ(f.DrawBitmap->Width(), 861);
+    EXPECT_EQ(f.DrawBitmap->Height(), 700);
+    EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(430, 350), clWhite);
+    EXPECT_EQ(f.UndoBitmap->Width(), 861);
+    EXPECT_EQ(f.UndoBitmap->Canvas().Pixels(430, 350), clWhite);
+    EXPECT_EQ(Folder.Read("Picture.bmp"), bytes);
+    PressKey(VK_ESCAPE, ssShift);
+    TBitmap saved;
+    saved.LoadFromFile(InFolder("Picture.bmp"));
+    EXPECT_EQ(saved.Width(), 861);
+    TearDown();
+    SetUp();
+  };
+  for (const std::string& path : damaged) {
+    std::ifstream in(path, std::ios::binary);
+    ASSERT_TRUE(in) << path;
+    check(path, std::string(std::istreambuf_iterator<char>(in), {}));
+  }
+  check("text", "This is not a picture at all.\n");
+  check("PNG signature", std::string("\x89PNG\r\n\x1a\n", 8) + std::string(100, '\0'));
+}
+
+TEST_F(TStoreFilesTest, FolderNamedPictureIsSkipped) {
+  std::filesystem::create_directory(Folder / "Picture.bmp");
+  StartEnabled();
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 861);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Canvas().Pixels(0, 0), clWhite);
+}
+
+TEST_F(TStoreFilesTest, FailedSaveLeavesThePreviousPictureWhole) {
+  SaveColouredBitmap("Picture.bmp", 40, 30, clBlue);
+  const std::string before = Folder.Read("Picture.bmp");
+  StartEnabled();
+  // A bitmap without area cannot be written: the save fails part-way and is swallowed.
+  FormTikoDaub->DrawBitmap->SetSize(0, 0);
+  FormTikoDaub->SaveDrawing("Picture.bmp");
+  EXPECT_EQ(Folder.Read("Picture.bmp"), before);
+  EXPECT_EQ(FolderEntries(""), (std::vector<std::string>{"Picture.bmp"}));
+}
+
+TEST_F(TStoreFilesTest, ShiftingSlotFilesMakesRoomForSlotOneAndKeepsGaps) {
+  MakeImagesFolder();
+  CreateMainWindow();
+  struct TCase {
+    std::vector<int> Present;
+    std::vector<std::string> After;  // the slot files afterwards with the slot they came from
+  };
+  const TCase cases[] = {
+      {{1, 2, 3, 4, 5}, {"Image2.bmp=1", "Image3.bmp=2", "Image4.bmp=3", "Image5.bmp=4"}},
+      {{1, 3, 5}, {"Image2.bmp=1", "Image4.bmp=3"}},
+      {{2, 4}, {"Image3.bmp=2", "Image5.bmp=4"}},
+      {{5}, {}},
+      {{}, {}},
+  };
+  for (const TCase& c : cases) {
+    std::filesystem::remove_all(Folder / "Images");
+    MakeImagesFolder();
+    for (int n : c.Present) Folder.Write("Images/Image" + std::to_string(n) + ".bmp", std::to_string(n));
+    FormTikoDaub->ShiftSlotFiles();
+    std::vector<std::string> after;
+    for (const std::string& name : FolderEntries("Images")) after.push_back(name + "=" + Folder.Read("Images/" + name));
+    EXPECT_EQ(after, c.After);
+  }
+}
+
+TEST_F(TStoreFilesTest, ShiftingWithoutImagesFolderDoesNothing) {
+  CreateMainWindow();
+  FormTikoDaub->ShiftSlotFiles();
+  EXPECT_FALSE(DirectoryExists(InFolder("Images")));
+}
+
+TEST_F(TStoreFilesTest, ThumbnailsAreSavedOnCloseOnlyWhenImagesExists) {
+  StartEnabled();
+  PressKey(VK_ESCAPE, ssShift);
+  EXPECT_TRUE(FileExists(InFolder("Picture.bmp")));
+  EXPECT_FALSE(DirectoryExists(InFolder("Images")));  // the program creates no folder
+  TearDown();
+  SetUp();
+
+  MakeImagesFolder();
+  StartEnabled();
+  TBitmap red(68, 54);
+  red.Canvas().Brush.Color = clRed;
+  red.Canvas().FillRect(red.BoundsRect());
+  FormTikoDaub->ImageListPict->Replace(4, red);  // slot 2
+  PressKey(VK_ESCAPE, ssShift);
+  EXPECT_EQ(FolderEntries("Images"),
+            (std::vector<std::string>{"Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp", "Thumb4.bmp", "Thumb5.bmp"}));
+  for (int slot = 1; slot <= 5; ++slot) {
+    TBitmap thumb;
+    thumb.LoadFromFile(InFolder("Images/Thumb" + std::to_string(slot) + ".bmp"));
+    EXPECT_EQ(thumb.Width(), 68);
+    EXPECT_EQ(thumb.Height(), 54);
+    EXPECT_EQ(thumb.Canvas().Pixels(30, 30), slot == 2 ? clRed : clWhite) << "slot " << slot;
+  }
+}
+
+TEST_F(TStoreFilesTest, ThumbnailsLoadOnShowEachOnItsOwn) {
+  MakeImagesFolder();
+  SaveColouredBitmap("Images/Thumb2.bmp", 68, 54, clRed);
+  SaveColouredBitmap("Images/Thumb5.bmp", 68, 54, clLime);
+  Folder.Write("Images/Thumb3.bmp", "damaged");
+  CreateMainWindow();
+  ShowMainWindow();
+  EXPECT_EQ(FormTikoDaub->ImageListPict->Count(), 8);
+  EXPECT_EQ(ThumbImageColour(3), clWhite);  // slot 1: no file
+  EXPECT_EQ(ThumbImageColour(4), clRed);    // slot 2
+  EXPECT_EQ(ThumbImageColour(5), clWhite);  // slot 3: damaged, skipped
+  EXPECT_EQ(ThumbImageColour(6), clWhite);
+  EXPECT_EQ(ThumbImageColour(7), clLime);   // slot 5
+  EXPECT_NE(ThumbImageColour(0), clWhite);  // the menu's own images stay
+}
+
+TEST_F(TStoreFilesTest, FittedPictureIsCentredInTheBitmap) {
+  SaveColouredBitmap("wide.bmp", 200, 100, clRed);
+  CreateMainWindow();
+  for (bool copyPixels : {false, true}) {
+    SCOPED_TRACE(copyPixels);
+    TBitmap box(96, 96);
+    FormTikoDaub->LoadFittedPicture(InFolder("wide.bmp"), box, copyPixels);
+    EXPECT_EQ(box.Canvas().Pixels(48, 23), clWhite);
+    EXPECT_EQ(box.Canvas().Pixels(0, 24), clRed);
+    EXPECT_EQ(box.Canvas().Pixels(95, 71), clRed);
+    EXPECT_EQ(box.Canvas().Pixels(48, 72), clWhite);
+  }
+}
+
+TEST_F(TStoreFilesTest, FittedPictureErrorsGoToTheCaller) {
+  CreateMainWindow();
+  TBitmap box(96, 96);
+  EXPECT_THROW(FormTikoDaub->LoadFittedPicture(InFolder("missing.bmp"), box, false), EGraphicError);
+  Folder.Write("bad.bmp", "not a picture");
+  EXPECT_THROW(FormTikoDaub->LoadFittedPicture(InFolder("bad.bmp"), box, true), EGraphicError);
+}
+
+}  // namespace

@@ -89,28 +89,29 @@ void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
 }
 
 void TFormTikoDaub::SprayDots(int X, int Y) {
-  TCanvas& screen = PaintBox->Canvas();
-  TCanvas& drawing = TargetBitmap->Canvas();
+  const TCanvas& screen = PaintBox->Canvas();
   const TColor color = BtnRainbow->Down() ? NextRainbowColor() : screen.Pen.Color;
   const int w = screen.Pen.Width;
   const int d = w / 2;
-  // Wider sprays make bigger dots: one pixel, then up to a full 3 x 3 block.
-  auto dot = [&](int x, int y) {
-    auto put = [&](int px, int py) {
-      drawing.SetPixels(px, py, color);
-      screen.SetPixels(px, py, color);
+  // The dots go into the drawing one pixel at a time; the screen then takes the burst's area
+  // from the drawing in one copy, which is the same pixels at a fraction of the cost of setting
+  // each of them a second time and presenting each on its own.
+  const TRect burst = DrawTracked([&](TCanvas& drawing) {
+    // Wider sprays make bigger dots: one pixel, then up to a full 3 x 3 block.
+    auto dot = [&](int x, int y) {
+      drawing.SetPixels(x, y, color);
+      if (w > 50) drawing.SetPixels(x + 1, y, color), drawing.SetPixels(x, y + 1, color);
+      if (w > 70) drawing.SetPixels(x + 1, y + 1, color), drawing.SetPixels(x - 1, y + 1, color);
+      if (w > 100) drawing.SetPixels(x - 1, y, color), drawing.SetPixels(x, y - 1, color);
+      if (w > 150) drawing.SetPixels(x - 1, y - 1, color), drawing.SetPixels(x + 1, y - 1, color);
     };
-    put(x, y);
-    if (w > 50) put(x + 1, y), put(x, y + 1);
-    if (w > 70) put(x + 1, y + 1), put(x - 1, y + 1);
-    if (w > 100) put(x - 1, y), put(x, y - 1);
-    if (w > 150) put(x - 1, y - 1), put(x + 1, y - 1);
-  };
-  for (int n = 0; n <= w; ++n) {
-    const int e = Random(w) - d;
-    const int f = Random(w) - d;
-    if (d > std::sqrt(double(e) * e + double(f) * f)) dot(X + e, Y + f);
-  }
+    for (int n = 0; n <= w; ++n) {
+      const int e = Random(w) - d;
+      const int f = Random(w) - d;
+      if (d > std::sqrt(double(e) * e + double(f) * f)) dot(X + e, Y + f);
+    }
+  });
+  ShowArea(burst);
 }
 
 void TFormTikoDaub::SprayStroke(int X, int Y) {

@@ -1,0 +1,426 @@
+// The painting gestures of the main window through its real handlers, on the headless window
+// system with a 3840 x 2160 screen: each mouse event is injected into the backend and handled by
+// the application's dispatch (handler, drawing into the drawing and onto the screen, present).
+// Each figure is printed beside the memory limit of the bytes it touches (memset or memcpy on
+// buffers that do not sit in cache), and a move's whole cost beside the cost of drawing the same
+// segment or burst into one bitmap, which it must stay within twice of.
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <map>
+#include <memory>
+#include <numbers>
+#include <string>
+#include <vector>
+
+#include <unistd.h>
+
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Canvas.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/Random.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "workspace/FTikoDaub.h"
+
+namespace {
+
+constexpr int kScreenWidth = 3840, kScreenHeight = 2160;
+constexpr std::size_t kRingBytes = std::size_t(256) << 20;
+
+// ---- the started main window, shared by every benchmark ----
+
+class TSession {
+ public:
+  static TSession& Get() {
+    static TSession session;
+    return session;
+  }
+
+  TFormTikoDaub& Form() { return *FormTikoDaub; }
+  TPaintBox& Area() { return *FormTikoDaub->PaintBox; }
+
+  void Click(TControl* control) {
+    const TPoint p = control->FormOrigin();
+    const int x = p.X + control->Width() / 2, y = p.Y + control->Height() / 2;
+    FBackend->MouseMove(Window(), x, y);
+    FBackend->MouseDown(Window(), x, y);
+    FBackend->MouseUp(Window(), x, y);
+    Application->ProcessMessages();
+  }
+  // Mouse events at drawing-area points, each handled at once.
+  void Down(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseDown(Window(), x, y); }); }
+  void Move(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseMove(Window(), x, y); }); }
+  void Up(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseUp(Window(), x, y); }); }
+
+  // Brings the window back to the pen with its start settings and a white drawing.
+  void Reset() {
+    TFormTikoDaub& f = Form();
+    for (TSpeedButton* toggle : {f.BtnRainbow, f.BtnMultiPen, f.BtnBezier})
+      if (toggle->Down()) Click(toggle);
+    Click(f.BtnPen);
+    Click(f.BtnWidth2);
+    Click(f.BtnClear);
+    Application->ProcessMessages();
+  }
+
+ private:
+  TSession() {
+    auto backend = std::make_unique<THeadlessBackend>(kScreenWidth, kScreenHeight);
+    FBackend = backend.get();
+    Application->Initialize(std::move(backend));
+    FFolder = std::filesystem::temp_directory_path() / ("paint_bench_" + std::to_string(::getpid()));
+    std::filesystem::create_directories(FFolder);
+    SetProgramFolderForTesting(FFolder.string());
+    Application->CreateForm(FormTikoDaub);
+    FormTikoDaub->Show();
+    FormTikoDaub->SetEnabled(true);
+    Application->ProcessMessages();
+  }
+  ~TSession() {
+    Application->Shutdown();
+    std::filesystem::remove_all(FFolder);
+  }
+  TWindowId Window() const { return FormTikoDaub->WindowId(); }
+  template <class F>
+  void Event(TPoint p, F inject) {
+    const TPoint o = FormTikoDaub->PaintBox->FormOrigin();
+    inject(o.X + p.X, o.Y + p.Y);
+    Application->ProcessMessages();
+  }
+
+  THeadlessBackend* FBackend = nullptr;
+  std::filesystem::path FFolder;
+};
+
+// ---- a pen path that keeps reaching memory not touched lately ----
+
+// Moves of 20 pixels to and fro across the drawing, each pass 190 rows lower than the last.
+class TPath {
+ public:
+  TPath(int width, int height) : FWidth(width), FHeight(height) {}
+  TPoint Next() {
+    FX += FStep;
+    if (FX < kMargin || FX > FWidth - kMargin) {
+      FStep = -FStep;
+      FX += FStep;
+      FY += 190;
+      if (FY > FHeight - kMargin) FY = kMargin;
+    }
+    return {FX, FY};
+  }
+  TPoint Current() const { return {FX, FY}; }
+
+ private:
+  static constexpr int kMargin = 200;
+  int FWidth, FHeight;
+  int FX = kMargin, FY = kMargin, FStep = 20;
+};
+
+std::vector<std::vector<TPixel>> BufferRing(std::size_t pixels) {
+  const std::size_t length = std::max<std::size_t>(2, kRingBytes / (pixels * 4));
+  return std::vector<std::vector<TPixel>>(length, std::vector<TPixel>(pixels, 0xFF123456u));
+}
+
+TSize DrawingSize() {
+  TFormTikoDaub& f = TSession::Get().Form();
+  return {f.DrawBitmap->Width(), f.DrawBitmap->Height()};
+}
+
+// ---- pen and eraser moves ----
+
+void Stroke(benchmark::State& state, TSpeedButton* TFormTikoDaub::*tool) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  s.Click(s.Form().*tool);
+  s.Click(s.Form().BtnWidth60);
+  TPath path(s.Area().Width(), s.Area().Height());
+  s.Down(path.Current());
+  for (auto _ : state) s.Move(path.Next());
+  s.Up(path.Current());
+}
+void PenMove180(benchmark::State& state) { Stroke(state, &TFormTikoDaub::BtnPen); }
+void EraserMove(benchmark::State& state) { Stroke(state, &TFormTikoDaub::BtnGum); }
+
+// The same segments drawn into one bitmap of the drawing's size with its own canvas.
+void Segment(benchmark::State& state, int width) {
+  const TSize size = DrawingSize();
+  TBitmap bitmap(size.cx, size.cy);
+  TCanvas& c = bitmap.Canvas();
+  c.Pen.Width = width;
+  c.Pen.Color = clBlack;
+  TPath path(size.cx, size.cy - 26);
+  c.MoveTo(path.Current().X, path.Current().Y);
+  for (auto _ : state) {
+    const TPoint p = path.Next();
+    c.LineTo(p.X, p.Y);
+  }
+}
+void PenSegment180(benchmark::State& state) { Segment(state, 180); }
+void EraserSegment90(benchmark::State& state) { Segment(state, 90); }
+
+// memset of the rows of a 20-pixel segment's capsule at the path's places, in a drawing-sized
+// buffer: the bytes one canvas must write.
+void MemsetCapsule(benchmark::State& state, int width) {
+  const TSize size = DrawingSize();
+  auto ring = BufferRing(std::size_t(size.cx) * size.cy);
+  TPath path(size.cx, size.cy - 26);
+  const int r = width / 2;
+  std::size_t i = 0;
+  for (auto _ : state) {
+    const TPoint a = path.Current(), b = path.Next();
+    TPixel* bits = ring[i].data();
+    for (int dy = -r; dy < r; ++dy) {
+      const int h = static_cast<int>(std::sqrt(double(r) * r - double(dy) * dy));
+      const int x0 = std::min(a.X, b.X) - h, x1 = std::max(a.X, b.X) + h;
+      std::memset(bits + std::size_t(b.Y + dy) * size.cx + x0, 0, std::size_t(x1 - x0) * 4);
+    }
+    benchmark::DoNotOptimize(bits);
+    i = (i + 1) % ring.size();
+  }
+}
+void MemsetCapsule180(benchmark::State& state) { MemsetCapsule(state, 180); }
+void MemsetCapsule90(benchmark::State& state) { MemsetCapsule(state, 90); }
+
+// What the platform adds to every move: dispatching a move that draws nothing, and presenting
+// the rectangle a segment touched.
+void IdleMoveDispatch(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  TPath path(s.Area().Width(), s.Area().Height());
+  for (auto _ : state) s.Move(path.Next());
+}
+
+void PresentCapsule(benchmark::State& state, int width) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  TPath path(s.Area().Width(), s.Area().Height());
+  const TPoint o = s.Area().FormOrigin();
+  const int r = width / 2;
+  for (auto _ : state) {
+    const TPoint a = path.Current(), b = path.Next();
+    s.Form().NoteDrawn({std::min(a.X, b.X) - r + o.X, std::min(a.Y, b.Y) - r + o.Y, std::max(a.X, b.X) + r + o.X,
+                        std::max(a.Y, b.Y) + r + o.Y});
+    Application->ProcessMessages();
+  }
+}
+void PresentCapsule180(benchmark::State& state) { PresentCapsule(state, 180); }
+void PresentCapsule90(benchmark::State& state) { PresentCapsule(state, 90); }
+
+// ---- spray ----
+
+void SprayMove180MultiPen(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  s.Click(s.Form().BtnSpruz);
+  s.Click(s.Form().BtnWidth60);
+  s.Click(s.Form().BtnMultiPen);
+  TPath path(s.Area().Width(), s.Area().Height());
+  s.Down(path.Current());
+  for (auto _ : state) s.Move(path.Next());
+  s.Up(path.Current());
+}
+
+// The same eight bursts of 121 tries with 7-pixel dots, drawn into one bitmap.
+void SprayBurstsOneBitmap(benchmark::State& state) {
+  const TSize size = DrawingSize();
+  TBitmap bitmap(size.cx, size.cy);
+  TCanvas& c = bitmap.Canvas();
+  TFormTikoDaub& f = TSession::Get().Form();
+  TPath path(size.cx, size.cy - 26);
+  const int w = 120, d = w / 2;
+  for (auto _ : state) {
+    std::array<TPoint, 8> star;
+    if (!f.MultiPenPoints(path.Next(), star)) continue;
+    for (const TPoint& p : star)
+      for (int n = 0; n <= w; ++n) {
+        const int e = Random(w) - d, g = Random(w) - d;
+        if (d <= std::sqrt(double(e) * e + double(g) * g)) continue;
+        const int x = p.X + e, y = p.Y + g;
+        for (const TPoint o : {TPoint{0, 0}, TPoint{1, 0}, TPoint{0, 1}, TPoint{1, 1}, TPoint{-1, 1}, TPoint{-1, 0},
+                               TPoint{0, -1}})
+          c.SetPixels(x + o.X, y + o.Y, clBlack);
+      }
+  }
+}
+
+// memset of the bytes of one canvas's spray pixels: 8 bursts of at most 121 dots of 7 pixels.
+void MemsetSprayPixels(benchmark::State& state) {
+  auto ring = BufferRing(std::size_t(kScreenWidth) * kScreenHeight);
+  const std::size_t bytes = std::size_t(8) * 121 * 7 * 4;
+  std::size_t i = 0, offset = 0;
+  for (auto _ : state) {
+    std::memset(reinterpret_cast<char*>(ring[i].data()) + offset, 0, bytes);
+    benchmark::DoNotOptimize(ring[i].data());
+    offset = (offset + bytes * 37) % (ring[i].size() * 4 - bytes);
+    i = (i + 1) % ring.size();
+  }
+}
+
+// ---- whole gestures: rainbow filled ellipse, flood fill, undo ----
+
+void RainbowEllipseWholeArea(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  s.Click(s.Form().BtnCircFill);
+  s.Click(s.Form().BtnRainbow);
+  const TPoint corner{s.Area().Width(), s.Area().Height()};
+  for (auto _ : state) {
+    s.Down({0, 0});
+    s.Up(corner);
+  }
+}
+
+// The limit of that gesture: the undo copy, the rings' pixels and the copy to the screen.
+double RingPixels(int width, int height) {
+  double pixels = 0;
+  for (int w = width, h = height; w > 0 && h > 0; w -= 10, h -= 10) pixels += std::numbers::pi / 4 * w * h;
+  return pixels;
+}
+
+void FloodFillWholeArea(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  s.Click(s.Form().BtnFill);
+  s.Click(s.Form().BtnRainbow);  // every fill a new colour, so each fills the whole drawing
+  for (auto _ : state) {
+    s.Down({100, 100});
+    s.Up({100, 100});
+  }
+}
+
+void SaveUndo(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  for (auto _ : state) s.Form().SaveUndo();
+}
+
+void UndoClick(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  for (auto _ : state) s.Click(s.Form().BtnUndo);
+}
+
+// ---- memory limits of whole drawings ----
+
+std::size_t DrawingBytes() {
+  const TSize size = DrawingSize();
+  return std::size_t(size.cx) * size.cy * 4;
+}
+
+void MemcpyDrawing(benchmark::State& state) {
+  const std::size_t pixels = DrawingBytes() / 4;
+  auto src = BufferRing(pixels), dst = BufferRing(pixels);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::memcpy(dst[i].data(), src[i].data(), pixels * 4);
+    benchmark::DoNotOptimize(dst[i].data());
+    i = (i + 1) % src.size();
+  }
+}
+
+void MemsetDrawing(benchmark::State& state) {
+  const std::size_t pixels = DrawingBytes() / 4;
+  auto ring = BufferRing(pixels);
+  std::size_t i = 0;
+  for (auto _ : state) {
+    std::memset(ring[i].data(), 0, pixels * 4);
+    benchmark::DoNotOptimize(ring[i].data());
+    i = (i + 1) % ring.size();
+  }
+}
+
+BENCHMARK(PenMove180);
+BENCHMARK(PenSegment180);
+BENCHMARK(MemsetCapsule180);
+BENCHMARK(EraserMove);
+BENCHMARK(EraserSegment90);
+BENCHMARK(MemsetCapsule90);
+BENCHMARK(IdleMoveDispatch);
+BENCHMARK(PresentCapsule180);
+BENCHMARK(PresentCapsule90);
+BENCHMARK(SprayMove180MultiPen);
+BENCHMARK(SprayBurstsOneBitmap);
+BENCHMARK(MemsetSprayPixels);
+BENCHMARK(RainbowEllipseWholeArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(FloodFillWholeArea)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveUndo)->Unit(benchmark::kMillisecond);
+BENCHMARK(UndoClick)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyDrawing)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemsetDrawing)->Unit(benchmark::kMillisecond);
+
+// Keeps each benchmark's CPU time per iteration (microseconds) for the ratio table.
+class TRatioReporter : public benchmark::ConsoleReporter {
+ public:
+  std::map<std::string, double> Times;
+  void ReportRuns(const std::vector<Run>& runs) override {
+    for (const Run& run : runs)
+      if (run.run_type == Run::RT_Iteration) {
+        const double toMicro = run.time_unit == benchmark::kMillisecond ? 1e3 : run.time_unit == benchmark::kNanosecond ? 1e-3 : 1;
+        Times[run.benchmark_name()] = run.GetAdjustedCPUTime() * toMicro;
+      }
+    ConsoleReporter::ReportRuns(runs);
+  }
+};
+
+void PrintRatios(const std::map<std::string, double>& t) {
+  auto time = [&](const std::string& name) {
+    auto it = t.find(name);
+    return it == t.end() ? 0.0 : it->second;
+  };
+  std::printf("\n%-40s %-34s %10s %10s %7s %7s\n", "operation", "beside", "op us", "beside us", "ratio", "target");
+  auto row = [&](const std::string& op, const std::string& limit, double opTime, double limitTime, double target) {
+    if (opTime <= 0 || limitTime <= 0) return;
+    const double ratio = opTime / limitTime;
+    std::printf("%-40s %-34s %10.1f %10.1f %7.2f", op.c_str(), limit.c_str(), opTime, limitTime, ratio);
+    if (target > 0)
+      std::printf(" %7.2f %s\n", target, ratio <= target ? "ok" : "MISSED");
+    else
+      std::printf("\n");
+  };
+  row("pen move 180 (dispatch, 2 canvases)", "pen segment into one bitmap", time("PenMove180"), time("PenSegment180"), 2.0);
+  row("pen segment 180, one bitmap", "memset of its capsule rows", time("PenSegment180"), time("MemsetCapsule180"), 0);
+  row("pen move 180 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("PenMove180"), 2 * time("MemsetCapsule180"), 0);
+  row("  of which: dispatch of a move", "pen segment into one bitmap", time("IdleMoveDispatch"), time("PenSegment180"), 0);
+  row("  of which: present of its rectangle", "pen segment into one bitmap", time("PresentCapsule180"), time("PenSegment180"), 0);
+  row("  drawing, both canvases (the rest)", "pen segment into one bitmap",
+      time("PenMove180") - time("IdleMoveDispatch") - time("PresentCapsule180"), time("PenSegment180"), 0);
+  row("eraser move 90 (dispatch, 2 canvases)", "eraser segment into one bitmap", time("EraserMove"), time("EraserSegment90"), 2.0);
+  row("eraser move 90 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("EraserMove"), 2 * time("MemsetCapsule90"), 0);
+  row("  of which: present of its rectangle", "eraser segment into one bitmap", time("PresentCapsule90"), time("EraserSegment90"), 0);
+  row("  drawing, both canvases (the rest)", "eraser segment into one bitmap",
+      time("EraserMove") - time("IdleMoveDispatch") - time("PresentCapsule90"), time("EraserSegment90"), 0);
+  row("spray move 180 multi-pen (dispatch)", "8 bursts into one bitmap", time("SprayMove180MultiPen"), time("SprayBurstsOneBitmap"), 2.0);
+  row("spray move 180 multi-pen (dispatch)", "memset of its pixels x 2", time("SprayMove180MultiPen"), 2 * time("MemsetSprayPixels"), 0);
+  const TSize size = DrawingSize();
+  const double drawingBytes = double(DrawingBytes());
+  const double memsetPerByte = time("MemsetDrawing") / drawingBytes;
+  const double ringsBytes = RingPixels(TSession::Get().Area().Width(), TSession::Get().Area().Height()) * 4;
+  // Undo copy (memcpy), the rings (memset of their pixels), the changed area to the screen and
+  // presented (two memcpy of the drawing area).
+  row("rainbow filled ellipse, whole area", "memcpy x 3 + memset of ring pixels", time("RainbowEllipseWholeArea"),
+      3 * time("MemcpyDrawing") + memsetPerByte * ringsBytes, 0);
+  // Undo copy, the fill, the copy to the screen and the present.
+  row("flood fill, whole area", "memcpy x 3 + memset", time("FloodFillWholeArea"),
+      3 * time("MemcpyDrawing") + time("MemsetDrawing"), 0);
+  row("SaveUndo", "memcpy of the drawing", time("SaveUndo"), time("MemcpyDrawing"), 0);
+  row("undo click (exchange, show, present)", "memcpy of the drawing x 2", time("UndoClick"), 2 * time("MemcpyDrawing"), 0);
+  std::printf("(drawing %d x %d; ring pixels of the ellipse %.0f)\n", size.cx, size.cy, ringsBytes / 4);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(reporter.Times);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -9,6 +9,7 @@
 #include <string>
 
 #include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/BmpRows.h"
 #include "platform/graphics/GraphicError.h"
 
 namespace {
@@ -223,22 +224,6 @@ void IndexedRow(const unsigned char* src, TPixel* dst, int width, int bits, cons
   }
 }
 
-// Blue, green, red bytes to 0xFFRRGGBB, four pixels (three words) at a time.
-void Row24(const unsigned char* src, TPixel* dst, int width) {
-  int x = 0;
-  for (; x + 4 <= width; x += 4, src += 12) {
-    std::uint32_t a, b, c;
-    std::memcpy(&a, src, 4);
-    std::memcpy(&b, src + 4, 4);
-    std::memcpy(&c, src + 8, 4);
-    dst[x] = kOpaque | a;
-    dst[x + 1] = kOpaque | a >> 24 | b << 8;
-    dst[x + 2] = kOpaque | b >> 16 | c << 16;
-    dst[x + 3] = kOpaque | c >> 8;
-  }
-  for (; x < width; ++x, src += 3) dst[x] = kOpaque | src[0] | src[1] << 8 | src[2] << 16;
-}
-
 TPixel FromFields(std::uint32_t value, const TBmpLayout& layout) {
   const std::uint32_t alpha = layout.Alpha.Mask ? layout.Alpha.Extract8(value) : 0xFF;
   return alpha << 24 | layout.Red.Extract8(value) << 16 | layout.Green.Extract8(value) << 8 | layout.Blue.Extract8(value);
@@ -287,7 +272,7 @@ void DecodeUncompressed(const TFileBytes& in, const TBmpLayout& layout, TBitmap&
     const unsigned char* src = in.At(layout.DataOffset + stride * row);
     TPixel* dst = bitmap.ScanLine(layout.TopDown ? row : layout.Height - 1 - row);
     switch (layout.Bits) {
-      case 24: Row24(src, dst, layout.Width); break;
+      case 24: BgrRowToPixels(src, dst, layout.Width); break;
       case 32: Row32(src, dst, layout.Width, layout); break;
       case 16: Row16(src, dst, layout.Width, layout); break;
       default: IndexedRow(src, dst, layout.Width, layout.Bits, lookup); break;

@@ -7,6 +7,7 @@
 #include <memory>
 
 #include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/BmpRows.h"
 #include "platform/graphics/GraphicError.h"
 
 namespace {
@@ -41,25 +42,11 @@ void MakeHeaders(unsigned char* out, int width, int height) {
   Put32(out + 34, static_cast<std::uint32_t>(imageSize));
 }
 
-// 0xAARRGGBB pixels to blue, green, red bytes, four pixels (three words) at a time; alpha is
-// dropped. The padding bytes are zero.
+// One row and its zero padding.
 void Row24(const TPixel* src, unsigned char* dst, int width, std::size_t stride) {
-  int x = 0;
-  unsigned char* out = dst;
-  for (; x + 4 <= width; x += 4, out += 12) {
-    const std::uint32_t a = (src[x] & 0xFFFFFF) | src[x + 1] << 24;
-    const std::uint32_t b = (src[x + 1] >> 8 & 0xFFFF) | src[x + 2] << 16;
-    const std::uint32_t c = (src[x + 2] >> 16 & 0xFF) | src[x + 3] << 8;
-    std::memcpy(out, &a, 4);
-    std::memcpy(out + 4, &b, 4);
-    std::memcpy(out + 8, &c, 4);
-  }
-  for (; x < width; ++x, out += 3) {
-    out[0] = static_cast<unsigned char>(src[x]);
-    out[1] = static_cast<unsigned char>(src[x] >> 8);
-    out[2] = static_cast<unsigned char>(src[x] >> 16);
-  }
-  std::memset(out, 0, stride - static_cast<std::size_t>(out - dst));
+  PixelsToBgrRow(src, dst, width);
+  const std::size_t used = static_cast<std::size_t>(width) * 3;
+  std::memset(dst + used, 0, stride - used);
 }
 
 }  // namespace
@@ -74,11 +61,15 @@ bool WriteBmp(const TBitmap& bitmap, const TBmpSink& sink) {
 
   MakeHeaders(block.get(), width, height);
   if (!sink(block.get(), kHeadersSize)) return false;
-  for (int y = height - 1; y >= 0;) {
-    std::size_t used = 0;
-    for (std::size_t n = 0; n < rowsPerBlock && y >= 0; ++n, --y, used += stride)
-      Row24(bitmap.ScanLine(y), block.get() + used, width, stride);
-    if (!sink(block.get(), used)) return false;
+  // Blocks go bottom-up through the picture, but inside a block the rows are read top-down,
+  // ascending in memory, which the processor's prefetching follows far better.
+  for (int bottom = height - 1; bottom >= 0;) {
+    const int rows = static_cast<int>(std::min<std::size_t>(rowsPerBlock, static_cast<std::size_t>(bottom) + 1));
+    const int top = bottom - rows + 1;
+    for (int y = top; y <= bottom; ++y)
+      Row24(bitmap.ScanLine(y), block.get() + static_cast<std::size_t>(bottom - y) * stride, width, stride);
+    if (!sink(block.get(), static_cast<std::size_t>(rows) * stride)) return false;
+    bottom = top - 1;
   }
   return true;
 }

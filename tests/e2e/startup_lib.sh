@@ -1,0 +1,89 @@
+# Shared steps of the start-up end-to-end tests (sourced, not run by itself): a virtual screen at
+# 1024 x 768, optionally with a window manager, a fresh program folder holding a copy of the
+# program, starting it and waiting for its splash to go, and cleaning everything up.
+# Needs: Xvfb, xdotool, xdpyinfo, identify (imagemagick), openbox for the window-manager runs.
+
+e2e_work=$(mktemp -d)
+e2e_xvfb=""
+e2e_wm=""
+e2e_program=""
+
+e2e_cleanup() {
+  for pid in $e2e_program $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $e2e_program $e2e_wm $e2e_xvfb; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
+  done
+  rm -rf "$e2e_work"
+}
+trap e2e_cleanup EXIT
+
+fail() { echo "FAIL ($e2e_mode): $*"; exit 1; }
+
+# e2e_screen MODE: a new screen; MODE "wm" also starts openbox on it.
+e2e_screen() {
+  e2e_mode=$1
+  local n
+  for n in $(seq 200 260); do
+    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
+  done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+  e2e_xvfb=$!
+  export DISPLAY=":$n"
+  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  xdpyinfo >/dev/null 2>&1 || fail "no virtual screen"
+  if [ "$e2e_mode" = wm ]; then
+    openbox >"$e2e_work/wm.log" 2>&1 &
+    e2e_wm=$!
+    sleep 1
+  fi
+}
+
+e2e_end_screen() {
+  for pid in $e2e_program $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $e2e_program $e2e_wm $e2e_xvfb; do
+    for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+  done
+  e2e_program="" e2e_wm="" e2e_xvfb=""
+}
+
+# e2e_folder PROGRAM: a fresh program folder with the program in it; prints its path.
+e2e_folder() {
+  local folder
+  folder=$(mktemp -d "$e2e_work/prog.XXXX")
+  cp "$1" "$folder/tikodaub"
+  mkdir "$folder/Images"
+  echo "$folder"
+}
+
+# e2e_start FOLDER: starts the program there and waits until its splash has gone.
+e2e_start() {
+  "$1/tikodaub" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
+  e2e_program=$!
+  for _ in $(seq 150); do xdotool search --name '^Tiko Daub$' >/dev/null 2>&1 && break; sleep 0.1; done
+  main_window=$(xdotool search --name '^Tiko Daub$' 2>/dev/null | head -1 || true)
+  [ -n "$main_window" ] || fail "no main window"
+  for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 && fail "the splash never went"
+  sleep 0.3
+  running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
+}
+
+running() { kill -0 "$e2e_program" 2>/dev/null; }
+
+# Keys go to the main window: the pointer over it and the keyboard focus on it.
+press() {
+  xdotool mousemove 500 400 || true
+  xdotool windowfocus --sync "$main_window" 2>/dev/null || true
+  xdotool key "$@" || fail "xdotool could not press $*"
+  sleep 0.5
+}
+
+# wait_end SECONDS: true once the program has ended.
+wait_end() {
+  for _ in $(seq $(($1 * 10))); do running || { wait "$e2e_program" 2>/dev/null || true; e2e_program=""; return 0; }; sleep 0.1; done
+  return 1
+}
+
+# bmp_size FILE: "WIDTHxHEIGHT" as identify reads it.
+bmp_size() { identify -format '%wx%h' "$1" 2>/dev/null; }

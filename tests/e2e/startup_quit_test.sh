@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# The real program at 1024 x 768, with and without a window manager: it covers the screen, the
+# splash goes, Alt+F4 and Esc alone leave it running, Shift+Esc ends it and leaves an 861 x 700
+# "Picture.bmp" and the five thumbnails. Argument: the program.
+set -euo pipefail
+program=${1:?program}
+source "$(dirname "$0")/startup_lib.sh"
+
+for mode in bare wm; do
+  e2e_screen "$mode"
+  folder=$(e2e_folder "$program")
+  e2e_start "$folder"
+
+  geometry=$(xdotool getwindowgeometry "$main_window")
+  echo "$geometry" | grep -q "Geometry: 1024x768" || fail "main window does not cover the screen: $geometry"
+
+  press alt+F4
+  running || fail "Alt+F4 ended the program"
+  press Escape
+  running || fail "Esc alone ended the program"
+  [ -e "$folder/Picture.bmp" ] && fail "saved before the close"
+
+  press shift+Escape
+  wait_end 10 || fail "Shift+Esc did not end the program"
+  [ "$(bmp_size "$folder/Picture.bmp")" = 861x700 ] || fail "Picture.bmp is $(bmp_size "$folder/Picture.bmp")"
+  for n in 1 2 3 4 5; do
+    [ "$(bmp_size "$folder/Images/Thumb$n.bmp")" = 68x54 ] || fail "Thumb$n.bmp missing or wrong"
+  done
+  # A second start finds the drawing and ends again.
+  e2e_start "$folder"
+  press shift+Escape
+  wait_end 10 || fail "the second run did not end"
+  e2e_end_screen
+  echo "ok ($mode)"
+done

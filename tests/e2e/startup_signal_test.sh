@@ -1,0 +1,21 @@
+#!/usr/bin/env bash
+# When the system ends the program (SIGTERM or SIGHUP), it closes as Shift+Esc does: the drawing
+# and the thumbnails are saved, then it ends. With and without a window manager. Argument: the
+# program.
+set -euo pipefail
+program=${1:?program}
+source "$(dirname "$0")/startup_lib.sh"
+
+for mode in bare wm; do
+  e2e_screen "$mode"
+  for signal in TERM HUP; do
+    folder=$(e2e_folder "$program")
+    e2e_start "$folder"
+    kill -s $signal "$e2e_program"
+    wait_end 10 || fail "SIG$signal did not end the program"
+    [ "$(bmp_size "$folder/Picture.bmp")" = 861x700 ] || fail "SIG$signal did not save Picture.bmp"
+    [ "$(bmp_size "$folder/Images/Thumb5.bmp")" = 68x54 ] || fail "SIG$signal did not save the thumbnails"
+  done
+  e2e_end_screen
+  echo "ok ($mode)"
+done

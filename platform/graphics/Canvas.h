@@ -44,7 +44,8 @@ class TCanvas {
   TFont Font;
 
   // Where the canvas draws: the surface bitmap, the surface point of canvas (0, 0), and the clip
-  // rectangle in canvas coordinates (always also clipped to the surface).
+  // rectangle in canvas coordinates (always also clipped to the surface). A new surface starts
+  // unclipped; reading Pixels outside the clip gives clNone.
   void SetSurface(TBitmap* surface, TPoint origin = {0, 0});
   void SetClipRect(const TRect& clip);
   void ResetClipRect();  // back to the whole surface

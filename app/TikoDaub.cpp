@@ -33,7 +33,12 @@ class TEndSignals {
         int signal = 0;
         if (sigwait(&FSet, &signal) != 0 || FStopping) return;
         Application->Post([] {
-          if (FormTikoDaub) FormTikoDaub->Close();
+          // Before the main window exists nothing has been loaded or drawn: end without saving,
+          // so that the last drawing is not replaced by a blank one.
+          if (FormTikoDaub)
+            FormTikoDaub->Close();
+          else
+            Application->Terminate();
         });
       }
     });

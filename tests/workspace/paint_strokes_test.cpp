@@ -210,6 +210,32 @@ TEST_F(StrokesTest, CurveTurnsTheSampleAtABendIntoAControlPoint) {
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
+TEST_F(StrokesTest, CurveCollectsTheStartAndTheSamplesWhereTheStrokeTurns) {
+  struct TCase {
+    const char* Name;
+    std::vector<TPoint> Moves;  // the press, then each move
+    std::vector<TPoint> Collected;
+  };
+  const TCase cases[] = {
+      {"horizontal drag", {{100, 300}, {150, 300}, {200, 300}, {250, 300}}, {{100, 300}}},
+      {"V shape", {{100, 100}, {200, 300}, {300, 100}, {300, 100}}, {{100, 100}, {200, 300}}},
+  };
+  auto& f = *FormTikoDaub;
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    f.CurvePoints->clear();
+    f.LastPoint = c.Moves.front();
+    // Each move collects with the point of the move before it, then becomes the last point.
+    for (std::size_t i = 1; i < c.Moves.size(); ++i) {
+      f.AddCurvePoint();
+      f.LastPoint = c.Moves[i];
+    }
+    std::vector<TPoint> collected;
+    for (const TSmallPoint& p : *f.CurvePoints) collected.push_back({p.X, p.Y});
+    EXPECT_EQ(collected, c.Collected);
+  }
+}
+
 TEST(CurveTurnsTest, ComparesTheInverseSlopesOfTheTwoLegs) {
   struct TCase {
     TPoint Q, M, P;

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <utility>
 #include <vector>
 
 #if defined(__SSE2__)
@@ -76,13 +75,14 @@ struct TBox {
   bool Empty() const { return Last <= First; }
 };
 
-// For every destination index of an axis of `destSize` pixels over source [srcStart,
-// srcStart + srcSize): the single nearest source pixel when growing, or the box of source
-// pixels it covers when shrinking; cut to the readable source range [lo, hi).
-std::vector<TBox> AxisBoxes(int destSize, int srcStart, int srcSize, int lo, int hi) {
-  std::vector<TBox> boxes(destSize);
+// For the destination indices [first, last) of an axis of destSize pixels over source
+// [srcStart, srcStart + srcSize): the single nearest source pixel when growing, or the box of
+// source pixels it covers when shrinking; cut to the readable source range [lo, hi).
+std::vector<TBox> AxisBoxes(int first, int last, int destSize, int srcStart, int srcSize, int lo, int hi) {
+  std::vector<TBox> boxes;
+  boxes.reserve(std::max(last - first, 0));
   const std::int64_t d = destSize, s = srcSize;
-  for (std::int64_t i = 0; i < d; ++i) {
+  for (std::int64_t i = first; i < last; ++i) {
     TBox box;
     if (d < s) {
       box = {static_cast<int>(i * s / d), static_cast<int>((i + 1) * s / d)};
@@ -90,7 +90,7 @@ std::vector<TBox> AxisBoxes(int destSize, int srcStart, int srcSize, int lo, int
       const int nearest = static_cast<int>((2 * i + 1) * s / (2 * d));
       box = {nearest, nearest + 1};
     }
-    boxes[i] = {std::max(box.First + srcStart, lo), std::min(box.Last + srcStart, hi)};
+    boxes.push_back({std::max(box.First + srcStart, lo), std::min(box.Last + srcStart, hi)});
   }
   return boxes;
 }
@@ -128,7 +128,7 @@ void AddChannelSums(const TPixel* p, int n, std::uint32_t* acc) {
 // destination row whose source rows are rowBox.
 struct TStretchRow {
   const TSourceView& Source;
-  const std::vector<TBox>& Columns;  // indexed from the first visible column
+  const std::vector<TBox>& Columns;  // of the visible columns
   TBox Rows;
 };
 
@@ -153,31 +153,35 @@ void AveragedRow(const TStretchRow& r, std::vector<std::uint32_t>& sums, TPixel*
   }
 }
 
-// The destination range [first, last) of an axis whose boxes can be read. Boxes grow
-// monotonically, so the readable ones form one range.
-std::pair<int, int> ReadableRange(const std::vector<TBox>& boxes, int start) {
-  int first = 0, last = static_cast<int>(boxes.size());
-  while (first < last && boxes[first].Empty()) ++first;
-  while (last > first && boxes[last - 1].Empty()) --last;
-  return {start + first, start + last};
+// Drops the unreadable boxes at both ends; boxes grow monotonically, so what is left is
+// readable throughout. Returns how many were dropped at the front.
+int TrimUnreadable(std::vector<TBox>& boxes) {
+  while (!boxes.empty() && boxes.back().Empty()) boxes.pop_back();
+  const auto firstReadable = std::find_if(boxes.begin(), boxes.end(), [](const TBox& b) { return !b.Empty(); });
+  const int dropped = static_cast<int>(firstReadable - boxes.begin());
+  boxes.erase(boxes.begin(), firstReadable);
+  return dropped;
 }
 
-// A stretched copy, row by row through a buffer.
+// A stretched copy, row by row through a buffer. Only the boxes of the visible part are made,
+// whatever the size of the destination.
 TRect CopyStretched(TTarget& target, const TRect& dest, const TSourceView& src, const TRect& srcRect) {
-  const std::vector<TBox> columns = AxisBoxes(dest.Width(), srcRect.Left, srcRect.Width(), src.Area.Left, src.Area.Right);
-  const std::vector<TBox> rows = AxisBoxes(dest.Height(), srcRect.Top, srcRect.Height(), src.Area.Top, src.Area.Bottom);
-  const auto [left, right] = ReadableRange(columns, dest.Left);
-  const auto [top, bottom] = ReadableRange(rows, dest.Top);
-  const TRect visible = TRect{left, top, right, bottom}.Intersected(target.Clip);
+  const TRect clipped = dest.Intersected(target.Clip);
+  if (clipped.IsEmpty()) return {};
+  std::vector<TBox> columns = AxisBoxes(clipped.Left - dest.Left, clipped.Right - dest.Left, dest.Width(), srcRect.Left,
+                                        srcRect.Width(), src.Area.Left, src.Area.Right);
+  std::vector<TBox> rows = AxisBoxes(clipped.Top - dest.Top, clipped.Bottom - dest.Top, dest.Height(), srcRect.Top,
+                                     srcRect.Height(), src.Area.Top, src.Area.Bottom);
+  const int left = clipped.Left + TrimUnreadable(columns);
+  const int top = clipped.Top + TrimUnreadable(rows);
+  const TRect visible{left, top, left + static_cast<int>(columns.size()), top + static_cast<int>(rows.size())};
   if (visible.IsEmpty()) return {};
 
-  const std::vector<TBox> visibleColumns(columns.begin() + (visible.Left - dest.Left),
-                                         columns.begin() + (visible.Right - dest.Left));
   const bool averaging = dest.Width() < srcRect.Width() || dest.Height() < srcRect.Height();
   std::vector<TPixel> line(visible.Width());
   std::vector<std::uint32_t> sums(averaging ? 4 * line.size() : 0);
   for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const TStretchRow row{src, visibleColumns, rows[y - dest.Top]};
+    const TStretchRow row{src, columns, rows[y - visible.Top]};
     if (averaging)
       AveragedRow(row, sums, line.data());
     else

@@ -98,3 +98,14 @@ TEST(Draw, AlphaChannelKeepsWhatLiesUnderTransparentParts) {
   dst.Canvas().Draw(0, 0, icon);
   EXPECT_EQ(dst.Canvas().Pixels(0, 0), clBlack);
 }
+
+TEST(CopyRect, HugeStretchedDestinationsDrawOnlyTheVisiblePart) {
+  TBitmap src, dst(4, 2);
+  FromArt(src, "#r\nbg");
+  // Source column 0 ends in the middle of a destination two billion pixels wide, here at x = 2.
+  dst.Canvas().StretchDraw({-1000000000, 0, 1000000004, 2}, src);
+  EXPECT_EQ(Art(dst), "##rr\nbbgg");
+  // Canvas (0, 0) is the middle of this one, where source pixel (1, 1) begins.
+  dst.Canvas().StretchDraw({-1000000000, -1000000000, 1000000000, 1000000000}, src);
+  EXPECT_EQ(Art(dst), "gggg\ngggg");
+}

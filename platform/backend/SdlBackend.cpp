@@ -1,23 +1,49 @@
 #include "platform/backend/SdlBackend.h"
 
 #include <SDL.h>
+#include <SDL_syswm.h>
 
 #include <algorithm>
 #include <stdexcept>
 #include <string>
 
 #include "platform/backend/SdlHotKeys.h"
+#include "platform/backend/X11Present.h"
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
   TShiftState Buttons = 0;
   std::map<TSystemCursor, SDL_Cursor*> SystemCursors;
   TSdlHotKeys HotKeys;
+  // Windows on X11 are presented straight through X11, which unlike SDL's window surface
+  // does not wait for the server on every present; the others use the window surface.
+  std::map<TWindowId, std::unique_ptr<TX11Presenter>> Presenters;
 };
 
 namespace {
 
 SDL_Window* Win(TWindowId id) { return SDL_GetWindowFromID(id); }
+
+std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  return TX11Presenter::Create(info.info.x11.display, info.info.x11.window);
+}
+
+void PresentOnSurface(SDL_Window* w, const TBitmap& backing, const TRect& rect) {
+  SDL_Surface* s = SDL_GetWindowSurface(w);
+  if (!s) return;
+  TRect r = rect.Intersected({0, 0, std::min(s->w, backing.Width()), std::min(s->h, backing.Height())});
+  if (r.IsEmpty()) return;
+  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
+  auto* dst = static_cast<Uint8*>(s->pixels) + r.Top * s->pitch + r.Left * s->format->BytesPerPixel;
+  SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, backing.ScanLine(r.Top) + r.Left,
+                    backing.Width() * 4, s->format->format, dst, s->pitch);
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+  SDL_UpdateWindowSurfaceRects(w, &sr, 1);
+}
 
 TShiftState Modifiers(Uint16 mod) {
   TShiftState s = 0;
@@ -65,6 +91,16 @@ std::uint16_t VirtualKey(SDL_Keycode k) {
   }
 }
 
+// Only real window systems: without one SDL would quietly take its off-screen driver and the
+// windows would never be seen. An X server may refuse a connection opened right after another
+// closed, so the start is tried a few times. SDL_VIDEODRIVER in the environment still decides.
+void StartVideo() {
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  for (int attempt = 0; attempt < 3; ++attempt)
+    if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
+  throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+}
+
 }  // namespace
 
 TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
@@ -72,7 +108,7 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
-  if (SDL_Init(SDL_INIT_VIDEO) != 0) throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
+  StartVideo();
   FImpl->WakeEvent = SDL_RegisterEvents(1);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // key presses of the system-wide hot keys
 }
@@ -80,6 +116,7 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
 TSdlBackend::~TSdlBackend() {
   FImpl->HotKeys.Clear();
   for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
+  FImpl->Presenters.clear();  // before SDL closes the X display
   SDL_Quit();
 }
 
@@ -103,10 +140,13 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
                                    std::max(b.Height(), 1), flags);
   if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
   FImpl->HotKeys.NoteWindow(w);
-  return SDL_GetWindowID(w);
+  TWindowId id = SDL_GetWindowID(w);
+  if (auto presenter = X11PresenterFor(w)) FImpl->Presenters[id] = std::move(presenter);
+  return id;
 }
 
 void TSdlBackend::DestroyWindow(TWindowId window) {
+  FImpl->Presenters.erase(window);
   if (SDL_Window* w = Win(window)) {
     FImpl->HotKeys.ForgetWindow(w);
     SDL_DestroyWindow(w);
@@ -151,17 +191,12 @@ TRect TSdlBackend::WindowBounds(TWindowId window) {
 void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect& rect) {
   SDL_Window* w = Win(window);
   if (!w) return;
-  SDL_Surface* s = SDL_GetWindowSurface(w);
-  if (!s) return;
-  TRect r = rect.Intersected({0, 0, std::min(s->w, backing.Width()), std::min(s->h, backing.Height())});
-  if (r.IsEmpty()) return;
-  if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  auto* dst = static_cast<Uint8*>(s->pixels) + r.Top * s->pitch + r.Left * s->format->BytesPerPixel;
-  SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, backing.ScanLine(r.Top) + r.Left,
-                    backing.Width() * 4, s->format->format, dst, s->pitch);
-  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
-  SDL_UpdateWindowSurfaceRects(w, &sr, 1);
+  auto presenter = FImpl->Presenters.find(window);
+  if (presenter == FImpl->Presenters.end()) return PresentOnSurface(w, backing, rect);
+  int width, height;
+  SDL_GetWindowSize(w, &width, &height);
+  TRect r = rect.Intersected({0, 0, std::min(width, backing.Width()), std::min(height, backing.Height())});
+  presenter->second->Present(backing, r);
 }
 
 // ---- events ----

@@ -1,6 +1,7 @@
 #pragma once
-// The window system on SDL2 (video) and X11 (system-wide hot keys). Closing a window or the
-// whole program from the window manager only raises beCloseRequest: the forms decide.
+// The window system on SDL2 (video) and X11 (system-wide hot keys, and presenting on X11
+// windows). Closing a window or the whole program from the window manager only raises
+// beCloseRequest: the forms decide.
 #include <map>
 #include <memory>
 

@@ -1,0 +1,47 @@
+#pragma once
+// Presents rectangles of a window's backing bitmap on its X11 window without waiting for the X
+// server: through a shared-memory image (MIT-SHM) on a local display, through the connection
+// otherwise. Requests are only flushed, never synchronised; the shared image is a ring of
+// staging blocks, each reused only once the server has processed the request that reads it.
+#include <memory>
+
+#include "platform/graphics/Bitmap.h"
+#include "platform/graphics/Geometry.h"
+
+struct _XDisplay;
+struct _XGC;
+struct TX11Shm;
+
+class TX11Presenter {
+ public:
+  enum TTransport { xtSharedMemory, xtConnection };
+
+  // A presenter for the window, or null when its visual does not hold pixels as TPixel does
+  // (TrueColor, red 0xFF0000, green 0xFF00, blue 0xFF, 32 bits a pixel). allowSharedMemory
+  // false keeps to the connection.
+  static std::unique_ptr<TX11Presenter> Create(_XDisplay* display, unsigned long window,
+                                               bool allowSharedMemory = true);
+  ~TX11Presenter();
+  TX11Presenter(const TX11Presenter&) = delete;
+  TX11Presenter& operator=(const TX11Presenter&) = delete;
+
+  TTransport Transport() const { return FShm ? xtSharedMemory : xtConnection; }
+
+  // Copies rect of backing (the window's client area, pixel for pixel) onto the window; rect
+  // lies within backing.
+  void Present(const TBitmap& backing, const TRect& rect);
+
+ private:
+  class TSharedImage;
+  TX11Presenter(_XDisplay* display, unsigned long window, int depth);
+  bool MakeSharedImage(const TBitmap& backing);
+  void PutShared(const TBitmap& backing, const TRect& rect);
+  void PutThroughConnection(const TBitmap& backing, const TRect& rect);
+
+  _XDisplay* FDisplay;
+  unsigned long FWindow;
+  _XGC* FGc;
+  int FDepth;
+  const TX11Shm* FShm = nullptr;  // null: the connection carries the pixels
+  std::unique_ptr<TSharedImage> FShared;
+};

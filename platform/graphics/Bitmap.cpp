@@ -27,7 +27,7 @@ void TBitmap::SetSize(int width, int height) {
     FHeight = height;
     return;
   }
-  std::vector<TPixel> pixels(static_cast<std::size_t>(width) * height);
+  TPixelVector<TPixel> pixels(static_cast<std::size_t>(width) * height);
   raster::FillPixels(pixels.data(), pixels.size(), raster::SurfacePixel(*this, FCanvas->Brush.Color));
   const int keptWidth = std::min(width, FWidth);
   const int keptHeight = std::min(height, FHeight);

@@ -8,6 +8,7 @@
 
 #include "platform/graphics/Color.h"
 #include "platform/graphics/Geometry.h"
+#include "platform/graphics/PixelStorage.h"
 
 class TCanvas;
 
@@ -63,6 +64,6 @@ class TBitmap {
  private:
   int FWidth = 0;
   int FHeight = 0;
-  std::vector<TPixel> FPixels;
+  TPixelVector<TPixel> FPixels;
   std::unique_ptr<TCanvas> FCanvas;
 };

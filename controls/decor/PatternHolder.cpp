@@ -60,20 +60,28 @@ void TPatternHolder::RecolourTile() {
 
 void TPatternHolder::BuildScreenPattern(bool Force) {
   if (!FEnabled || FWorkTile.Empty()) return;
-  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
-  if (FScreenPattern.Width() == screenWidth && !Force) return;
+  const bool screenWide = FPending || FScreenPattern.Width() == Screen->Width();
+  if (screenWide && !Force) return;
+  FPendingTile.Assign(FWorkTile);
+  FPending = true;
+}
 
+const TBitmap& TPatternHolder::ScreenPattern() const {
+  if (!FPending) return FScreenPattern;
+  FPending = false;
+  const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
   // A copy of the tile keeps its pixel format; growing it to the screen leaves the tile in the
   // top-left corner, and each pass below doubles the area covered by copies of it.
-  FScreenPattern.Assign(FWorkTile);
+  FScreenPattern.Assign(FPendingTile);
   FScreenPattern.SetSize(screenWidth, screenHeight);
   TCanvas& canvas = FScreenPattern.Canvas();
-  const int tileWidth = FWorkTile.Width(), tileHeight = FWorkTile.Height();
-  canvas.CopyRect(Rect(0, 0, tileWidth, tileHeight), FWorkTile.Canvas(), FWorkTile.BoundsRect());
+  const int tileWidth = FPendingTile.Width(), tileHeight = FPendingTile.Height();
   for (int w = tileWidth; w <= screenWidth; w *= 2)
     canvas.CopyRect(Rect(w, 0, 2 * w, tileHeight), canvas, Rect(0, 0, w, tileHeight));
   for (int h = tileHeight; h <= screenHeight; h *= 2)
     canvas.CopyRect(Rect(0, h, screenWidth, 2 * h), canvas, Rect(0, 0, screenWidth, h));
+  FPendingTile.SetSize(0, 0);
+  return FScreenPattern;
 }
 
 void TPatternHolder::DrawPattern(const TControl* Control, TCanvas& Canvas, const TRect& Rect) const {
@@ -82,5 +90,5 @@ void TPatternHolder::DrawPattern(const TControl* Control, TCanvas& Canvas, const
   TPoint anchor = corner;
   if (const TForm* form = AnchorForm(Control)) anchor = form == Control ? corner : TPoint{form->Left(), form->Top()};
   const TRect source = Bounds(corner.X + Rect.Left - anchor.X, corner.Y + Rect.Top - anchor.Y, Rect.Width(), Rect.Height());
-  Canvas.CopyRect(Rect, FScreenPattern.Canvas(), source);
+  Canvas.CopyRect(Rect, ScreenPattern().Canvas(), source);
 }

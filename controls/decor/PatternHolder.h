@@ -39,21 +39,25 @@ class TPatternHolder : public TComponent {
   // Rebuilds the work tile from Pattern with the colour substitution (nothing while disabled).
   void RecolourTile();
   // Rebuilds the screen pattern from the work tile; without Force only when it is not yet as
-  // wide as the screen.
+  // wide as the screen. The screen-sized bitmap is filled when it is first needed, so a form
+  // that replaces the default tile while it is built pays for one screen pattern, not two.
   void BuildScreenPattern(bool Force);
   // Paints into Canvas, at Rect (canvas coordinates), the part of the screen pattern that lies
   // under Rect of Control, measured from the top-left corner of the form owning Control.
   void DrawPattern(const TControl* Control, TCanvas& Canvas, const TRect& Rect) const;
 
   const TBitmap& WorkTile() const { return FWorkTile; }
-  const TBitmap& ScreenPattern() const { return FScreenPattern; }
+  const TBitmap& ScreenPattern() const;
 
  private:
   bool FEnabled = true;
   bool FPatternOff = false;
   TBitmap FPattern;
   TBitmap FWorkTile;
-  TBitmap FScreenPattern;
+  // The screen pattern and, while it waits to be filled, the tile it is to be filled from.
+  mutable TBitmap FScreenPattern;
+  mutable TBitmap FPendingTile;
+  mutable bool FPending = false;
   TColor FColor = clNone;
   TColor FSubstColor = clNone;
 };

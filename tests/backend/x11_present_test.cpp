@@ -1,0 +1,120 @@
+// Presenting straight to an X11 window, through shared memory and through the connection: what
+// the server shows must be exactly the presented rectangles of the backing, also after the
+// staging ring has gone round many times and after the window changed size. Needs an X display
+// (run under Xvfb); skipped without one.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "platform/backend/X11Present.h"
+#include "platform/graphics/Bitmap.h"
+
+// After gtest: Xlib's macros (Bool, Status...) would rewrite its names.
+#include <X11/Xlib.h>
+#include <X11/Xutil.h>
+
+namespace {
+
+constexpr unsigned long kBackground = 0x123456;
+
+struct TDisplayCloser {
+  void operator()(Display* d) const { XCloseDisplay(d); }
+};
+
+class X11PresentTest : public testing::TestWithParam<bool> {
+ protected:
+  void SetUp() override {
+    FDisplay.reset(XOpenDisplay(nullptr));
+    if (!FDisplay) GTEST_SKIP() << "no X display";
+    Display* d = FDisplay.get();
+    FWindow = XCreateSimpleWindow(d, DefaultRootWindow(d), 0, 0, kW, kH, 0, 0, kBackground);
+    XSelectInput(d, FWindow, StructureNotifyMask);
+    XMapWindow(d, FWindow);
+    XEvent e;
+    do XWindowEvent(d, FWindow, StructureNotifyMask, &e);
+    while (e.type != MapNotify);
+    FPresenter = TX11Presenter::Create(d, FWindow, GetParam());
+    if (!FPresenter) GTEST_SKIP() << "the display's visual does not hold 0xRRGGBB pixels";
+  }
+  void TearDown() override {
+    FPresenter.reset();
+    if (FDisplay) XDestroyWindow(FDisplay.get(), FWindow);
+  }
+
+  // What the server shows at (x, y) of the window, as 0xRRGGBB.
+  std::vector<unsigned long> Shown() {
+    XSync(FDisplay.get(), False);
+    XImage* image = XGetImage(FDisplay.get(), FWindow, 0, 0, kW, kH, AllPlanes, ZPixmap);
+    std::vector<unsigned long> pixels;
+    for (int y = 0; y < kH; ++y)
+      for (int x = 0; x < kW; ++x) pixels.push_back(XGetPixel(image, x, y) & 0xFFFFFF);
+    XDestroyImage(image);
+    return pixels;
+  }
+
+  static void Pattern(TBitmap& b, TPixel salt) {
+    for (int y = 0; y < b.Height(); ++y)
+      for (int x = 0; x < b.Width(); ++x) b.ScanLine(y)[x] = 0xFF000000u | ((x * 7 + y * 131 + salt) & 0xFFFFFF);
+  }
+
+  static constexpr int kW = 160, kH = 120;
+  std::unique_ptr<Display, TDisplayCloser> FDisplay;
+  Window FWindow = 0;
+  std::unique_ptr<TX11Presenter> FPresenter;
+};
+
+TEST_P(X11PresentTest, UsesTheAskedTransport) {
+  EXPECT_EQ(FPresenter->Transport(), GetParam() ? TX11Presenter::xtSharedMemory : TX11Presenter::xtConnection);
+}
+
+TEST_P(X11PresentTest, ShowsExactlyThePresentedRectangles) {
+  TBitmap backing(kW, kH);
+  Pattern(backing, 0x10203);
+  const std::vector<TRect> rects = {Bounds(0, 0, 1, 1), Bounds(10, 5, 32, 32), Bounds(150, 100, 10, 20),
+                                    Bounds(40, 60, 100, 3), Bounds(70, 0, 1, 120)};
+  for (const TRect& r : rects) FPresenter->Present(backing, r);
+  std::vector<unsigned long> shown = Shown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      bool inside = false;
+      for (const TRect& r : rects) inside = inside || r.Contains({x, y});
+      unsigned long expected = inside ? backing.ScanLine(y)[x] & 0xFFFFFF : kBackground;
+      ASSERT_EQ(shown[y * kW + x], expected) << "at " << x << ", " << y;
+    }
+}
+
+// Thousands of small presents of a changing backing go round the staging ring many times; each
+// must show the backing as it was when presented, so the last colour of every cell wins.
+TEST_P(X11PresentTest, ManyPresentsRoundTheRingShowTheLatestPixels) {
+  TBitmap backing(kW, kH);
+  const int cell = 8, columns = kW / cell, rows = kH / cell;
+  auto colour = [](int i) { return 0xFF000000u | static_cast<TPixel>((i * 2654435761u) & 0xFFFFFF); };
+  const int presents = 3000;
+  for (int i = 0; i < presents; ++i) {
+    int c = (i * 7) % (columns * rows);
+    TRect r = Bounds((c % columns) * cell, (c / columns) * cell, cell, cell);
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) backing.ScanLine(y)[x] = colour(i);
+    FPresenter->Present(backing, r);
+  }
+  std::vector<unsigned long> shown = Shown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], backing.ScanLine(y)[x] & 0xFFFFFF) << x << ", " << y;
+}
+
+TEST_P(X11PresentTest, FollowsTheBackingWhenTheWindowChangesSize) {
+  TBitmap smaller(kW / 2, kH / 2), bigger(kW, kH);
+  Pattern(smaller, 5);
+  Pattern(bigger, 99);
+  FPresenter->Present(smaller, Bounds(0, 0, kW / 2, kH / 2));
+  FPresenter->Present(bigger, Bounds(0, 0, kW, kH));
+  std::vector<unsigned long> shown = Shown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], bigger.ScanLine(y)[x] & 0xFFFFFF) << x << ", " << y;
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, X11PresentTest, testing::Values(true, false),
+                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "SharedMemory" : "Connection"; });
+
+}  // namespace

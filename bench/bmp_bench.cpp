@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioTable.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/BmpCodec.h"
 
@@ -204,33 +205,12 @@ BENCHMARK(Fread)->Apply(Sizes);
 BENCHMARK(LoadFromFile)->Apply(Sizes);
 BENCHMARK(Decode)->Apply(Sizes);
 
-// Keeps each benchmark's wall and CPU time per iteration (microseconds) for the ratio table.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  std::map<std::string, double> CpuTimes;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) {
-        Times[run.benchmark_name()] = run.GetAdjustedRealTime();
-        CpuTimes[run.benchmark_name()] = run.GetAdjustedCPUTime();
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 void PrintRatios(const std::map<std::string, double>& t, const char* title) {
   std::printf("\n%s\n", title);
-  auto time = [&](const std::string& name) {
-    auto it = t.find(name);
-    return it == t.end() ? 0.0 : it->second;
-  };
-  std::printf("\n%-26s %-22s %10s %10s %7s %7s\n", "operation", "limit", "op us", "limit us", "ratio", "target");
+  const TRatioTable table(t, 26, 22);
+  auto time = [&](const std::string& name) { return table.Time(name); };
   auto row = [&](const std::string& op, const std::string& limit, double opTime, double limitTime, double target) {
-    if (opTime <= 0 || limitTime <= 0) return;
-    const double ratio = opTime / limitTime;
-    std::printf("%-26s %-22s %10.1f %10.1f %7.2f %7.2f %s\n", op.c_str(), limit.c_str(), opTime, limitTime, ratio,
-                target, target == 0 ? "" : ratio <= target ? "ok" : "MISSED");
+    table.Row(op, limit, opTime, limitTime, target);
   };
   for (int s = 0; s < 2; ++s) {
     const std::string size = "/" + std::to_string(s);
@@ -250,7 +230,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.Times, "Wall time (what a save costs, disk included):");
+  PrintRatios(reporter.RealTimes, "Wall time (what a save costs, disk included):");
   PrintRatios(reporter.CpuTimes, "CPU time (less disturbed by other work on the machine; misses the disk wait):");
   benchmark::Shutdown();
   return 0;

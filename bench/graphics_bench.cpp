@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/RatioTable.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 
@@ -237,28 +238,11 @@ BENCHMARK(WideSegment)->Apply(Sizes);
 BENCHMARK(MemsetSegmentPixels)->Apply(Sizes);
 BENCHMARK(ShrinkToThumbnail)->Apply(Sizes);
 
-// Keeps each benchmark's time per iteration (microseconds) for the ratio table.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) Times[run.benchmark_name()] = run.GetAdjustedCPUTime();
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 void PrintRatios(const std::map<std::string, double>& t) {
-  auto time = [&](const std::string& name) {
-    auto it = t.find(name);
-    return it == t.end() ? 0.0 : it->second;
-  };
-  std::printf("\n%-34s %-22s %10s %10s %7s %7s\n", "operation", "limit", "op us", "limit us", "ratio", "target");
+  const TRatioTable table(t, 34, 22);
+  auto time = [&](const std::string& name) { return table.Time(name); };
   auto row = [&](const std::string& op, const std::string& limit, double opTime, double limitTime, double target) {
-    if (opTime <= 0 || limitTime <= 0) return;
-    const double ratio = opTime / limitTime;
-    std::printf("%-34s %-22s %10.1f %10.1f %7.2f %7.2f %s\n", op.c_str(), limit.c_str(), opTime, limitTime, ratio, target,
-                ratio <= target ? "ok" : "MISSED");
+    table.Row(op, limit, opTime, limitTime, target);
   };
   for (int s = 0; s < 2; ++s) {
     const std::string size = "/" + std::to_string(s);
@@ -290,7 +274,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.Times);
+  PrintRatios(reporter.CpuTimes);
   benchmark::Shutdown();
   return 0;
 }

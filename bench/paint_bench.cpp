@@ -19,6 +19,7 @@
 
 #include <unistd.h>
 
+#include "bench/RatioTable.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
@@ -355,34 +356,11 @@ BENCHMARK(UndoClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemsetDrawing)->Unit(benchmark::kMillisecond);
 
-// Keeps each benchmark's CPU time per iteration (microseconds) for the ratio table.
-class TRatioReporter : public benchmark::ConsoleReporter {
- public:
-  std::map<std::string, double> Times;
-  void ReportRuns(const std::vector<Run>& runs) override {
-    for (const Run& run : runs)
-      if (run.run_type == Run::RT_Iteration) {
-        const double toMicro = run.time_unit == benchmark::kMillisecond ? 1e3 : run.time_unit == benchmark::kNanosecond ? 1e-3 : 1;
-        Times[run.benchmark_name()] = run.GetAdjustedCPUTime() * toMicro;
-      }
-    ConsoleReporter::ReportRuns(runs);
-  }
-};
-
 void PrintRatios(const std::map<std::string, double>& t) {
-  auto time = [&](const std::string& name) {
-    auto it = t.find(name);
-    return it == t.end() ? 0.0 : it->second;
-  };
-  std::printf("\n%-40s %-34s %10s %10s %7s %7s\n", "operation", "beside", "op us", "beside us", "ratio", "target");
+  const TRatioTable table(t, 40, 34);
+  auto time = [&](const std::string& name) { return table.Time(name); };
   auto row = [&](const std::string& op, const std::string& limit, double opTime, double limitTime, double target) {
-    if (opTime <= 0 || limitTime <= 0) return;
-    const double ratio = opTime / limitTime;
-    std::printf("%-40s %-34s %10.1f %10.1f %7.2f", op.c_str(), limit.c_str(), opTime, limitTime, ratio);
-    if (target > 0)
-      std::printf(" %7.2f %s\n", target, ratio <= target ? "ok" : "MISSED");
-    else
-      std::printf("\n");
+    table.Row(op, limit, opTime, limitTime, target);
   };
   row("pen move 180 (dispatch, 2 canvases)", "pen segment into one bitmap", time("PenMove180"), time("PenSegment180"), 2.0);
   row("pen segment 180, one bitmap", "memset of its capsule rows", time("PenSegment180"), time("MemsetCapsule180"), 0);
@@ -420,7 +398,7 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   TRatioReporter reporter;
   benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.Times);
+  PrintRatios(reporter.CpuTimes);
   benchmark::Shutdown();
   return 0;
 }

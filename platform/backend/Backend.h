@@ -3,6 +3,7 @@
 // windows, the pointer, the keyboard and the clock only through this interface; TSdlBackend
 // implements it on SDL2 and X11, THeadlessBackend in memory for tests.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "platform/backend/Input.h"
@@ -80,6 +81,8 @@ class TBackend {
 
   // Copies rect of backing (the window's client area, pixel for pixel) onto the screen.
   virtual void Present(TWindowId window, const TBitmap& backing, const TRect& rect) = 0;
+  // Sends what Present left queued to the window system; called once after a round of presents.
+  virtual void Flush() {}
 
   // Takes the next event, waiting up to timeoutMs for one (0: do not wait; < 0: wait until one
   // comes). Returns false when none came.
@@ -102,4 +105,9 @@ class TBackend {
   // with the id, whichever program has the keyboard. Fails when another program holds it.
   virtual bool RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) = 0;
   virtual void UnregisterHotKey(int id) = 0;
+
+  // Runs handler as the last thing before the program ends because its display went away (the
+  // session ended, the server was stopped). The handler must not use the window system; it may
+  // save files. Window systems that cannot be lost ignore it.
+  virtual void SetLostDisplayHandler(std::function<void()> handler) { (void)handler; }
 };

@@ -6,9 +6,12 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/backend/SdlHotKeys.h"
 #include "platform/backend/X11Present.h"
+#include "platform/backend/X11Session.h"
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
@@ -18,17 +21,54 @@ struct TSdlBackend::TImpl {
   // Windows on X11 are presented straight through X11, which unlike SDL's window surface
   // does not wait for the server on every present; the others use the window surface.
   std::map<TWindowId, std::unique_ptr<TX11Presenter>> Presenters;
+  // Stay-on-top windows in the order they were made. A window manager keeps them above the
+  // others; without one the backend raises them again whenever another window comes up.
+  std::vector<TWindowId> StayOnTop;
 };
 
 namespace {
 
 SDL_Window* Win(TWindowId id) { return SDL_GetWindowFromID(id); }
 
+bool X11InfoOf(SDL_Window* w, SDL_SysWMinfo& info) {
+  SDL_VERSION(&info.version);
+  return SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
 std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w) {
   SDL_SysWMinfo info;
-  SDL_VERSION(&info.version);
-  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_X11) return nullptr;
+  if (!X11InfoOf(w, info)) return nullptr;
   return TX11Presenter::Create(info.info.x11.display, info.info.x11.window);
+}
+
+bool Shown(SDL_Window* w) { return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN; }
+
+// Raises without taking the keyboard focus. Only X11 needs it: other window systems keep
+// stay-on-top windows above by themselves.
+void RaiseAbove(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (X11InfoOf(w, info)) X11RaiseWindow(info.info.x11.display, info.info.x11.window);
+}
+
+bool ExposeQueued(TWindowId window) {
+  SDL_Event events[64];
+  int n = SDL_PeepEvents(events, 64, SDL_PEEKEVENT, SDL_WINDOWEVENT, SDL_WINDOWEVENT);
+  for (int i = 0; i < n; ++i)
+    if (events[i].window.windowID == window && events[i].window.event == SDL_WINDOWEVENT_EXPOSED) return true;
+  return false;
+}
+
+// A window just shown is not on the screen until the window system exposes it: what is
+// presented before then is lost, and a program busy starting up would show an empty window
+// until its loop runs again. Waits for the expose, briefly; the events stay queued.
+void AwaitExposed(TWindowId window) {
+  constexpr Uint64 kLongestWaitMs = 250;
+  Uint64 end = SDL_GetTicks64() + kLongestWaitMs;
+  for (;;) {
+    SDL_PumpEvents();
+    if (ExposeQueued(window) || SDL_GetTicks64() >= end) return;
+    SDL_Delay(2);
+  }
 }
 
 void PresentOnSurface(SDL_Window* w, const TBitmap& backing, const TRect& rect) {
@@ -109,11 +149,13 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   StartVideo();
+  InstallX11LostDisplayHandler();
   FImpl->WakeEvent = SDL_RegisterEvents(1);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // key presses of the system-wide hot keys
 }
 
 TSdlBackend::~TSdlBackend() {
+  SetX11LostDisplayHook(nullptr);
   FImpl->HotKeys.Clear();
   for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
   FImpl->Presenters.clear();  // before SDL closes the X display
@@ -142,11 +184,13 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   FImpl->HotKeys.NoteWindow(w);
   TWindowId id = SDL_GetWindowID(w);
   if (auto presenter = X11PresenterFor(w)) FImpl->Presenters[id] = std::move(presenter);
+  if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
   return id;
 }
 
 void TSdlBackend::DestroyWindow(TWindowId window) {
   FImpl->Presenters.erase(window);
+  std::erase(FImpl->StayOnTop, window);
   if (SDL_Window* w = Win(window)) {
     FImpl->HotKeys.ForgetWindow(w);
     SDL_DestroyWindow(w);
@@ -160,12 +204,23 @@ void TSdlBackend::ShowWindow(TWindowId window, bool visible) {
     SDL_HideWindow(w);
     return;
   }
+  bool wasShown = Shown(w);
   SDL_ShowWindow(w);
   if (SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) SDL_MaximizeWindow(w);
+  RaiseStayOnTop();
+  if (!wasShown) AwaitExposed(window);
 }
 
 void TSdlBackend::RaiseWindow(TWindowId window) {
-  if (SDL_Window* w = Win(window)) SDL_RaiseWindow(w);
+  SDL_Window* w = Win(window);
+  if (!w) return;
+  SDL_RaiseWindow(w);
+  RaiseStayOnTop();
+}
+
+void TSdlBackend::RaiseStayOnTop() {
+  for (TWindowId id : FImpl->StayOnTop)
+    if (SDL_Window* w = Win(id); w && Shown(w)) RaiseAbove(w);
 }
 
 void TSdlBackend::SetWindowTitle(TWindowId window, const std::string& title) {
@@ -197,6 +252,10 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
   SDL_GetWindowSize(w, &width, &height);
   TRect r = rect.Intersected({0, 0, std::min(width, backing.Width()), std::min(height, backing.Height())});
   presenter->second->Present(backing, r);
+}
+
+void TSdlBackend::Flush() {
+  for (auto& [window, presenter] : FImpl->Presenters) presenter->Flush();
 }
 
 // ---- events ----
@@ -347,3 +406,5 @@ bool TSdlBackend::RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) 
 }
 
 void TSdlBackend::UnregisterHotKey(int id) { FImpl->HotKeys.Unregister(id); }
+
+void TSdlBackend::SetLostDisplayHandler(std::function<void()> handler) { SetX11LostDisplayHook(std::move(handler)); }

@@ -1,7 +1,8 @@
 #pragma once
 // The window system on SDL2 (video) and X11 (system-wide hot keys, and presenting on X11
 // windows). Closing a window or the whole program from the window manager only raises
-// beCloseRequest: the forms decide.
+// beCloseRequest: the forms decide. Stay-on-top windows stay above with or without a window
+// manager; a lost display ends the program (see SetLostDisplayHandler).
 #include <map>
 #include <memory>
 
@@ -21,6 +22,7 @@ class TSdlBackend : public TBackend {
   void SetWindowBounds(TWindowId window, const TRect& bounds) override;
   TRect WindowBounds(TWindowId window) override;
   void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override;
+  void Flush() override;
   bool WaitEvent(TBackendEvent& event, int timeoutMs) override;
   void Wake() override;
   std::uint64_t NowMs() override;
@@ -33,9 +35,12 @@ class TSdlBackend : public TBackend {
   TPoint CursorPos() override;
   bool RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) override;
   void UnregisterHotKey(int id) override;
+  void SetLostDisplayHandler(std::function<void()> handler) override;
 
   struct TImpl;
 
  private:
+  void RaiseStayOnTop();
+
   std::unique_ptr<TImpl> FImpl;
 };

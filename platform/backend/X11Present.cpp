@@ -176,8 +176,9 @@ void TX11Presenter::Present(const TBitmap& backing, const TRect& rect) {
   if (FShm && !(FShared && FShared->Fits(backing)) && !MakeSharedImage(backing)) FShm = nullptr;
   if (FShm) PutShared(backing, rect);
   else PutThroughConnection(backing, rect);
-  XFlush(FDisplay);
 }
+
+void TX11Presenter::Flush() { XFlush(FDisplay); }
 
 bool TX11Presenter::MakeSharedImage(const TBitmap& backing) {
   FShared.reset();

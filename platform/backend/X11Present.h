@@ -28,8 +28,10 @@ class TX11Presenter {
   TTransport Transport() const { return FShm ? xtSharedMemory : xtConnection; }
 
   // Copies rect of backing (the window's client area, pixel for pixel) onto the window; rect
-  // lies within backing.
+  // lies within backing. The request waits in the connection's buffer until Flush (or until
+  // the buffer fills), so a round of rectangles goes to the server together.
   void Present(const TBitmap& backing, const TRect& rect);
+  void Flush();
 
  private:
   class TSharedImage;

@@ -46,7 +46,10 @@ void TForm::PresentPending() {
   }
   std::vector<TRect> drawn;
   drawn.swap(FDrawn);
-  for (const TRect& r : drawn) Application->Backend().Present(FWindow, FBacking, r);
+  if (drawn.empty()) return;
+  TBackend& backend = Application->Backend();
+  for (const TRect& r : drawn) backend.Present(FWindow, FBacking, r);
+  backend.Flush();
 }
 
 void TForm::Paint() {

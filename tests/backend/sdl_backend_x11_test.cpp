@@ -1,0 +1,139 @@
+// The SDL backend on a bare X display (no window manager, as under Xvfb): stay-on-top windows
+// stay above windows shown or raised after them, and a connection the server drops ends the
+// program through the lost-display hook. Needs an X display; skipped without one.
+#include <gtest/gtest.h>
+
+#include <SDL.h>
+#include <SDL_syswm.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/backend/SdlBackend.h"
+
+// After gtest: Xlib's macros (Bool, Status...) would rewrite its names.
+#include <X11/Xlib.h>
+
+namespace {
+
+bool HaveDisplay() { return std::getenv("DISPLAY") != nullptr; }
+
+// A window manager announces itself on the root window; it, not the backend, stacks windows.
+bool WindowManagerRunning() {
+  Display* d = XOpenDisplay(nullptr);
+  if (!d) return false;
+  Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, DefaultRootWindow(d), check, 0, 1, False, AnyPropertyType, &type, &format, &count, &after,
+                     &data);
+  if (data) XFree(data);
+  XCloseDisplay(d);
+  return count > 0;
+}
+
+struct TX11Window {
+  Display* Dpy = nullptr;
+  Window Id = 0;
+};
+
+TX11Window X11WindowOf(TWindowId window) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(SDL_GetWindowFromID(window), &info) || info.subsystem != SDL_SYSWM_X11) return {};
+  return {info.info.x11.display, info.info.x11.window};
+}
+
+// Position among the root's children, bottom first; -1 when the window is not a child of the
+// root (a window manager has framed it).
+int StackPosition(const TX11Window& w) {
+  Window root, parent, *children = nullptr;
+  unsigned count = 0;
+  XSync(w.Dpy, False);
+  if (!XQueryTree(w.Dpy, DefaultRootWindow(w.Dpy), &root, &parent, &children, &count)) return -1;
+  int at = -1;
+  for (unsigned i = 0; i < count; ++i)
+    if (children[i] == w.Id) at = static_cast<int>(i);
+  if (children) XFree(children);
+  return at;
+}
+
+TWindowParams Params(bool stayOnTop) {
+  TWindowParams p;
+  p.Title = stayOnTop ? "above" : "plain";
+  p.Bounds = Bounds(50, 50, 200, 150);
+  p.Borderless = true;
+  p.StayOnTop = stayOnTop;
+  return p;
+}
+
+// Each case runs the backend in a child process that ends with _exit: SDL keeps a D-Bus
+// connection from its start that it never frees, which LeakSanitizer would report.
+[[noreturn]] void Finish(const char* failure) {
+  if (failure) std::fprintf(stderr, "stacked below after: %s\n", failure);
+  _exit(failure ? 1 : 0);
+}
+
+[[noreturn]] void ShowAndRaiseOverAStayOnTopWindow() {
+  TSdlBackend backend;
+  TWindowId above = backend.CreateWindow(Params(true));
+  backend.ShowWindow(above, true);
+  TX11Window aboveX = X11WindowOf(above);
+  if (!aboveX.Dpy || StackPosition(aboveX) < 0) {
+    std::fputs("not an X11 display, or its windows are framed\n", stderr);
+    _exit(2);
+  }
+  TWindowId first = backend.CreateWindow(Params(false));
+  TWindowId second = backend.CreateWindow(Params(false));
+  struct TStep {
+    const char* What;
+    TWindowId Window;
+    bool Show;  // else raise
+  };
+  const std::vector<TStep> steps = {
+      {"first shown", first, true},
+      {"second shown", second, true},
+      {"first raised", first, false},
+      {"second raised", second, false},
+  };
+  for (const TStep& step : steps) {
+    if (step.Show) backend.ShowWindow(step.Window, true);
+    else backend.RaiseWindow(step.Window);
+    if (StackPosition(aboveX) < StackPosition(X11WindowOf(step.Window))) Finish(step.What);
+  }
+  Finish(nullptr);
+}
+
+TEST(SdlBackendX11DeathTest, StayOnTopWindowStaysAboveWindowsShownOrRaisedAfterIt) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (WindowManagerRunning()) GTEST_SKIP() << "a window manager stacks the windows";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(ShowAndRaiseOverAStayOnTopWindow(), testing::ExitedWithCode(0), "");
+}
+
+// Runs in a child process: the server is told to close this program's connection, as when the
+// display goes away; the next request must end the process through the hook (a second
+// child: this one ends with _exit as well).
+[[noreturn]] void LoseTheDisplay() {
+  TSdlBackend backend;
+  backend.SetLostDisplayHandler([] { std::fputs("hook ran\n", stderr); });
+  TWindowId window = backend.CreateWindow(Params(false));
+  backend.ShowWindow(window, true);
+  Display* other = XOpenDisplay(nullptr);
+  XKillClient(other, X11WindowOf(window).Id);
+  XCloseDisplay(other);
+  TBackendEvent e;
+  for (;;) backend.WaitEvent(e, 100);
+}
+
+TEST(SdlBackendX11DeathTest, LostDisplayRunsTheHookAndEndsTheProcess) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(LoseTheDisplay(), testing::ExitedWithCode(1), "hook ran");
+}
+
+}  // namespace

@@ -21,8 +21,8 @@ struct TSdlBackend::TImpl {
   // Windows on X11 are presented straight through X11, which unlike SDL's window surface
   // does not wait for the server on every present; the others use the window surface.
   std::map<TWindowId, std::unique_ptr<TX11Presenter>> Presenters;
-  // Stay-on-top windows in the order they were made. A window manager keeps them above the
-  // others; without one the backend raises them again whenever another window comes up.
+  // Stay-on-top windows in the order they were made, raised again whenever another window
+  // comes up.
   std::vector<TWindowId> StayOnTop;
 };
 
@@ -42,13 +42,6 @@ std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w) {
 }
 
 bool Shown(SDL_Window* w) { return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN; }
-
-// Raises without taking the keyboard focus. Only X11 needs it: other window systems keep
-// stay-on-top windows above by themselves.
-void RaiseAbove(SDL_Window* w) {
-  SDL_SysWMinfo info;
-  if (X11InfoOf(w, info)) X11RaiseWindow(info.info.x11.display, info.info.x11.window);
-}
 
 bool ExposeQueued(TWindowId window) {
   SDL_Event events[64];
@@ -218,9 +211,12 @@ void TSdlBackend::RaiseWindow(TWindowId window) {
   RaiseStayOnTop();
 }
 
+// Without a window manager, raising is what keeps a stay-on-top window above the others. A window
+// manager may put a focused screen-sized window above every "always on top" one, so the window
+// is also made the active one; the windows it covers take no input while it is up anyway.
 void TSdlBackend::RaiseStayOnTop() {
   for (TWindowId id : FImpl->StayOnTop)
-    if (SDL_Window* w = Win(id); w && Shown(w)) RaiseAbove(w);
+    if (SDL_Window* w = Win(id); w && Shown(w)) SDL_RaiseWindow(w);
 }
 
 void TSdlBackend::SetWindowTitle(TWindowId window, const std::string& title) {

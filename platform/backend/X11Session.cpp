@@ -28,11 +28,6 @@ int DisplayLost(Display*) {
 
 }  // namespace
 
-void X11RaiseWindow(Display* display, unsigned long window) {
-  XRaiseWindow(display, window);
-  XFlush(display);
-}
-
 void InstallX11LostDisplayHandler() { XSetIOErrorHandler(DisplayLost); }
 
 void SetX11LostDisplayHook(std::function<void()> hook) { LostDisplayHook() = std::move(hook); }

@@ -1,13 +1,9 @@
 #pragma once
-// What the SDL backend needs from the X11 connection beyond presenting: raising a window without
-// taking the keyboard focus, and ending the program when the display goes away.
+// What the SDL backend needs from the X11 connection beyond presenting: ending the program when
+// the display goes away.
 #include <functional>
 
 struct _XDisplay;
-
-// Puts the window above its siblings. A window manager may decide otherwise; without one the
-// server does it at once.
-void X11RaiseWindow(_XDisplay* display, unsigned long window);
 
 // From now on a lost connection to any X display (the server ended or closed the connection)
 // runs the hook set by SetX11LostDisplayHook, if any, and ends the process at once, without

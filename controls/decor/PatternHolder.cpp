@@ -60,15 +60,13 @@ void TPatternHolder::RecolourTile() {
 
 void TPatternHolder::BuildScreenPattern(bool Force) {
   if (!FEnabled || FWorkTile.Empty()) return;
-  const bool screenWide = FPending || FScreenPattern.Width() == Screen->Width();
+  const bool screenWide = !FPendingTile.Empty() || FScreenPattern.Width() == Screen->Width();
   if (screenWide && !Force) return;
   FPendingTile.Assign(FWorkTile);
-  FPending = true;
 }
 
 const TBitmap& TPatternHolder::ScreenPattern() const {
-  if (!FPending) return FScreenPattern;
-  FPending = false;
+  if (FPendingTile.Empty()) return FScreenPattern;
   const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
   // A copy of the tile keeps its pixel format; growing it to the screen leaves the tile in the
   // top-left corner, and each pass below doubles the area covered by copies of it.

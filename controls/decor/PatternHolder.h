@@ -54,10 +54,10 @@ class TPatternHolder : public TComponent {
   bool FPatternOff = false;
   TBitmap FPattern;
   TBitmap FWorkTile;
-  // The screen pattern and, while it waits to be filled, the tile it is to be filled from.
+  // The screen pattern and, while it waits to be filled, the tile it is to be filled from
+  // (empty once it is filled).
   mutable TBitmap FScreenPattern;
   mutable TBitmap FPendingTile;
-  mutable bool FPending = false;
   TColor FColor = clNone;
   TColor FSubstColor = clNone;
 };

@@ -9,6 +9,8 @@
 
 #include "pictures/FSplit.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/ProgramFolderChoice.h"
 #include "platform/ui/Application.h"
 #include "workspace/FTikoDaub.h"
 
@@ -80,6 +82,8 @@ void KeepDrawingIfDisplayLost() {
 
 int main() {
   TEndSignals endSignals;
+  // Portable beside the executable, or installed with the pictures in the user's data folder.
+  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces()));
   // The platform's windows need the window system from the first one on, the splash included.
   Application->Initialize(std::make_unique<TSdlBackend>());
   endSignals.StartWaiting();

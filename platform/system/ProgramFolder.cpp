@@ -8,7 +8,17 @@
 
 namespace {
 
+std::string WithSlash(const std::string& folder) {
+  if (folder.empty() || folder.back() == '/') return folder;
+  return folder + '/';
+}
+
 std::string& Override() {
+  static std::string folder;
+  return folder;
+}
+
+std::string& Chosen() {
   static std::string folder;
   return folder;
 }
@@ -23,13 +33,17 @@ std::string ExecutablePath() {
 
 }  // namespace
 
-std::string ProgramFolder() {
-  if (!Override().empty()) return Override();
+std::string ExecutableFolder() {
   static const std::string folder = ExtractFilePath(ExecutablePath());
   return folder;
 }
 
-void SetProgramFolderForTesting(const std::string& folder) {
-  Override() = folder;
-  if (!folder.empty() && folder.back() != '/') Override() += '/';
+std::string ProgramFolder() {
+  if (!Override().empty()) return Override();
+  if (!Chosen().empty()) return Chosen();
+  return ExecutableFolder();
 }
+
+void SetProgramFolder(const std::string& folder) { Chosen() = WithSlash(folder); }
+
+void SetProgramFolderForTesting(const std::string& folder) { Override() = WithSlash(folder); }

@@ -1,10 +1,19 @@
 #pragma once
-// The folder of the running executable, where the program keeps its pictures.
+// The program folder: where the program keeps its pictures. It is the executable's own folder
+// until the program entry picks another (see ProgramFolderChoice.h).
 #include <string>
 
-// The executable's folder with a trailing '/', from /proc/self/exe (never the working directory).
+// The program folder with a trailing '/'.
 std::string ProgramFolder();
 
-// Makes ProgramFolder answer folder instead (a trailing '/' is added when missing); an empty
-// string restores the real folder.
+// The running executable's folder with a trailing '/', from /proc/self/exe (never the working
+// directory).
+std::string ExecutableFolder();
+
+// Makes folder the program folder from now on (a trailing '/' is added when missing); an empty
+// string goes back to the executable's folder. Called once at start, before any window exists.
+void SetProgramFolder(const std::string& folder);
+
+// Makes ProgramFolder answer folder instead, above any folder set by SetProgramFolder (a
+// trailing '/' is added when missing); an empty string takes the override away.
 void SetProgramFolderForTesting(const std::string& folder);

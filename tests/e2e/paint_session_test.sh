@@ -26,9 +26,11 @@ trap cleanup EXIT
 
 fail() { echo "paint session: $*"; exit 1; }
 
-# The program folder is the executable's own: a fresh one without any picture.
+# The program folder is the executable's own (a portable copy: it holds "Images"), without any
+# picture.
 mkdir "$work/prog"
 cp "$program" "$work/prog/tikodaub"
+mkdir "$work/prog/Images"
 
 Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!

@@ -1,0 +1,87 @@
+#include "platform/system/ProgramFolderChoice.h"
+
+#include <pwd.h>
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <vector>
+
+#include "platform/system/Files.h"
+#include "platform/system/FolderSeeding.h"
+#include "platform/system/ProgramFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+constexpr const char* FolderName = "tikodaub";
+
+std::string WithSlash(std::string folder) {
+  if (!folder.empty() && folder.back() != '/') folder += '/';
+  return folder;
+}
+
+std::string Environment(const char* name) {
+  const char* value = std::getenv(name);
+  return value ? value : "";
+}
+
+std::string PasswordHome() {
+  std::vector<char> buffer(16384);
+  passwd entry{};
+  passwd* found = nullptr;
+  if (::getpwuid_r(::getuid(), &entry, buffer.data(), buffer.size(), &found) != 0 || !found || !found->pw_dir)
+    return "";
+  return found->pw_dir;
+}
+
+bool HoldsPictureFolders(const std::string& folder) {
+  for (const char* name : {"Images", "Clips", "Bmps"})
+    if (DirectoryExists(folder + name)) return true;
+  return false;
+}
+
+// The data folder with an "Images" folder in it; false when it cannot be had.
+bool MakeDataFolder(const std::string& folder) {
+  std::error_code error;
+  fs::create_directories(folder + "Images", error);
+  return DirectoryExists(folder);
+}
+
+}  // namespace
+
+TProgramFolderPlaces CurrentProgramFolderPlaces() {
+  TProgramFolderPlaces places;
+  places.ExecutableFolder = ExecutableFolder();
+  places.XdgDataHome = Environment("XDG_DATA_HOME");
+  places.Home = Environment("HOME");
+  if (places.Home.empty()) places.Home = PasswordHome();
+  return places;
+}
+
+std::string InstalledContentFolder(const std::string& executableFolder) {
+  if (executableFolder.empty()) return "";
+  return WithSlash((fs::path(executableFolder) / ".." / "share" / FolderName).lexically_normal().string());
+}
+
+std::string UserDataFolder(const TProgramFolderPlaces& places) {
+  // Relative paths in XDG_DATA_HOME are invalid and ignored, as the base directory rules say.
+  if (!places.XdgDataHome.empty() && places.XdgDataHome.front() == '/')
+    return WithSlash(places.XdgDataHome) + FolderName + '/';
+  if (!places.Home.empty() && places.Home.front() == '/')
+    return WithSlash(places.Home) + ".local/share/" + FolderName + '/';
+  return "";
+}
+
+std::string ChooseProgramFolder(const TProgramFolderPlaces& places) {
+  const std::string executable = WithSlash(places.ExecutableFolder);
+  if (HoldsPictureFolders(executable)) return executable;
+  const std::string installed = InstalledContentFolder(executable);
+  const std::string data = UserDataFolder(places);
+  if (!data.empty() && MakeDataFolder(data)) {
+    SeedProgramFolder(installed, data);
+    return data;
+  }
+  return DirectoryExists(installed) ? installed : executable;
+}

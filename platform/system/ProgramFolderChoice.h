@@ -1,0 +1,31 @@
+#pragma once
+// Which folder the program keeps its pictures in. A portable copy keeps them beside its
+// executable; an installed copy (executable in <prefix>/bin, samples in <prefix>/share/tikodaub)
+// keeps them in the user's own data folder.
+#include <string>
+
+// What the choice depends on: the executable's folder and the user's environment.
+struct TProgramFolderPlaces {
+  std::string ExecutableFolder;
+  std::string XdgDataHome;  // $XDG_DATA_HOME, empty when unset
+  std::string Home;         // $HOME, or the password database's home when unset
+};
+
+// The places of the running program.
+TProgramFolderPlaces CurrentProgramFolderPlaces();
+
+// The installed sample pictures for an executable in folder: <folder>/../share/tikodaub/.
+std::string InstalledContentFolder(const std::string& executableFolder);
+
+// The user's data folder with a trailing '/': $XDG_DATA_HOME/tikodaub/ when XDG_DATA_HOME is an
+// absolute path, else <home>/.local/share/tikodaub/; empty when neither is known.
+std::string UserDataFolder(const TProgramFolderPlaces& places);
+
+// The program folder, with a trailing '/':
+// - the executable's folder when it holds "Images", "Clips" or "Bmps" (a portable copy);
+// - otherwise the user's data folder, created when missing, given an "Images" folder when it
+//   has none, and seeded with the installed samples (see SeedProgramFolder);
+// - when the data folder cannot be made (no home, a home that cannot be written), the installed
+//   samples' folder, so that the child still paints and finds the pictures, though nothing is
+//   kept; the executable's folder when there are no installed samples either.
+std::string ChooseProgramFolder(const TProgramFolderPlaces& places);

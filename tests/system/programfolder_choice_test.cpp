@@ -1,0 +1,130 @@
+#include "platform/system/ProgramFolderChoice.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/system/Files.h"
+#include "tests/support/TempFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Where each case runs: prefix/bin holds the executable's folder, prefix/share/tikodaub the
+// installed samples, home the user's home, xdg a separate data home, and "file" is a plain file,
+// so that a home beneath it can never be created, whoever runs the test.
+class ProgramFolderChoiceTest : public testing::Test {
+ protected:
+  void SetUp() override {
+    fs::create_directories(Root / "prefix/bin");
+    fs::create_directories(Root / "home");
+    fs::create_directories(Root / "xdg");
+    Root.Write("file", "not a folder");
+  }
+  void Install() {
+    fs::create_directories(Root / "prefix/share/tikodaub/Clips");
+    fs::create_directories(Root / "prefix/share/tikodaub/Bmps/Page1");
+    Root.Write("prefix/share/tikodaub/Clips/sun.png", "sun");
+    Root.Write("prefix/share/tikodaub/Bmps/Page1/House.bmp", "house");
+  }
+  TTempFolder Root;
+};
+
+enum class TExe { Bare, WithImages, WithClips, WithBmps, WithImagesFile };
+enum class THome { Usable, Unset, Unwritable };
+enum class TExpect { Executable, HomeData, XdgData, Installed };
+
+struct TChoiceCase {
+  const char* Name;
+  TExe Exe;
+  bool Installed;
+  const char* XdgDataHome;  // relative to the test root when it starts with '@'
+  THome Home;
+  TExpect Expect;
+};
+
+std::ostream& operator<<(std::ostream& out, const TChoiceCase& c) { return out << c.Name; }
+
+class ProgramFolderChoiceCases : public ProgramFolderChoiceTest, public testing::WithParamInterface<TChoiceCase> {};
+
+TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
+  const TChoiceCase& c = GetParam();
+  const std::string exe = Root / "prefix/bin/";
+  switch (c.Exe) {
+    case TExe::Bare: break;
+    case TExe::WithImages: fs::create_directory(exe + "Images"); break;
+    case TExe::WithClips: fs::create_directory(exe + "Clips"); break;
+    case TExe::WithBmps: fs::create_directory(exe + "Bmps"); break;
+    case TExe::WithImagesFile: Root.Write("prefix/bin/Images", "a file, not a folder"); break;
+  }
+  if (c.Installed) Install();
+  TProgramFolderPlaces places;
+  places.ExecutableFolder = exe;
+  places.XdgDataHome = c.XdgDataHome[0] == '@' ? Root / (c.XdgDataHome + 1) : c.XdgDataHome;
+  places.Home = c.Home == THome::Usable ? Root / "home" : c.Home == THome::Unwritable ? Root / "file/home" : "";
+
+  const std::string expected = c.Expect == TExpect::Executable ? exe
+                               : c.Expect == TExpect::HomeData ? Root / "home/.local/share/tikodaub/"
+                               : c.Expect == TExpect::XdgData  ? Root / "xdg/tikodaub/"
+                                                               : Root / "prefix/share/tikodaub/";
+  EXPECT_EQ(ChooseProgramFolder(places), expected);
+
+  const bool userData = c.Expect == TExpect::HomeData || c.Expect == TExpect::XdgData;
+  EXPECT_EQ(DirectoryExists(expected + "Images"), userData || c.Exe == TExe::WithImages);
+  if (userData) {
+    EXPECT_TRUE(fs::is_empty(expected + "Images"));
+    EXPECT_EQ(FileExists(expected + "Clips/sun.png"), c.Installed);
+    EXPECT_EQ(FileExists(expected + "Bmps/Page1/House.bmp"), c.Installed);
+  }
+  // Nothing is created anywhere else: a portable copy stays as it was.
+  if (c.Expect != TExpect::HomeData) {
+    EXPECT_FALSE(fs::exists(Root / "home/.local"));
+  }
+  if (c.Expect != TExpect::XdgData) {
+    EXPECT_FALSE(fs::exists(Root / "xdg/tikodaub"));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Places, ProgramFolderChoiceCases,
+    testing::Values(
+        TChoiceCase{"PortableWithImages", TExe::WithImages, true, "", THome::Usable, TExpect::Executable},
+        TChoiceCase{"PortableWithClips", TExe::WithClips, true, "@xdg", THome::Usable, TExpect::Executable},
+        TChoiceCase{"PortableWithBmps", TExe::WithBmps, false, "", THome::Unwritable, TExpect::Executable},
+        TChoiceCase{"AFileNamedImagesIsNotPortable", TExe::WithImagesFile, true, "", THome::Usable, TExpect::HomeData},
+        TChoiceCase{"InstalledXdgUnset", TExe::Bare, true, "", THome::Usable, TExpect::HomeData},
+        TChoiceCase{"InstalledXdgSet", TExe::Bare, true, "@xdg", THome::Usable, TExpect::XdgData},
+        TChoiceCase{"InstalledXdgSetWithoutHome", TExe::Bare, true, "@xdg", THome::Unset, TExpect::XdgData},
+        TChoiceCase{"RelativeXdgIsIgnored", TExe::Bare, true, "xdg", THome::Usable, TExpect::HomeData},
+        TChoiceCase{"InstalledWithoutSamples", TExe::Bare, false, "", THome::Usable, TExpect::HomeData},
+        TChoiceCase{"UnwritableHome", TExe::Bare, true, "", THome::Unwritable, TExpect::Installed},
+        TChoiceCase{"UnwritableXdgAndHome", TExe::Bare, true, "@file/xdg", THome::Unwritable, TExpect::Installed},
+        TChoiceCase{"NoHomeAtAll", TExe::Bare, true, "", THome::Unset, TExpect::Installed},
+        TChoiceCase{"NoHomeNorSamples", TExe::Bare, false, "", THome::Unwritable, TExpect::Executable}),
+    [](const testing::TestParamInfo<TChoiceCase>& info) { return std::string(info.param.Name); });
+
+TEST_F(ProgramFolderChoiceTest, AnExistingDataFolderKeepsTheUsersPictures) {
+  Install();
+  const std::string data = Root / "home/.local/share/tikodaub/";
+  fs::create_directories(data + "Images");
+  fs::create_directories(data + "Clips");
+  Root.Write("home/.local/share/tikodaub/Picture.bmp", "drawing");
+  Root.Write("home/.local/share/tikodaub/Images/Image1.bmp", "slot");
+  Root.Write("home/.local/share/tikodaub/Clips/sun.png", "the user's own sun");
+
+  TProgramFolderPlaces places{Root / "prefix/bin/", "", Root / "home"};
+  ASSERT_EQ(ChooseProgramFolder(places), data);
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Picture.bmp"), "drawing");
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Images/Image1.bmp"), "slot");
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Clips/sun.png"), "the user's own sun");
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Bmps/Page1/House.bmp"), "house");
+}
+
+TEST(ProgramFolderPlaces, InstalledContentLiesBesideTheBinFolder) {
+  EXPECT_EQ(InstalledContentFolder("/usr/bin/"), "/usr/share/tikodaub/");
+  EXPECT_EQ(InstalledContentFolder("/opt/td/bin"), "/opt/td/share/tikodaub/");
+  EXPECT_EQ(InstalledContentFolder(""), "");
+}
+
+}  // namespace

@@ -91,6 +91,10 @@ class TBackend {
   virtual void Wake() = 0;
   // Milliseconds on a monotonic clock.
   virtual std::uint64_t NowMs() = 0;
+  // Whether threads that only pace work for the loop (animation timers) should wait on this
+  // backend's clock, through the loop's timers, rather than in real time. A virtual clock says yes,
+  // so that animations can be stepped deterministically.
+  virtual bool PacesWorkersOnClock() { return false; }
 
   virtual TCursorHandle CreateCursor(const TCursorImage& image) = 0;
   virtual TCursorHandle SystemCursor(TSystemCursor kind) = 0;

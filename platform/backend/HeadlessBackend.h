@@ -43,6 +43,9 @@ class THeadlessBackend : public TBackend {
   // When true (the default), a wait of the loop with a timeout and nothing queued moves the
   // virtual clock forward by that timeout instead of sleeping, so timers fire at once.
   bool AutoAdvance = true;
+  // When true (the default), animation timers wait on the virtual clock instead of running their
+  // own threads; tests of the real threads set it false.
+  bool PaceWorkersOnClock = true;
 
   // --- test side: reading back ---
   const TWindow* Window(TWindowId window) const;
@@ -67,6 +70,7 @@ class THeadlessBackend : public TBackend {
   bool WaitEvent(TBackendEvent& event, int timeoutMs) override;
   void Wake() override;
   std::uint64_t NowMs() override;
+  bool PacesWorkersOnClock() override { return PaceWorkersOnClock; }
   TCursorHandle CreateCursor(const TCursorImage& image) override;
   TCursorHandle SystemCursor(TSystemCursor kind) override;
   void DestroyCursor(TCursorHandle cursor) override;

@@ -1,7 +1,8 @@
 // A window to look at: pattern panels (the default stipple as it is and recoloured, the wood
 // tile, the chooser's bevel and border layout), three-dimensional labels as the title strip and
 // the splash use them, every button picture of the program on a speed button, and every tool
-// cursor enlarged with its hot spot marked. Esc closes it.
+// cursor enlarged with its hot spot marked. Esc closes it. "showcase --bars" shows the slide
+// button bars instead.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -21,6 +22,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "resources/CursorArt.h"
 #include "resources/Resources.h"
+#include "tools/showcase/SlideBarsPage.h"
 
 namespace {
 
@@ -243,7 +245,8 @@ class TShowcaseForm : public TForm {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
+  if (argc > 1 && std::string_view(argv[1]) == "--bars") return RunSlideBarsPage();
   Application->Initialize();
   Application->Title = "Decorative controls";
   TShowcaseForm* form = nullptr;

@@ -1,0 +1,53 @@
+#!/usr/bin/env bash
+# The showcase's slide button bars under Xvfb, driven with xdotool: hovering over a bar's handle
+# opens the bar (its far end appears on the screen), a click on a button is printed, and moving
+# away closes the bar again; for the bar opening to the right and the one opening to the left.
+# Argument: the program; the showcase is found beside it in the build folder.
+set -euo pipefail
+here=$(dirname "$0")
+showcase="$(dirname "${1:?program}")/tools/showcase/showcase"
+[ -x "$showcase" ] || { echo "no showcase at $showcase"; exit 1; }
+source "$here/startup_lib.sh"
+
+e2e_screen plain
+"$showcase" --bars >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
+e2e_program=$!
+for _ in $(seq 100); do grep -q '^ready' "$e2e_work/out.txt" 2>/dev/null && break; sleep 0.1; done
+read -r _ _ rx ry _ lx ly _ cell < <(grep '^ready' "$e2e_work/out.txt") || fail "the page never became ready"
+sleep 0.5
+
+background=5A78AA
+# pixel X Y: the screen's colour there as RRGGBB.
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#'; }
+# shows X Y: true when the bar covers that point (the page's background is gone there).
+shows() { [ "$(pixel "$1" "$2")" != "$background" ]; }
+# settles: waits up to two seconds for "shows X Y" to become $3 (yes/no).
+settles() {
+  for _ in $(seq 20); do
+    if shows "$1" "$2"; then [ "$3" = yes ] && return 0; else [ "$3" = no ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# check NAME HANDLE_X HANDLE_Y FAR_X BUTTON_X EXPECTED
+check() {
+  local name=$1 hx=$2 hy=$3 far=$4 button=$5 expected=$6
+  settles "$far" "$hy" no || fail "the $name bar is open before any hover"
+  xdotool mousemove "$hx" "$hy"
+  settles "$far" "$hy" yes || fail "hovering did not open the $name bar"
+  xdotool mousemove "$button" "$hy"
+  sleep 0.2
+  xdotool click 1
+  for _ in $(seq 20); do grep -q "^$expected " "$e2e_work/out.txt" && break; sleep 0.1; done
+  grep -q "^$expected " "$e2e_work/out.txt" || fail "no '$expected' reported: $(cat "$e2e_work/out.txt")"
+  xdotool mousemove 5 5
+  settles "$far" "$hy" no || fail "leaving did not close the $name bar"
+}
+
+# The right bar: handle cell 0, buttons 1..7 to its right; button 3's middle is 3 cells along.
+check right "$rx" "$ry" $((rx + 6 * cell)) $((rx + 3 * cell)) "click right 3"
+# The left bar: handle at its right end, button 7 just left of it, button 1 at the far left.
+check left "$lx" "$ly" $((lx - 6 * cell)) $((lx - cell)) "click left 7"
+running || fail "the showcase ended: $(cat "$e2e_work/err.txt")"
+echo "slide bars test passed"

@@ -1,0 +1,60 @@
+// The slide menu's rows under the mouse: the row index under a point, the hot frame that follows
+// the pointer over selectable rows, and the release that chooses a row.
+#include "controls/sliding/SlideMenu.h"
+
+namespace {
+
+// Edges included on all four sides.
+bool Within(const TRect& r, int x, int y) { return x >= r.Left && x <= r.Right && y >= r.Top && y <= r.Bottom; }
+
+}  // namespace
+
+int TSlideMenu::ButtonAt(int, int Y) {
+  if (ButtonHeight <= 0) return -1;
+  return Y / ButtonHeight + (Direction == slbToUp ? 1 : 0);
+}
+
+bool TSlideMenu::Selectable(int Index) {
+  if (FCustom) return true;
+  if (Index < 0 || Index >= FItems.Count()) return false;
+  const TSlideMenuItem& item = FItems.Item(Index);
+  return item.Enabled && !item.IsSeparator();
+}
+
+void TSlideMenu::DrawHotButton(bool Pressed) {
+  TCanvas& canvas = Canvas();
+  if (!Tracking && !ButtonRect.IsEmpty()) {
+    const int shift = Direction == slbToUp ? ButtonHeight : 0;
+    canvas.CopyRect(ButtonRect, FBitmap.Canvas(), ButtonRect.Offsetted(0, shift));
+  }
+  if (HotIndex < 1 || HotIndex >= ButtonCount()) return;
+  const int top = (Direction == slbToDown ? HotIndex : HotIndex - 1) * ButtonHeight;
+  ButtonRect = {0, top, Width(), top + ButtonHeight + 1};
+  if (Selectable(HotIndex)) {
+    TRect frame{ButtonRect.Left + BtnOffSet, ButtonRect.Top + 1, ButtonRect.Right - BtnOffSet, ButtonRect.Bottom - 1};
+    if (Pressed)
+      Frame3D(canvas, frame, FShadowColor, FHighlightColor, 1);
+    else
+      Frame3D(canvas, frame, FHighlightColor, FShadowColor, 1);
+  }
+  if (HotIndex != LastHotIndex && OnButtonChange) OnButtonChange(this);
+  LastHotIndex = HotIndex;
+  HotPressed = Pressed;
+}
+
+// The release does not go through the platform's own handling: OnMouseUp is not raised.
+void TSlideMenu::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (FBitmap.Width() > Width()) return;
+  if (Button == mbLeft && HotIndex > -1) DrawHotButton(false);
+  const int index = HotIndex == ButtonCount() ? 0 : HotIndex;
+  if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);
+  Tracking = false;
+  if (Selectable(HotIndex) && Within(ButtonRect, X, Y)) {
+    if (CloseOnClick) {
+      CloseNow = true;
+      WantOpen = false;
+    }
+    if (OnButtonClick) OnButtonClick(this, index);
+  }
+  HotIndex = -1;
+}

@@ -14,6 +14,7 @@
 //   FTikoDaub_Palette.cpp   the colour palette
 //   FTikoDaub_Undo.cpp      undo and clear
 //   FTikoDaub_Store.cpp     the picture files beside the program and the slot thumbnails
+//   FTikoDaub_Gallery.cpp   the picture gallery: the commands of the picture-slot menu
 #include <array>
 #include <functional>
 #include <memory>
@@ -173,18 +174,34 @@ class TFormTikoDaub : public TForm {
   void ClearDrawing();
 
   // ---- picture files and slot thumbnails ----
-  void SaveDrawing(const std::string& Name);
+  // False when the file could not be written; the previous file is then untouched.
+  bool SaveDrawing(const std::string& Name);
   void LoadDrawing(const std::string& Name);
-  void ShiftSlotFiles();
+  // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
+  // the files are then put back as they were and slot 1 still holds its picture.
+  bool ShiftSlotFiles();
   void LoadSlotThumbnails();
   void SaveSlotThumbnails();
   void LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels);
+
+  // ---- the picture gallery (the picture-slot menu) ----
+  static constexpr int SlotCount = 5;
+  void SlideMenuPictButtonClick(TObject* Sender, int BtnIndex);
+  void StoreIntoCurrentSlot();
+  void StoreAsNewPicture();
+  void OpenSlot(int Slot);
 
   // ---- clip art and backgrounds ----
   void BtnClipsClick(TObject* Sender);
 
  private:
   void CreateDesign();
+  // ---- gallery helpers ----
+  // Opens a slot picture as the drawing, keeping the drawing that was on screen as the undo
+  // copy; false, with nothing changed, when the file is missing or does not load.
+  bool OpenSlotDrawing(const std::string& Name);
+  // CurrentSlot := Slot.
+  void MarkCurrentSlot(int Slot);
   void WireControlEvents();
   void UpdateToggles();
   // The three canvases pens and brushes are set on, in their order.

@@ -20,11 +20,13 @@ int ThumbImageIndex(int slot) { return slot + 2; }
 
 }  // namespace
 
-void TFormTikoDaub::SaveDrawing(const std::string& Name) {
+bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
   try {
     // Written atomically: a failed save leaves the previous file whole.
     DrawBitmap->SaveToFile(InProgramFolder(Name));
+    return true;
   } catch (const std::exception&) {
+    return false;
   }
 }
 
@@ -41,13 +43,29 @@ void TFormTikoDaub::LoadDrawing(const std::string& Name) {
   }
 }
 
-void TFormTikoDaub::ShiftSlotFiles() {
+bool TFormTikoDaub::ShiftSlotFiles() {
+  // Slot 5's picture is first only put aside, so that a shift stopped half way (a rename the
+  // file system refuses) can be undone and no slot loses its picture. Gaps stay gaps.
   const std::string last = InProgramFolder(SlotPictureName(5));
-  if (FileExists(last)) DeleteFile(last);
+  const std::string aside = InProgramFolder(SlotAsideName());
+  const bool hadLast = FileExists(last);
+  if (hadLast) {
+    DeleteFile(aside);  // left over from a run that ended in the middle of a shift
+    if (!RenameFile(last, aside)) return false;
+  }
   for (int slot = 4; slot >= 1; --slot) {
     const std::string from = InProgramFolder(SlotPictureName(slot));
-    if (FileExists(from)) RenameFile(from, InProgramFolder(SlotPictureName(slot + 1)));
+    if (!FileExists(from) || RenameFile(from, InProgramFolder(SlotPictureName(slot + 1)))) continue;
+    // Move back what has moved, the lowest first: each move back frees the place of the next.
+    for (int back = slot + 1; back <= 4; ++back) {
+      const std::string now = InProgramFolder(SlotPictureName(back + 1));
+      if (FileExists(now)) RenameFile(now, InProgramFolder(SlotPictureName(back)));
+    }
+    if (hadLast) RenameFile(aside, last);
+    return false;
   }
+  if (hadLast) DeleteFile(aside);
+  return true;
 }
 
 void TFormTikoDaub::LoadSlotThumbnails() {

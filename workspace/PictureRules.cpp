@@ -55,3 +55,5 @@ std::string SlotPictureName(int slot) {
 std::string SlotThumbName(int slot) {
   return JoinPath(ImagesFolderName, "Thumb" + std::to_string(slot) + ".bmp");
 }
+
+std::string SlotAsideName() { return JoinPath(ImagesFolderName, ".Image5.aside.bmp"); }

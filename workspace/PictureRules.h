@@ -27,3 +27,5 @@ void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb);
 inline constexpr const char* ImagesFolderName = "Images";
 std::string SlotPictureName(int slot);
 std::string SlotThumbName(int slot);
+// Where slot 5's picture waits while the slot files move down, until the move has succeeded.
+std::string SlotAsideName();

@@ -1,0 +1,93 @@
+// The picture gallery: the commands of the picture-slot menu in the top-right corner. Row 1
+// stores the drawing into the current slot, row 2 stores it as a new picture at the head of the
+// gallery (the older ones move down by one, the fifth goes), rows 3 to 7 open slots 1 to 5.
+//
+// A child's drawing is never lost by a choice here: opening a slot keeps the drawing that was on
+// screen as the undo copy, a store that could not be written leaves the gallery as it was, and a
+// shift of the slot files that cannot complete is undone before anything is written.
+#include <exception>
+
+#include "platform/graphics/ImageList.h"
+#include "platform/system/Files.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/PaintBox.h"
+#include "pictures/Util.h"
+#include "workspace/FTikoDaub.h"
+#include "workspace/PictureRules.h"
+
+namespace {
+
+std::string InProgramFolder(const std::string& name) { return JoinPath(ProgramFolder(), name); }
+
+// Menu rows: the face, the two store commands, then one row per slot.
+constexpr int StoreRow = 1;
+constexpr int StoreAsNewRow = 2;
+constexpr int FirstSlotRow = 3;
+
+// The image of ImageListPict (and the menu row) that shows slot n.
+int SlotImageIndex(int slot) { return slot + 2; }
+
+}  // namespace
+
+void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
+  if (BtnIndex == StoreRow)
+    StoreIntoCurrentSlot();
+  else if (BtnIndex == StoreAsNewRow)
+    StoreAsNewPicture();
+  else if (BtnIndex >= FirstSlotRow && BtnIndex < FirstSlotRow + SlotCount)
+    OpenSlot(BtnIndex - FirstSlotRow + 1);
+  // Anything else, the face row's 0 above all, is no command: the slot and its mark stay.
+}
+
+void TFormTikoDaub::StoreIntoCurrentSlot() {
+  // A thumbnail shows what its slot file holds: when the file could not be written the old
+  // thumbnail stays.
+  if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
+  MakeSlotThumbnail(*TargetBitmap, *ThumbBitmap);
+  ImageListPict->Replace(SlotImageIndex(CurrentSlot), *ThumbBitmap);
+}
+
+void TFormTikoDaub::StoreAsNewPicture() {
+  // Slot 1 is written only once its old picture has moved to slot 2; a shift that could not
+  // complete has been undone and the store does nothing.
+  if (!ShiftSlotFiles()) return;
+  MarkCurrentSlot(1);
+  if (SaveDrawing(SlotPictureName(CurrentSlot))) {
+    MakeSlotThumbnail(*TargetBitmap, *ThumbBitmap);
+  } else {
+    // The files have moved down all the same, so the thumbnails follow them, and slot 1,
+    // which has no file, shows blank.
+    ThumbBitmap->SetWidth(0);
+    ThumbBitmap->SetWidth(ThumbWidth);
+  }
+  // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
+  ImageListPict->Insert(SlotImageIndex(1), *ThumbBitmap);
+  ImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
+}
+
+void TFormTikoDaub::OpenSlot(int Slot) {
+  MarkCurrentSlot(Slot);
+  // A slot without a readable picture leaves the drawing as it is; it is still the slot that a
+  // following store writes into.
+  OpenSlotDrawing(SlotPictureName(Slot));
+}
+
+bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
+  const std::string path = InProgramFolder(Name);
+  if (!FileExists(path)) return false;
+  TBitmap opened;
+  try {
+    opened.LoadFromFile(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  // The drawing that was on screen becomes the undo copy, so one undo brings it back and a
+  // second one returns to the opened picture. Storage is exchanged, never copied; each bitmap
+  // keeps its canvas settings.
+  UndoBitmap->Exchange(*DrawBitmap);
+  DrawBitmap->Exchange(opened);
+  PaintBox->Invalidate();
+  return true;
+}
+
+void TFormTikoDaub::MarkCurrentSlot(int Slot) { CurrentSlot = Slot; }

@@ -8,6 +8,14 @@
 #include <string>
 #include <vector>
 
+// The part of a benchmark's name that its argument adds: "/" and the argument. Built by appending,
+// since g++ 12 at -O3 warns (-Wrestrict) about the overlap it imagines in "/" + std::to_string(n).
+inline std::string ArgSuffix(int argument) {
+  std::string suffix = "/";
+  suffix += std::to_string(argument);
+  return suffix;
+}
+
 // Keeps each benchmark's CPU and wall time per iteration, in microseconds.
 class TRatioReporter : public benchmark::ConsoleReporter {
  public:

@@ -213,7 +213,7 @@ void PrintRatios(const std::map<std::string, double>& t, const char* title) {
     table.Row(op, limit, opTime, limitTime, target);
   };
   for (int s = 0; s < 2; ++s) {
-    const std::string size = "/" + std::to_string(s);
+    const std::string size = ArgSuffix(s);
     const std::string frame = std::to_string(kFrames[s].Width) + "x" + std::to_string(kFrames[s].Height);
     const std::string suffix = "/real_time";
     row("Save " + frame, "fwrite + fsync", time("SaveToFile" + size + suffix), time("Fwrite" + size + "/1" + suffix), 2);

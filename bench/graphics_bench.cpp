@@ -245,7 +245,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
     table.Row(op, limit, opTime, limitTime, target);
   };
   for (int s = 0; s < 2; ++s) {
-    const std::string size = "/" + std::to_string(s);
+    const std::string size = ArgSuffix(s);
     const std::string frame = std::to_string(kFrames[s].Width) + "x" + std::to_string(kFrames[s].Height);
     row("Assign snapshot " + frame, "memcpy", time("AssignSnapshot" + size), time("Memcpy" + size), 1.25);
     row("FillRect white " + frame, "memset", time("ClearToWhite" + size), time("Memset" + size), 1.25);

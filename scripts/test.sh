@@ -9,7 +9,7 @@ jobs=$(nproc)
 
 build() {
   local dir=$1; shift
-  cmake -S . -B "$dir" "$@" >/dev/null
+  cmake -S . -B "$dir" -DTD_WERROR=ON "$@" >/dev/null
   cmake --build "$dir" -j"$jobs" "${TARGETS[@]}"
 }
 

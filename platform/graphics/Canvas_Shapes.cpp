@@ -57,13 +57,26 @@ TShapeInks ShapeInks(const TCanvas& canvas, const raster::TPainter& painter) {
   return inks;
 }
 
+// The box a shape's outline reaches. A one-pixel outline runs along the shape's outermost pixels
+// (right and bottom exclusive); a wider pen is centred on that line, as a wide line is centred
+// on its path, so the outline straddles the edge: w / 2 pixels outside it on the top and left,
+// (w - 1) / 2 on the bottom and right (even widths lean up and left, as wide lines do). A wide
+// rectangle or ellipse then looks like wide lines traced along its edge.
+// A box without area draws nothing, whatever the pen.
+TRect PenOuterBox(const TRect& box, const TShapeInks& inks) {
+  const int w = inks.HasPen ? inks.PenWidth : 1;
+  if (w <= 1 || box.IsEmpty()) return box;
+  return {box.Left - w / 2, box.Top - w / 2, box.Right + (w - 1) / 2, box.Bottom + (w - 1) / 2};
+}
+
 }  // namespace
 
 void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
-  const TRect r = TRect{x1, y1, x2, y2}.Normalized();
   raster::TPainter painter(*this);
   const TShapeInks inks = ShapeInks(*this, painter);
-  // The outline lies inside the rectangle; bands do not overlap.
+  const TRect r = PenOuterBox(TRect{x1, y1, x2, y2}.Normalized(), inks);
+  if (r.IsEmpty()) return;
+  // The outline's bands lie inside the outer box and do not overlap.
   const int w = inks.HasPen ? std::min(inks.PenWidth, std::max(r.Width(), r.Height())) : 0;
   const TRect inside = r.Inflated(-w, -w);
   if (w > 0) {
@@ -83,10 +96,10 @@ void TCanvas::Rectangle(int x1, int y1, int x2, int y2) {
 }
 
 void TCanvas::Ellipse(int x1, int y1, int x2, int y2) {
-  const TRect box = TRect{x1, y1, x2, y2}.Normalized();
-  if (box.IsEmpty()) return;
   raster::TPainter painter(*this);
   const TShapeInks inks = ShapeInks(*this, painter);
+  const TRect box = PenOuterBox(TRect{x1, y1, x2, y2}.Normalized(), inks);
+  if (box.IsEmpty()) return;
   const TEllipseRows outer(box);
   const int w = inks.HasPen ? inks.PenWidth : 0;
   const TEllipseRows inner(box.Inflated(-w, -w));

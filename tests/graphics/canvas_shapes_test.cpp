@@ -28,8 +28,8 @@ TEST(Rectangle, EdgesCornersAndOutlines) {
       {"thin", [](TCanvas& c) { c.Rectangle(1, 1, 5, 4); }, "......\n.####.\n.#rr#.\n.####.\n......"},
       {"corners swapped", [](TCanvas& c) { c.Rectangle(5, 4, 1, 1); }, "......\n.####.\n.#rr#.\n.####.\n......"},
       {"other diagonal", [](TCanvas& c) { c.Rectangle(1, 4, 5, 1); }, "......\n.####.\n.#rr#.\n.####.\n......"},
-      {"wide outline inside", [](TCanvas& c) { c.Pen.Width = 2; c.Rectangle(0, 0, 6, 5); },
-       "######\n######\n##rr##\n######\n######"},
+      {"wide outline leans up and left", [](TCanvas& c) { c.Pen.Width = 2; c.Rectangle(1, 1, 5, 4); },
+       "#####.\n#####.\n#####.\n#####.\n......"},
       {"clear brush", [](TCanvas& c) { c.Brush.Style = bsClear; c.Rectangle(1, 1, 5, 4); },
        "......\n.####.\n.#..#.\n.####.\n......"},
       {"clear pen", [](TCanvas& c) { c.Pen.Style = psClear; c.Rectangle(1, 1, 5, 4); },
@@ -39,6 +39,62 @@ TEST(Rectangle, EdgesCornersAndOutlines) {
       {"empty", [](TCanvas& c) { c.Rectangle(2, 2, 2, 4); }, "......\n......\n......\n......\n......"},
   };
   for (const auto& c : cases) Expect(c, 6, 5);
+}
+
+TEST(Rectangle, WidePenIsCentredOnTheOutline) {
+  // The one-pixel outline of (2, 2, 8, 7) runs along rows 2 and 6 and columns 2 and 7: each band
+  // of the 3-pixel pen has it in its middle.
+  TBitmap b(10, 9);
+  b.Canvas().Brush.Color = clRed;
+  b.Canvas().Pen.Width = 3;
+  b.Canvas().Rectangle(2, 2, 8, 7);
+  EXPECT_EQ(Art(b),
+            "..........\n"
+            ".########.\n"
+            ".########.\n"
+            ".########.\n"
+            ".###rr###.\n"
+            ".########.\n"
+            ".########.\n"
+            ".########.\n"
+            "..........");
+}
+
+// Wide outlines of every kind reach w / 2 pixels outside the one-pixel outline on the top and left
+// and (w - 1) / 2 on the bottom and right, and cover that one-pixel outline.
+TEST(Shapes, WideOutlinesStraddleTheOnePixelOutline) {
+  const struct {
+    const char* name;
+    void (TCanvas::*draw)(int, int, int, int);
+  } shapes[] = {{"rectangle", &TCanvas::Rectangle}, {"ellipse", &TCanvas::Ellipse}};
+  const TRect box{30, 25, 71, 60};
+  for (const auto& shape : shapes) {
+    TBitmap thin(100, 90);
+    thin.Canvas().Brush.Style = bsClear;
+    (thin.Canvas().*shape.draw)(box.Left, box.Top, box.Right, box.Bottom);
+    for (int width : {2, 3, 6, 7, 20}) {
+      TBitmap wide(100, 90);
+      wide.Canvas().Brush.Style = bsClear;
+      wide.Canvas().Pen.Width = width;
+      (wide.Canvas().*shape.draw)(box.Left, box.Top, box.Right, box.Bottom);
+      TRect painted{100, 90, 0, 0};
+      int uncovered = 0;
+      for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 100; ++x) {
+          const bool inked = wide.Canvas().Pixels(x, y) == clBlack;
+          if (inked) painted = painted.United({x, y, x + 1, y + 1});
+          uncovered += thin.Canvas().Pixels(x, y) == clBlack && !inked;
+        }
+      const TRect expected{box.Left - width / 2, box.Top - width / 2, box.Right + (width - 1) / 2,
+                           box.Bottom + (width - 1) / 2};
+      EXPECT_EQ(painted, expected) << shape.name << " width " << width;
+      // An odd pen is centred exactly; an even one leans half a pixel and may miss a few
+      // pixels of a curve.
+      if (width % 2 == 1) {
+        EXPECT_EQ(uncovered, 0) << shape.name << " width " << width;
+      }
+    }
+  }
 }
 
 TEST(Ellipse, SmallEllipsesFitTheirBox) {
@@ -73,14 +129,15 @@ TEST(Ellipse, OutlinesAreClosedSoFillsInsideDoNotLeak) {
 }
 
 TEST(Ellipse, WideOutlineIsAboutPenWidthThick) {
-  TBitmap b(41, 41);
+  // The pen reaches 2 pixels outside the box on every side: the ring fills the bitmap's edge.
+  TBitmap b(45, 45);
   b.Canvas().Pen.Width = 5;
-  b.Canvas().Ellipse(0, 0, 41, 41);
-  // Along the middle row and column, and along the diagonal (5 / sqrt 2 rounded up to 4 pixels).
+  b.Canvas().Ellipse(2, 2, 43, 43);
+  // Along the middle row and column.
   std::string row, column;
   for (int i = 0; i < 8; ++i) {
-    row += ArtChar(b.Canvas().Pixels(i, 20));
-    column += ArtChar(b.Canvas().Pixels(20, 40 - i));
+    row += ArtChar(b.Canvas().Pixels(i, 22));
+    column += ArtChar(b.Canvas().Pixels(22, 44 - i));
   }
   EXPECT_EQ(row, "#####...");
   EXPECT_EQ(column, "#####...");

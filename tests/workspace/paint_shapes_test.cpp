@@ -1,7 +1,9 @@
 // The shape tools of the main window: the rubber band on the screen only, shapes equal whichever
 // way they are dragged, rainbow steps, tiles and rings, multi-pen copies and the colour of
-// right-button shapes.
+// right-button shapes, and wide bands showing what is committed.
 #include <array>
+#include <cstdlib>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -206,4 +208,55 @@ TEST_F(ShapesTest, MultiPenShapeCentredOnTheCentreLineIsNotDrawn) {
   Drag({{kCentre.X - 20, 100}, {kCentre.X + 20, 140}});
   EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(ScreenShowsDrawing());
+}
+
+namespace {
+
+// The smallest rectangle holding the pixels of the drawing area (on the screen or in the
+// drawing) that are not white.
+TRect PaintedBox(const std::function<TColor(int, int)>& pixel, int width, int height) {
+  TRect box;
+  for (int y = 0; y < height; ++y)
+    for (int x = 0; x < width; ++x)
+      if (pixel(x, y) != clWhite) box = box.United({x, y, x + 1, y + 1});
+  return box;
+}
+
+::testing::AssertionResult Coincide(const TRect& a, const TRect& b) {
+  // Within a pixel: the band's box excludes its right and bottom edges, the traced shapes run
+  // along them.
+  const bool near = std::abs(a.Left - b.Left) <= 1 && std::abs(a.Top - b.Top) <= 1 &&
+                    std::abs(a.Right - b.Right) <= 1 && std::abs(a.Bottom - b.Bottom) <= 1;
+  if (near) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "(" << a.Left << "," << a.Top << "," << a.Right << "," << a.Bottom
+                                       << ") and (" << b.Left << "," << b.Top << "," << b.Right << ","
+                                       << b.Bottom << ")";
+}
+
+}  // namespace
+
+TEST_F(ShapesTest, WideOutlineBandShowsWhatIsCommittedPlainOrRainbow) {
+  const int width = Area()->Width(), height = Area()->Height();
+  auto shown = [&](int x, int y) { return Shown(x, y); };
+  auto drawn = [&](int x, int y) { return Drawn(x, y); };
+  for (TSpeedButton* tool : {FormTikoDaub->BtnRect, FormTikoDaub->BtnCirc}) {
+    SCOPED_TRACE(tool->Name);
+    Choose(tool);
+    Choose(FormTikoDaub->BtnWidth20);  // a 60-pixel pen
+    TRect committed[2];
+    for (bool rainbow : {false, true}) {
+      if (rainbow) Choose(FormTikoDaub->BtnRainbow);
+      Choose(FormTikoDaub->BtnClear);
+      MouseDownAt(Area(), 200, 150);
+      MouseMoveTo(Area(), 420, 330);
+      // The band over white is its inverse, black.
+      const TRect band = PaintedBox(shown, width, height);
+      MouseUpAt(Area(), 420, 330);
+      committed[rainbow] = PaintedBox(drawn, width, height);
+      EXPECT_TRUE(Coincide(band, committed[rainbow])) << (rainbow ? "rainbow" : "plain");
+      EXPECT_TRUE(ScreenShowsDrawing());
+    }
+    EXPECT_TRUE(Coincide(committed[false], committed[true]));
+    Choose(FormTikoDaub->BtnRainbow);
+  }
 }

@@ -18,6 +18,7 @@
 #include <array>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -195,6 +196,9 @@ class TFormTikoDaub : public TForm {
   void BtnClipsClick(TObject* Sender);
 
  private:
+  // The button that started the gesture in progress on the drawing area, if any.
+  std::optional<TMouseButton> FGestureButton;
+
   void CreateDesign();
   // ---- gallery helpers ----
   // Opens a slot picture as the drawing, keeping the drawing that was on screen as the undo

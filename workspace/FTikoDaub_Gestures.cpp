@@ -12,6 +12,10 @@
 void TFormTikoDaub::SaveUndo() { UndoBitmap->Assign(*DrawBitmap); }
 
 void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  // A gesture belongs to the button that started it: another button pressed meanwhile (both
+  // buttons at once on a touchpad) neither starts a second gesture nor disturbs this one.
+  if (FGestureButton) return;
+  FGestureButton = Button;
   SaveUndo();
   CurvePoints->clear();
   LastPoint = {X, Y};
@@ -73,7 +77,10 @@ void TFormTikoDaub::EraserStrokeTo(int X, int Y) {
   StrokeSegment(PaintBox->Canvas(), X, Y);
 }
 
-void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton, TShiftState, int X, int Y) {
+void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  // Only the release of the button that started the gesture ends it.
+  if (FGestureButton != Button) return;
+  FGestureButton.reset();
   if (BtnPen->Down() && BtnBezier->Down()) FinishCurve();
   if (Shaping) EndRubberBand();
   Stroking = false;

@@ -49,6 +49,22 @@ bool MakeDataFolder(const std::string& folder) {
   return DirectoryExists(folder);
 }
 
+// A folder for this run only, for when the user's own cannot be made: under the system's
+// temporary folder, with an empty "Images" and links to the installed picture folders. The child
+// paints and uses the slots as usual; nothing is written beside the installed files.
+std::string SessionFolder(const std::string& installed) {
+  std::error_code error;
+  const fs::path temporary = fs::temp_directory_path(error);
+  if (error) return "";
+  std::string pattern = (temporary / "tikodaub-XXXXXX").string();
+  if (!::mkdtemp(pattern.data())) return "";
+  const std::string folder = WithSlash(pattern);
+  fs::create_directory(folder + "Images", error);
+  for (const char* name : {"Clips", "Bmps"})
+    if (DirectoryExists(installed + name)) fs::create_directory_symlink(installed + name, folder + name, error);
+  return folder;
+}
+
 }  // namespace
 
 TProgramFolderPlaces CurrentProgramFolderPlaces() {
@@ -83,5 +99,7 @@ std::string ChooseProgramFolder(const TProgramFolderPlaces& places) {
     SeedProgramFolder(installed, data);
     return data;
   }
+  const std::string session = SessionFolder(installed);
+  if (!session.empty()) return session;
   return DirectoryExists(installed) ? installed : executable;
 }

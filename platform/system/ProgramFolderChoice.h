@@ -25,7 +25,9 @@ std::string UserDataFolder(const TProgramFolderPlaces& places);
 // - the executable's folder when it holds "Images", "Clips" or "Bmps" (a portable copy);
 // - otherwise the user's data folder, created when missing, given an "Images" folder when it
 //   has none, and seeded with the installed samples (see SeedProgramFolder);
-// - when the data folder cannot be made (no home, a home that cannot be written), the installed
-//   samples' folder, so that the child still paints and finds the pictures, though nothing is
-//   kept; the executable's folder when there are no installed samples either.
+// - when the data folder cannot be made (no home, a home that cannot be written), a new folder
+//   for this run under the temporary folder ($TMPDIR or /tmp), holding "Images" and links to the
+//   installed "Clips" and "Bmps": the child paints and finds the pictures, though nothing is
+//   kept for the next start, and nothing is written among the installed files;
+// - when not even that can be made, the installed samples' folder, else the executable's.
 std::string ChooseProgramFolder(const TProgramFolderPlaces& places);

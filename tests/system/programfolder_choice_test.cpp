@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 
 #include "platform/system/Files.h"
@@ -12,16 +13,28 @@ namespace fs = std::filesystem;
 namespace {
 
 // Where each case runs: prefix/bin holds the executable's folder, prefix/share/tikodaub the
-// installed samples, home the user's home, xdg a separate data home, and "file" is a plain file,
-// so that a home beneath it can never be created, whoever runs the test.
+// installed samples, home the user's home, xdg a separate data home, tmp the temporary folder
+// ($TMPDIR), and "file" is a plain file, so that a folder beneath it can never be created,
+// whoever runs the test.
 class ProgramFolderChoiceTest : public testing::Test {
  protected:
   void SetUp() override {
     fs::create_directories(Root / "prefix/bin");
     fs::create_directories(Root / "home");
     fs::create_directories(Root / "xdg");
+    fs::create_directories(Root / "tmp");
     Root.Write("file", "not a folder");
+    const char* temporary = std::getenv("TMPDIR");
+    if (temporary) SavedTemporary = temporary;
+    UseTemporary(Root / "tmp");
   }
+  void TearDown() override {
+    if (SavedTemporary.empty())
+      ::unsetenv("TMPDIR");
+    else
+      UseTemporary(SavedTemporary);
+  }
+  static void UseTemporary(const std::string& folder) { ::setenv("TMPDIR", folder.c_str(), 1); }
   void Install() {
     fs::create_directories(Root / "prefix/share/tikodaub/Clips");
     fs::create_directories(Root / "prefix/share/tikodaub/Bmps/Page1");
@@ -29,11 +42,12 @@ class ProgramFolderChoiceTest : public testing::Test {
     Root.Write("prefix/share/tikodaub/Bmps/Page1/House.bmp", "house");
   }
   TTempFolder Root;
+  std::string SavedTemporary;
 };
 
 enum class TExe { Bare, WithImages, WithClips, WithBmps, WithImagesFile };
 enum class THome { Usable, Unset, Unwritable };
-enum class TExpect { Executable, HomeData, XdgData, Installed };
+enum class TExpect { Executable, HomeData, XdgData, Session, Installed };
 
 struct TChoiceCase {
   const char* Name;
@@ -42,6 +56,7 @@ struct TChoiceCase {
   const char* XdgDataHome;  // relative to the test root when it starts with '@'
   THome Home;
   TExpect Expect;
+  bool TemporaryWritable = true;
 };
 
 std::ostream& operator<<(std::ostream& out, const TChoiceCase& c) { return out << c.Name; }
@@ -63,14 +78,23 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
   places.ExecutableFolder = exe;
   places.XdgDataHome = c.XdgDataHome[0] == '@' ? Root / (c.XdgDataHome + 1) : c.XdgDataHome;
   places.Home = c.Home == THome::Usable ? Root / "home" : c.Home == THome::Unwritable ? Root / "file/home" : "";
+  if (!c.TemporaryWritable) UseTemporary(Root / "file/tmp");
 
-  const std::string expected = c.Expect == TExpect::Executable ? exe
-                               : c.Expect == TExpect::HomeData ? Root / "home/.local/share/tikodaub/"
-                               : c.Expect == TExpect::XdgData  ? Root / "xdg/tikodaub/"
-                                                               : Root / "prefix/share/tikodaub/";
-  EXPECT_EQ(ChooseProgramFolder(places), expected);
+  const std::string chosen = ChooseProgramFolder(places);
+  std::string expected = c.Expect == TExpect::Executable ? exe
+                         : c.Expect == TExpect::HomeData ? Root / "home/.local/share/tikodaub/"
+                         : c.Expect == TExpect::XdgData  ? Root / "xdg/tikodaub/"
+                         : c.Expect == TExpect::Session  ? Root / "tmp/tikodaub-"
+                                                         : Root / "prefix/share/tikodaub/";
+  if (c.Expect == TExpect::Session) {
+    // A fresh folder of its own name for this run only.
+    ASSERT_EQ(chosen.rfind(expected, 0), 0u) << chosen;
+    EXPECT_EQ(chosen.size(), expected.size() + 7) << chosen;
+    expected = chosen;
+  }
+  EXPECT_EQ(chosen, expected);
 
-  const bool userData = c.Expect == TExpect::HomeData || c.Expect == TExpect::XdgData;
+  const bool userData = c.Expect == TExpect::HomeData || c.Expect == TExpect::XdgData || c.Expect == TExpect::Session;
   EXPECT_EQ(DirectoryExists(expected + "Images"), userData || c.Exe == TExe::WithImages);
   if (userData) {
     EXPECT_TRUE(fs::is_empty(expected + "Images"));
@@ -98,10 +122,12 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceCase{"InstalledXdgSetWithoutHome", TExe::Bare, true, "@xdg", THome::Unset, TExpect::XdgData},
         TChoiceCase{"RelativeXdgIsIgnored", TExe::Bare, true, "xdg", THome::Usable, TExpect::HomeData},
         TChoiceCase{"InstalledWithoutSamples", TExe::Bare, false, "", THome::Usable, TExpect::HomeData},
-        TChoiceCase{"UnwritableHome", TExe::Bare, true, "", THome::Unwritable, TExpect::Installed},
-        TChoiceCase{"UnwritableXdgAndHome", TExe::Bare, true, "@file/xdg", THome::Unwritable, TExpect::Installed},
-        TChoiceCase{"NoHomeAtAll", TExe::Bare, true, "", THome::Unset, TExpect::Installed},
-        TChoiceCase{"NoHomeNorSamples", TExe::Bare, false, "", THome::Unwritable, TExpect::Executable}),
+        TChoiceCase{"UnwritableHome", TExe::Bare, true, "", THome::Unwritable, TExpect::Session},
+        TChoiceCase{"UnwritableXdgAndHome", TExe::Bare, true, "@file/xdg", THome::Unwritable, TExpect::Session},
+        TChoiceCase{"NoHomeAtAll", TExe::Bare, true, "", THome::Unset, TExpect::Session},
+        TChoiceCase{"NoHomeNorSamples", TExe::Bare, false, "", THome::Unwritable, TExpect::Session},
+        TChoiceCase{"NothingWritable", TExe::Bare, true, "", THome::Unwritable, TExpect::Installed, false},
+        TChoiceCase{"NothingWritableNorSamples", TExe::Bare, false, "", THome::Unset, TExpect::Executable, false}),
     [](const testing::TestParamInfo<TChoiceCase>& info) { return std::string(info.param.Name); });
 
 TEST_F(ProgramFolderChoiceTest, AnExistingDataFolderKeepsTheUsersPictures) {

@@ -9,6 +9,7 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
+#include "workspace/ToolCursors.h"
 
 TFormTikoDaub* FormTikoDaub = nullptr;
 
@@ -65,9 +66,9 @@ void TFormTikoDaub::FormShow(TObject*) {
   CurrentColor = clBlack;
   PaletteCell = {0, 0};
   PenWidth = 6;
-  PenCursor = 10;
-  SprayCursor = 10;
-  PaintBox->SetCursor(10);
+  PenCursor = tcPen2;
+  SprayCursor = tcPen2;
+  PaintBox->SetCursor(tcPen2);
   LoadDrawing("Picture.bmp");
   if (FormSplit) FormSplit->Timer->SetEnabled(true);
 }

@@ -19,6 +19,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <string>
 #include <vector>
 
@@ -196,8 +197,10 @@ class TFormTikoDaub : public TForm {
   void BtnClipsClick(TObject* Sender);
 
  private:
-  // The button that started the gesture in progress on the drawing area, if any.
+  // The button that started the gesture in progress on the drawing area, if any, and where the
+  // mouse was last seen during it.
   std::optional<TMouseButton> FGestureButton;
+  TPoint FGesturePoint;
 
   void CreateDesign();
   // ---- gallery helpers ----
@@ -213,10 +216,17 @@ class TFormTikoDaub : public TForm {
 
   // ---- painting helpers (tools, gestures, shapes) ----
   using TShapeOperation = void (TFormTikoDaub::*)(TCanvas& Canvas, TRect R);
-  TCursor WidthToolCursor() const;  // the cursor of the tool down, for the chosen width
-  bool ShapeToolDown() const;
-  bool FilledShapeToolDown() const;
+  // The tools' entries (FTikoDaub_Tool.h): all of them, the one whose button is down, the one of
+  // a button, and the cursor an entry shows at the chosen width.
+  struct TTool;
+  static std::span<const TTool> Tools();
+  const TTool& CurrentTool() const;
+  const TTool& ToolOf(const TObject* Button) const;
+  TCursor ToolCursor(const TTool& Tool) const;
+  // Whether a press starts a gesture; ends a gesture whose release was lost.
+  bool BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y);
   void DrawStartingDot(int X, int Y);
+  void FinishPenStroke();
   void PenStrokeTo(int X, int Y);
   void EraserStrokeTo(int X, int Y);
   void FloodFillAt(int X, int Y);

@@ -1,5 +1,6 @@
 // Pens and brushes of the three canvases every stroke is drawn on (the drawing, its undo copy
 // and the screen), and the tool cursors of the drawing area.
+#include <iterator>
 #include <string_view>
 
 #include "platform/ui/PaintBox.h"
@@ -7,15 +8,16 @@
 #include "resources/CursorArt.h"
 #include "resources/Resources.h"
 #include "workspace/FTikoDaub.h"
+#include "workspace/ToolCursors.h"
 
 namespace {
 
-// The cursor art resources under their numbers in the screen's cursor table, from 10 upwards.
+// The cursor art resources in the order of their numbers in the screen's cursor table.
 constexpr std::string_view ToolCursorNames[] = {
     "PEN2",    "PEN5",    "PEN10",   "PEN15",   "PEN20",   "PEN25", "PEN40",    "PEN60", "FILLER", "GUM",  "SPRUZ10",
     "SPRUZ15", "SPRUZ20", "SPRUZ25", "SPRUZ40", "SPRUZ60", "LINE",  "RECT", "RECTFILL", "CIRC", "CIRCFILL",
 };
-constexpr int FirstToolCursor = 10;
+static_assert(std::size(ToolCursorNames) == LastToolCursor - FirstToolCursor + 1);
 
 TCursorImage CursorImageOf(const TCursorArt& art) {
   TCursorImage image;

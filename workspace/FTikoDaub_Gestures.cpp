@@ -1,38 +1,71 @@
 // The mouse on the drawing area: every press takes the undo snapshot and starts a gesture of the
-// current tool, moves continue it, the release ends it. Strokes go into the drawing and, with
-// the same operation, onto the screen; what cannot be repeated identically on the screen is
-// drawn into the drawing and then copied to the screen.
+// current tool, moves continue it, the release ends it. What each step does for each tool is in
+// the tool's entry (FTikoDaub_ToolTable.cpp). Strokes go into the drawing and, with the same
+// operation, onto the screen; what cannot be repeated identically on the screen is drawn into
+// the drawing and then copied to the screen.
 #include <algorithm>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
-#include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 void TFormTikoDaub::SaveUndo() { UndoBitmap->Assign(*DrawBitmap); }
 
-void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-  // A gesture belongs to the button that started it: another button pressed meanwhile (both
-  // buttons at once on a touchpad) neither starts a second gesture nor disturbs this one.
-  if (FGestureButton) return;
-  FGestureButton = Button;
+void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (!BeginGesture(Button, Shift, X, Y)) return;
+  const TTool& tool = CurrentTool();
   SaveUndo();
   CurvePoints->clear();
   LastPoint = {X, Y};
   RightButton = Button == mbRight;
-  if (BtnPen->Down() || BtnGum->Down()) {
-    DrawStartingDot(X, Y);
-    Stroking = true;
-  }
-  if (BtnSpruz->Down()) {
-    SprayStroke(X, Y);
-    Stroking = true;
-  } else if (ShapeToolDown()) {
-    StartRubberBand(X, Y);
-  }
+  // The first mark: the dot of the pen and eraser, the first burst of the spray, or the band.
+  if (tool.Press) (this->*tool.Press)(X, Y);
+  if (tool.Kind == gkStroke) Stroking = true;
   // The right button paints white from here on; the dot and the first burst kept their colour.
   if (RightButton) SetColors(clWhite);
 }
+
+void TFormTikoDaub::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
+  if (FGestureButton) FGesturePoint = {X, Y};
+  if (Stroking) {
+    (this->*CurrentTool().Move)(X, Y);
+    LastPoint = {X, Y};
+  } else if (Shaping) {
+    MoveRubberBand(X, Y);
+  }
+}
+
+void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  // Only the release of the button that started the gesture ends it.
+  if (FGestureButton != Button) return;
+  FGestureButton.reset();
+  const TTool& tool = CurrentTool();
+  if (tool.Finish) (this->*tool.Finish)();
+  if (Shaping) EndRubberBand();
+  Stroking = false;
+  Shaping = false;
+  if (tool.Release) (this->*tool.Release)(X, Y);
+  if (RightButton && tool.RestoresColours) SetColors(CurrentColor);
+  LastPoint = {-1, -1};
+}
+
+bool TFormTikoDaub::BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  if (FGestureButton) {
+    // A gesture belongs to the button that started it: another button pressed meanwhile (both
+    // buttons at once on a touchpad) neither starts a second gesture nor disturbs this one.
+    const bool held = Button != *FGestureButton && (Shift & ShiftOfButton(*FGestureButton));
+    if (held) return false;
+    // The starting button pressed again, or no longer held: the window system lost its release.
+    // That gesture ends where it was last seen before this one starts.
+    PaintBoxMouseUp(PaintBox, *FGestureButton, Shift, FGesturePoint.X, FGesturePoint.Y);
+  }
+  FGestureButton = Button;
+  FGesturePoint = {X, Y};
+  return true;
+}
+
+// ---- the strokes' steps ----
 
 void TFormTikoDaub::DrawStartingDot(int X, int Y) {
   const TColor color = BtnGum->Down() ? clWhite : BtnRainbow->Down() ? NextRainbowColor() : CurrentColor;
@@ -46,20 +79,6 @@ void TFormTikoDaub::DrawStartingDot(int X, int Y) {
     PaintBox->Canvas().Ellipse(X - r, Y - r, X + r, Y + r);
   }
   SetPens(psSolid, clNone, -1);
-}
-
-void TFormTikoDaub::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
-  if (Stroking) {
-    if (BtnPen->Down())
-      PenStrokeTo(X, Y);
-    else if (BtnGum->Down())
-      EraserStrokeTo(X, Y);
-    else if (BtnSpruz->Down())
-      SprayStroke(X, Y);
-    LastPoint = {X, Y};
-  } else if (Shaping) {
-    MoveRubberBand(X, Y);
-  }
 }
 
 void TFormTikoDaub::PenStrokeTo(int X, int Y) {
@@ -77,21 +96,11 @@ void TFormTikoDaub::EraserStrokeTo(int X, int Y) {
   StrokeSegment(PaintBox->Canvas(), X, Y);
 }
 
-void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
-  // Only the release of the button that started the gesture ends it.
-  if (FGestureButton != Button) return;
-  FGestureButton.reset();
-  if (BtnPen->Down() && BtnBezier->Down()) FinishCurve();
-  if (Shaping) EndRubberBand();
-  Stroking = false;
-  Shaping = false;
-  if (ShapeToolDown())
-    CommitShape(X, Y);
-  else if (BtnFill->Down())
-    FloodFillAt(X, Y);
-  if (RightButton && !BtnGum->Down()) SetColors(CurrentColor);
-  LastPoint = {-1, -1};
+void TFormTikoDaub::FinishPenStroke() {
+  if (BtnBezier->Down()) FinishCurve();
 }
+
+// ---- the fill ----
 
 void TFormTikoDaub::FloodFillAt(int X, int Y) {
   // The right button keeps the white of its press, so it always fills white.
@@ -126,9 +135,3 @@ TRect TFormTikoDaub::DrawTracked(const std::function<void(TCanvas&)>& Draw) {
 void TFormTikoDaub::ShowArea(const TRect& R) {
   if (!R.IsEmpty()) PaintBox->Canvas().CopyRect(R, TargetBitmap->Canvas(), R);
 }
-
-bool TFormTikoDaub::ShapeToolDown() const {
-  return BtnLine->Down() || BtnRect->Down() || BtnCirc->Down() || FilledShapeToolDown();
-}
-
-bool TFormTikoDaub::FilledShapeToolDown() const { return BtnRectFill->Down() || BtnCircFill->Down(); }

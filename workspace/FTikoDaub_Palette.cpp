@@ -3,25 +3,12 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub.h"
+#include "workspace/PaintRules.h"
 
 namespace {
 
 constexpr int kCell = 20;     // a cell's square
 constexpr int kSwatch = 18;   // its swatch, 1 pixel in from the square's top-left corner
-constexpr int kColumns = 5;
-constexpr int kRows = 25;
-constexpr int kLevels = 5;
-
-// Component levels 0, 64, 128, 192 and 255.
-unsigned Level(int n) { return n == kLevels - 1 ? 255u : static_cast<unsigned>(n * 64); }
-
-TColor PaletteColor(int Column, int Row) {
-  // Blue is the column's level; each block of five rows has one green level, and red runs up
-  // through even blocks and down through odd ones, so neighbouring rows differ in one component.
-  const int block = Row / kLevels, step = Row % kLevels;
-  const int red = block % 2 == 0 ? step : kLevels - 1 - step;
-  return RGB(Level(red), Level(block), Level(Column));
-}
 
 }  // namespace
 
@@ -33,8 +20,8 @@ void TFormTikoDaub::PaintBoxColorsPaint(TObject*) {
   canvas.Brush.Color = clWhite;
   canvas.Rectangle(PaletteCell.X - 1, PaletteCell.Y - 1, PaletteCell.X + kCell + 1, PaletteCell.Y + kCell + 1);
   canvas.Pen.Color = clBlack;
-  for (int column = 0; column < kColumns; ++column)
-    for (int row = 0; row < kRows; ++row) {
+  for (int column = 0; column < PaletteColumns; ++column)
+    for (int row = 0; row < PaletteRows; ++row) {
       const int x = column * kCell + 1, y = row * kCell + 1;
       canvas.Brush.Color = PaletteColor(column, row);
       canvas.Rectangle(x, y, x + kSwatch, y + kSwatch);

@@ -3,13 +3,13 @@
 // tiles or rings, and as eight moved copies on the multi-pen star of its centre.
 #include <cmath>
 #include <numbers>
-#include <utility>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Rounding.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
-#include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
+#include "workspace/PaintRules.h"
 
 namespace {
 
@@ -21,10 +21,7 @@ constexpr int kFilledBandWidth = 2;
 
 }  // namespace
 
-void TFormTikoDaub::NormalizeRect(TRect& R) {
-  if (R.Right < R.Left) std::swap(R.Left, R.Right);
-  if (R.Bottom < R.Top) std::swap(R.Top, R.Bottom);
-}
+void TFormTikoDaub::NormalizeRect(TRect& R) { ::NormalizeRect(R); }
 
 // ---- the rubber band: XOR on the screen, so drawing a band twice restores the screen ----
 
@@ -34,7 +31,7 @@ void TFormTikoDaub::StartRubberBand(int X, int Y) {
   screen.Brush.Style = bsClear;
   screen.Pen.Mode = pmXor;
   screen.Pen.Color = clWhite;
-  if (FilledShapeToolDown()) screen.Pen.Width = kFilledBandWidth;
+  if (CurrentTool().Filled) screen.Pen.Width = kFilledBandWidth;
   // Every band drawn is erased exactly once, even the first, a single point that a wide pen shows.
   DrawRubberBand();
   Shaping = true;
@@ -56,32 +53,21 @@ void TFormTikoDaub::EndRubberBand() {
   SetBrushes(bsSolid, CurrentColor);
 }
 
-void TFormTikoDaub::DrawRubberBand() {
-  TCanvas& screen = PaintBox->Canvas();
-  if (BtnLine->Down()) {
-    screen.MoveTo(ShapeRect.Left, ShapeRect.Top);
-    screen.LineTo(ShapeRect.Right, ShapeRect.Bottom);
-  } else if (BtnRect->Down() || BtnRectFill->Down()) {
-    screen.Rectangle(ShapeRect);
-  } else {
-    screen.Ellipse(ShapeRect);
-  }
-}
+void TFormTikoDaub::DrawRubberBand() { CurrentTool().Band(PaintBox->Canvas(), ShapeRect); }
 
 // ---- committing a shape into the drawing and onto the screen ----
 
 void TFormTikoDaub::CommitShape(int X, int Y) {
-  const TRect r{LastPoint.X, LastPoint.Y, X, Y};
-  if (BtnLine->Down())
+  const TTool& tool = CurrentTool();
+  if (!tool.Shape) {
     DrawOnBoth([&](TCanvas& canvas) { ShapeLine(canvas, X, Y); });
-  else if (BtnRect->Down())
-    CommitOutline(&TFormTikoDaub::ShapeRectOutline, r);
-  else if (BtnCirc->Down())
-    CommitOutline(&TFormTikoDaub::ShapeEllipseOutline, r);
-  else if (BtnRectFill->Down())
-    CommitFilled(&TFormTikoDaub::ShapeRectFilled, r);
-  else if (BtnCircFill->Down())
-    CommitFilled(&TFormTikoDaub::ShapeEllipseFilled, r);
+    return;
+  }
+  const TRect r{LastPoint.X, LastPoint.Y, X, Y};
+  if (tool.Filled)
+    CommitFilled(tool.Shape, r);
+  else
+    CommitOutline(tool.Shape, r);
 }
 
 void TFormTikoDaub::CommitOutline(TShapeOperation Shape, const TRect& R) {

@@ -1,28 +1,15 @@
 // Freehand drawing primitives: the pen and eraser segment, the spray burst, the two rainbow
 // colour sources, the eight-fold multi-pen star and the curve mode of the pen.
 #include <cmath>
-#include <cstdlib>
-#include <numbers>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Random.h"
-#include "platform/system/Rounding.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub.h"
+#include "workspace/PaintRules.h"
 
 namespace {
-
-constexpr double kRadiansPerDegree = std::numbers::pi / 180.0;
-
-// One rainbow component, 3 closer to its target; the step wraps on 8 bits.
-unsigned StepTowards(unsigned c, unsigned t) {
-  if (c < t) return (c + 3) & 0xFF;
-  if (c > t) return (c - 3) & 0xFF;
-  return c;
-}
-
-int Distance(unsigned a, unsigned b) { return std::abs(static_cast<int>(a) - static_cast<int>(b)); }
 
 TSmallPoint SmallPoint(TPoint p) { return {static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y)}; }
 TPoint FullPoint(TSmallPoint p) { return {p.X, p.Y}; }
@@ -41,33 +28,13 @@ TColor TFormTikoDaub::NextRainbowColor() {
   // A left-button gesture jumps to an unrelated colour at every call.
   if (!RightButton) return RandomColor();
   // A right-button gesture walks smoothly towards a target and picks a new one on arrival.
-  const TColor t = RainbowTarget;
-  RainbowColor = RGB(StepTowards(GetRValue(RainbowColor), GetRValue(t)),
-                     StepTowards(GetGValue(RainbowColor), GetGValue(t)),
-                     StepTowards(GetBValue(RainbowColor), GetBValue(t)));
-  const TColor c = RainbowColor;
-  const int left = Distance(GetRValue(t), GetRValue(c)) + Distance(GetGValue(t), GetGValue(c)) +
-                   Distance(GetBValue(t), GetBValue(c));
-  if (left < 10) RainbowTarget = RandomColor();
+  RainbowColor = RainbowStep(RainbowColor, RainbowTarget);
+  if (ColourDistance(RainbowTarget, RainbowColor) < 10) RainbowTarget = RandomColor();
   return RainbowColor;
 }
 
 bool TFormTikoDaub::MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const {
-  const TPoint centre{PaintBox->Width() / 2, PaintBox->Height() / 2};
-  const int dx = P.X - centre.X;
-  const int dy = centre.Y - P.Y;  // angles count counter-clockwise with y pointing up
-  if (dx == 0) return false;
-  const int radius = Round(std::sqrt(double(dx) * dx + double(dy) * dy));
-  int angle = Round(std::atan(double(dy) / dx) / kRadiansPerDegree);
-  if (dx < 0)
-    angle += 180;
-  else if (dy < 0)
-    angle += 360;
-  for (int i = 0; i < 8; ++i) {
-    const double a = (angle + 45 * i) * kRadiansPerDegree;
-    Points[i] = {centre.X + Round(std::cos(a) * radius), centre.Y - Round(std::sin(a) * radius)};
-  }
-  return true;
+  return MultiPenStar(P, {PaintBox->Width() / 2, PaintBox->Height() / 2}, Points);
 }
 
 void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
@@ -143,12 +110,7 @@ void TFormTikoDaub::AddCurvePoint() {
   CurvePrevPoint = p;
 }
 
-bool TFormTikoDaub::CurveTurns(TPoint Q, TPoint M, TPoint P) {
-  // Inverse slopes (x change per y change) of the legs Q-M and M-P; a horizontal leg counts as 0.
-  const float f = M.Y == Q.Y ? 0.0f : float(M.X - Q.X) / float(M.Y - Q.Y);
-  const float g = P.Y == M.Y ? 0.0f : float(P.X - M.X) / float(P.Y - M.Y);
-  return std::fabs(g - f) > 0.5f || g * f < 0.0f;
-}
+bool TFormTikoDaub::CurveTurns(TPoint Q, TPoint M, TPoint P) { return ::CurveTurns(Q, M, P); }
 
 void TFormTikoDaub::FinishCurve() {
   CurvePoints->push_back(SmallPoint(LastPoint));

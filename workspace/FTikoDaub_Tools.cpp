@@ -5,18 +5,9 @@
 
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
-#include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 namespace {
-
-// Cursor numbers of the tools that do not follow the width.
-constexpr TCursor kCursorFill = 18;
-constexpr TCursor kCursorGum = 19;
-constexpr TCursor kCursorLine = 26;
-constexpr TCursor kCursorRect = 27;
-constexpr TCursor kCursorRectFill = 28;
-constexpr TCursor kCursorCirc = 29;
-constexpr TCursor kCursorCircFill = 30;
 
 // The eraser paints white with a pen of its own width, whatever width is chosen.
 constexpr int kGumWidth = 90;
@@ -29,49 +20,50 @@ struct TWidthCursors {
 
 // The two smallest sprays show the pen's cross-hairs: there is no cloud small enough.
 constexpr TWidthCursors kWidthCursors[] = {
-    {2, 10, 10},  {5, 11, 11},  {10, 12, 20}, {15, 13, 21},
-    {20, 14, 22}, {25, 15, 23}, {40, 16, 24}, {60, 17, 25},
+    {2, tcPen2, tcPen2},      {5, tcPen5, tcPen5},      {10, tcPen10, tcSpruz10}, {15, tcPen15, tcSpruz15},
+    {20, tcPen20, tcSpruz20}, {25, tcPen25, tcSpruz25}, {40, tcPen40, tcSpruz40}, {60, tcPen60, tcSpruz60},
 };
 
 }  // namespace
 
 void TFormTikoDaub::BtnPenClick(TObject* Sender) {
   SetPens(psSolid, CurrentColor, PenWidth);
-  PaintBox->SetCursor(Sender == BtnSpruz ? SprayCursor : PenCursor);
+  PaintBox->SetCursor(ToolCursor(ToolOf(Sender)));
   UpdateToggles();
 }
 
 void TFormTikoDaub::BtnGumClick(TObject*) {
   SetPens(psSolid, clWhite, kGumWidth);
-  PaintBox->SetCursor(kCursorGum);
+  PaintBox->SetCursor(ToolCursor(ToolOf(BtnGum)));
   UpdateToggles();
 }
 
 void TFormTikoDaub::BtnFillClick(TObject*) {
   SetBrushes(bsSolid, CurrentColor);
-  PaintBox->SetCursor(kCursorFill);
+  PaintBox->SetCursor(ToolCursor(ToolOf(BtnFill)));
   UpdateToggles();
 }
 
 void TFormTikoDaub::BtnLineClick(TObject* Sender) {
   SetPens(psSolid, CurrentColor, PenWidth);
-  PaintBox->SetCursor(Sender == BtnLine ? kCursorLine : Sender == BtnRect ? kCursorRect : kCursorCirc);
+  PaintBox->SetCursor(ToolCursor(ToolOf(Sender)));
   UpdateToggles();
 }
 
 void TFormTikoDaub::BtnRectFillClick(TObject* Sender) {
   SetPens(psSolid, CurrentColor, PenWidth);
   SetBrushes(bsSolid, CurrentColor);
-  PaintBox->SetCursor(Sender == BtnRectFill ? kCursorRectFill : kCursorCircFill);
+  PaintBox->SetCursor(ToolCursor(ToolOf(Sender)));
   UpdateToggles();
 }
 
 void TFormTikoDaub::UpdateToggles() {
+  const TTool& tool = CurrentTool();
   // A hidden Rainbow stays down: the eraser never asks for rainbow colours.
-  BtnRainbow->SetVisible(!BtnGum->Down());
-  BtnMultiPen->SetVisible(!BtnGum->Down() && !BtnFill->Down());
+  BtnRainbow->SetVisible(tool.Rainbow);
+  BtnMultiPen->SetVisible(tool.MultiPen);
   if (!BtnMultiPen->Visible()) BtnMultiPen->SetDown(false);
-  BtnBezier->SetVisible(BtnPen->Down() && !BtnMultiPen->Down() && !BtnRainbow->Down());
+  BtnBezier->SetVisible(tool.Curve && !BtnMultiPen->Down() && !BtnRainbow->Down());
   if (!BtnBezier->Visible()) BtnBezier->SetDown(false);
 }
 
@@ -85,19 +77,10 @@ void TFormTikoDaub::BtnWidth5Click(TObject* Sender) {
     SprayCursor = cursors->Spray;
   }
   // The eraser keeps its own pen and cursor; the fill has no pen to set.
-  if (BtnGum->Down() || BtnFill->Down()) return;
+  const TTool& tool = CurrentTool();
+  if (!tool.TakesWidth) return;
   SetPens(psSolid, CurrentColor, PenWidth);
-  PaintBox->SetCursor(WidthToolCursor());
-}
-
-TCursor TFormTikoDaub::WidthToolCursor() const {
-  if (BtnLine->Down()) return kCursorLine;
-  if (BtnRect->Down()) return kCursorRect;
-  if (BtnRectFill->Down()) return kCursorRectFill;
-  if (BtnCirc->Down()) return kCursorCirc;
-  if (BtnCircFill->Down()) return kCursorCircFill;
-  if (BtnSpruz->Down()) return SprayCursor;
-  return PenCursor;
+  PaintBox->SetCursor(ToolCursor(tool));
 }
 
 void TFormTikoDaub::BtnRainbowClick(TObject*) {

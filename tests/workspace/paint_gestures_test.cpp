@@ -97,3 +97,33 @@ TEST_F(GestureButtonsTest, OtherButtonsDuringAGestureChangeNothing) {
     }
   }
 }
+
+TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLastSeen) {
+  // The window system lost the release of the left button; the handlers see the next press.
+  const struct {
+    const char* Name;
+    TMouseButton Button;
+    TShiftState Shift;
+  } nextPresses[] = {
+      {"left pressed again", mbLeft, ssLeft},
+      {"right pressed, left no longer held", mbRight, ssRight},
+  };
+  auto& f = *FormTikoDaub;
+  Choose(f.BtnRect);
+  for (const auto& next : nextPresses) {
+    SCOPED_TRACE(next.Name);
+    Choose(f.BtnClear);
+    f.PaintBoxMouseDown(f.PaintBox, mbLeft, ssLeft, 100, 100);
+    f.PaintBoxMouseMove(f.PaintBox, ssLeft, 200, 180);
+    f.PaintBoxMouseDown(f.PaintBox, next.Button, next.Shift, 300, 300);
+    f.PaintBoxMouseUp(f.PaintBox, next.Button, 0, 300, 300);
+    Pump();
+    // The first rectangle is committed to its last corner; the second press made nothing.
+    EXPECT_EQ(Drawn(150, 100), clBlack);
+    EXPECT_EQ(Drawn(200, 140), clBlack);
+    EXPECT_EQ(Drawn(150, 140), clWhite);
+    EXPECT_EQ(CountDrawn({220, 200, 400, 400}, clWhite), 180 * 200);
+    EXPECT_TRUE(ScreenShowsDrawing());
+    EXPECT_FALSE(f.Stroking || f.Shaping);
+  }
+}

@@ -7,6 +7,7 @@ packages=(
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-quicksand
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xdotool x11-apps imagemagick openbox
+  desktop-file-utils appstream
 )
 missing=()
 for p in "${packages[@]}"; do

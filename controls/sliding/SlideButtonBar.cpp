@@ -4,33 +4,11 @@
 #include <chrono>
 #include <thread>
 
+#include "controls/sliding/DestroyWatch.h"
+#include "controls/sliding/SlideMenuMan.h"
 #include "platform/ui/Application.h"
 
 namespace {
-
-// Notices a component's destruction, so that code running a nested message loop can tell
-// whether the object it works on still exists afterwards.
-class TDestroyWatch : public TComponent {
- public:
-  explicit TDestroyWatch(TComponent* watched) : TComponent(nullptr), FWatched(watched) { FreeNotification(watched); }
-  ~TDestroyWatch() override {
-    if (FWatched) RemoveFreeNotificationBoth();
-  }
-  bool Gone() const { return FWatched == nullptr; }
-
- protected:
-  void Notification(TComponent* AComponent, TOperation Operation) override {
-    if (Operation == opRemove && AComponent == FWatched) FWatched = nullptr;
-  }
-
- private:
-  void RemoveFreeNotificationBoth() {
-    // The watched component must not tell a watch that is gone.
-    FWatched->RemoveFreeNotification(this);
-    RemoveFreeNotification(FWatched);
-  }
-  TComponent* FWatched;
-};
 
 constexpr auto ChainPause = std::chrono::milliseconds(50);
 
@@ -74,12 +52,18 @@ void TSlideButtonBar::Link(TSlideButtonBar*& field, TSlideButtonBar* value) {
   if (value) FreeNotification(value);
 }
 
+void TSlideButtonBar::SetMenuManager(TSlideMenuMan* value) {
+  FMenuManager = value;
+  if (value) FreeNotification(value);
+}
+
 void TSlideButtonBar::SetMenuPrior(TSlideButtonBar* value) { Link(FMenuPrior, value); }
 void TSlideButtonBar::SetMenuNext(TSlideButtonBar* value) { Link(FMenuNext, value); }
 
 void TSlideButtonBar::Notification(TComponent* AComponent, TOperation Operation) {
   TSlideControl::Notification(AComponent, Operation);
   if (Operation != opRemove) return;
+  if (AComponent == FMenuManager) FMenuManager = nullptr;
   if (AComponent == FMenuPrior) FMenuPrior = nullptr;
   if (AComponent == FMenuNext) FMenuNext = nullptr;
 }
@@ -114,14 +98,19 @@ void TSlideButtonBar::UpdateHint(int Index) {
 
 // ---- the pointer coming and going ----
 
+bool TSlideButtonBar::ManagerKeyboardMode() const { return FMenuManager && FMenuManager->KeyboardMode(); }
+
+// The pointer coming onto or leaving any bar of a chain ends its keyboard driving.
 void TSlideButtonBar::MouseEnter() {
   TSlideControl::MouseEnter();
+  if (ManagerKeyboardMode()) FMenuManager->LeaveKeyboardMode();
   WantOpen = true;
   ResumeTimer();
 }
 
 void TSlideButtonBar::MouseLeave() {
   TSlideControl::MouseLeave();
+  if (ManagerKeyboardMode()) FMenuManager->LeaveKeyboardMode();
   // The ticks close the bar and then pause the timer.
   WantOpen = false;
 }

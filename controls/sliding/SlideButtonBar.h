@@ -43,7 +43,9 @@ class TSlideButtonBar : public TSlideControl {
   TStringList& Hints() { return FHints; }
   void SetHints(const TStringList& value) { FHints.Assign(value); }
 
-  // ---- the chain of bars (links cleared when those go) ----
+  // ---- the chain of bars and the manager they belong to (links cleared when those go) ----
+  TSlideMenuMan* MenuManager() const { return FMenuManager; }
+  void SetMenuManager(TSlideMenuMan* value);
   TSlideButtonBar* MenuPrior() const { return FMenuPrior; }
   void SetMenuPrior(TSlideButtonBar* value);
   TSlideButtonBar* MenuNext() const { return FMenuNext; }
@@ -65,7 +67,7 @@ class TSlideButtonBar : public TSlideControl {
   TSlideBtnBarClickEvent OnButtonClick;  // released inside the button pressed, or chosen by keyboard
   TNotifyEvent OnButtonChange;           // the framed button changed
 
-  // ---- state (shared with the slide menu and read by the keyboard navigation) ----
+  // ---- state (shared with the slide menu, read by the manager and the keyboard navigation) ----
   bool WantOpen = false;   // ticks widen the bar (true) or narrow it (false)
   bool Tracking = false;   // a mouse button is held on the open bar: ticks do not close it
   int RightEdge = 0;       // fixed right edge of a bar opening to the left, taken at the first tick
@@ -76,6 +78,11 @@ class TSlideButtonBar : public TSlideControl {
   bool CloseNow = false;   // the next tick closes the bar at once
   int ButtonWidth = 24;    // Bitmap width / ButtonCount
   int ButtonHeight = 24;   // Bitmap height / ButtonCount (rows of the slide menu)
+  bool KeyFocused = false; // this bar holds the keyboard selection of its chain
+
+  // Keyboard navigation passes over this row once (a slide menu's separators and disabled items);
+  // every row of a plain bar can be selected.
+  virtual bool KeySkipsRow(int) { return false; }
 
   // Index of the segment under a client point (the handle of a left-opening bar is ButtonCount);
   // -1 when the bitmap holds no segment.
@@ -102,6 +109,9 @@ class TSlideButtonBar : public TSlideControl {
   int ReportedIndex(int index) const { return index == FButtonCount ? 0 : index; }
   // The bar is at its open width and height: only then do presses and moves act on buttons.
   bool FullyOpen() const { return FBitmap.Width() <= Width() && FBitmap.Height() <= Height(); }
+  // The manager this bar belongs to drives the chain from the keyboard just now: the bar then
+  // ignores presses, moves and releases apart from the control's own mouse events.
+  bool ManagerKeyboardMode() const;
 
   TBitmap FBitmap;
 
@@ -119,6 +129,7 @@ class TSlideButtonBar : public TSlideControl {
   bool FActive = true;
   int FButtonCount = 1;
   TStringList FHints;
+  TSlideMenuMan* FMenuManager = nullptr;
   TSlideButtonBar* FMenuPrior = nullptr;
   TSlideButtonBar* FMenuNext = nullptr;
 };

@@ -1,7 +1,7 @@
 // The slide button bar's buttons under the mouse: a move frames the button under the pointer and
 // switches the hint, a press frames it pressed and holds the bar open, a release raises the
-// button events and, inside the pressed button, the click. While the bar is still moving only the
-// control's own mouse events come.
+// button events and, inside the pressed button, the click. While the bar is still moving, or while
+// its manager drives the chain from the keyboard, only the control's own mouse events come.
 #include "controls/sliding/SlideButtonBar.h"
 
 namespace {
@@ -18,7 +18,7 @@ int TSlideButtonBar::ButtonAt(int X, int) {
 
 void TSlideButtonBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TSlideControl::MouseDown(Button, Shift, X, Y);
-  if (!FullyOpen()) return;
+  if (ManagerKeyboardMode() || !FullyOpen()) return;
   // Other buttons keep the index of the last move and draw no pressed frame.
   if (Button == mbLeft) {
     HotIndex = ButtonAt(X, Y);
@@ -30,7 +30,7 @@ void TSlideButtonBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
 
 void TSlideButtonBar::MouseMove(TShiftState Shift, int X, int Y) {
   TSlideControl::MouseMove(Shift, X, Y);
-  if (!FullyOpen()) return;
+  if (ManagerKeyboardMode() || !FullyOpen()) return;
   if (Tracking) {
     // The pressed button pops up when the pointer slides off it and goes down when it returns.
     if (HotIndex >= 0) {
@@ -47,7 +47,7 @@ void TSlideButtonBar::MouseMove(TShiftState Shift, int X, int Y) {
 
 void TSlideButtonBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TSlideControl::MouseUp(Button, Shift, X, Y);
-  if (FBitmap.Width() > Width()) return;
+  if (ManagerKeyboardMode() || FBitmap.Width() > Width()) return;
   if (Button == mbLeft && HotIndex >= 0) DrawHotButton(false);
   const int index = ReportedIndex(HotIndex);
   if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);

@@ -2,6 +2,7 @@
 // closing one by StepIn, landing exactly on the open or closed width. A bar opening to the left
 // keeps its right edge, taken at the first tick, and moves its left edge instead.
 #include "controls/sliding/SlideButtonBar.h"
+#include "controls/sliding/SlideMenuMan.h"
 
 namespace {
 
@@ -43,7 +44,9 @@ void TSlideButtonBar::CloseStep() {
   if (CloseNow) {
     SetBarWidth(ButtonWidth, ClosedLeft());
     CloseNow = false;
+    // Paused first: the manager may hide the chain, running messages while it waits.
     PauseTimer();
+    if (FMenuManager) FMenuManager->BarClosed();
   } else if (Width() > ButtonWidth + step) {
     SetBarWidth(Width() - step, Direction == slbToLeft ? Left() + step : Left());
   } else if (Width() >= ButtonWidth) {

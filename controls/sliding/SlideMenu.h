@@ -57,8 +57,6 @@ class TSlideMenu : public TSlideButtonBar {
   int BottomEdge() const { return FBottomEdge; }
   // Left edge of the captions in the picture last built.
   int TextLeft() const { return FTextLeft; }
-  // Set by keyboard navigation while a row is selected from the keyboard.
-  bool KeyFocused = false;
 
   // Rebuilds the picture from the items (row k at lines k x H, the face first, two spare lines).
   void BuildMenuImage();
@@ -68,6 +66,8 @@ class TSlideMenu : public TSlideButtonBar {
   // ---- animation and mouse ----
   void SlideTick(TObject* Sender) override;
   int ButtonAt(int X, int Y) override;
+  // Keyboard navigation passes over separators and disabled items (every row while Custom).
+  bool KeySkipsRow(int Index) override;
   void DrawHotButton(bool Pressed) override;
 
  protected:

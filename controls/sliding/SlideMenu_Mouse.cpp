@@ -21,6 +21,12 @@ bool TSlideMenu::Selectable(int Index) {
   return item.Enabled && !item.IsSeparator();
 }
 
+bool TSlideMenu::KeySkipsRow(int Index) {
+  if (FCustom || Index < 0 || Index >= FItems.Count()) return false;
+  const TSlideMenuItem& item = FItems.Item(Index);
+  return item.IsSeparator() || !item.Enabled;
+}
+
 void TSlideMenu::DrawHotButton(bool Pressed) {
   TCanvas& canvas = Canvas();
   if (!Tracking && !ButtonRect.IsEmpty()) {
@@ -44,7 +50,8 @@ void TSlideMenu::DrawHotButton(bool Pressed) {
 
 // The release does not go through the platform's own handling: OnMouseUp is not raised.
 void TSlideMenu::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
-  if (FBitmap.Width() > Width()) return;
+  // While the manager drives the chain from the keyboard the release is ignored altogether.
+  if (ManagerKeyboardMode() || FBitmap.Width() > Width()) return;
   if (Button == mbLeft && HotIndex > -1) DrawHotButton(false);
   const int index = HotIndex == ButtonCount() ? 0 : HotIndex;
   if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);

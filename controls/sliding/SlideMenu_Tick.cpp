@@ -2,6 +2,7 @@
 // one StepIn lines shorter, landing exactly on the picture's height or on one row. A menu opening
 // upwards keeps its lower edge, taken at the first tick, and moves its top instead.
 #include "controls/sliding/SlideMenu.h"
+#include "controls/sliding/SlideMenuMan.h"
 
 namespace {
 
@@ -38,7 +39,9 @@ void TSlideMenu::SlideTick(TObject*) {
   if (CloseNow) {
     SetMenuHeight(h);
     CloseNow = false;
+    // Paused first: the manager may hide the chain, running messages while it waits.
     PauseTimer();
+    if (MenuManager()) MenuManager()->BarClosed();
   } else if (h + step < Height()) {
     SetMenuHeight(Height() - step);
   } else if (Height() >= h) {

@@ -1,5 +1,8 @@
 #include "platform/backend/SdlHotKeys.h"
 
+#include <algorithm>
+#include <vector>
+
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <X11/XKBlib.h>
@@ -43,8 +46,35 @@ unsigned XModifiers(unsigned mods) {
   return m;
 }
 
-// Caps Lock and Num Lock must not hide a hot key: each is grabbed with every lock combination.
-constexpr unsigned kLocks[] = {0, LockMask, Mod2Mask, LockMask | Mod2Mask};
+// The modifier bit a lock key sets (Num Lock is usually Mod2, Scroll Lock often none), or 0.
+unsigned LockModifier(Display* d, KeySym lockKey) {
+  const KeyCode code = XKeysymToKeycode(d, lockKey);
+  if (code == 0) return 0;
+  XModifierKeymap* map = XGetModifierMapping(d);
+  if (!map) return 0;
+  unsigned mask = 0;
+  for (int mod = 0; mod < 8 && !mask; ++mod)
+    for (int k = 0; k < map->max_keypermod; ++k)
+      if (map->modifiermap[mod * map->max_keypermod + k] == code) {
+        mask = 1u << mod;
+        break;
+      }
+  XFreeModifiermap(map);
+  return mask;
+}
+
+// Caps Lock, Num Lock and Scroll Lock must not hide a hot key: it is grabbed with every
+// combination of the lock modifiers this display has.
+std::vector<unsigned> LockCombinations(Display* d) {
+  const unsigned locks[] = {LockMask, LockModifier(d, XK_Num_Lock), LockModifier(d, XK_Scroll_Lock)};
+  std::vector<unsigned> combinations{0};
+  for (unsigned lock : locks) {
+    if (lock == 0 || std::find(combinations.begin(), combinations.end(), lock) != combinations.end()) continue;
+    const std::size_t n = combinations.size();
+    for (std::size_t i = 0; i < n; ++i) combinations.push_back(combinations[i] | lock);
+  }
+  return combinations;
+}
 
 bool GGrabFailed = false;
 int OnGrabError(Display*, XErrorEvent* e) {
@@ -73,12 +103,14 @@ bool TSdlHotKeys::Register(int id, unsigned modifiers, std::uint16_t key) {
   Display* d = Dpy(FDisplay);
   KeySym sym = KeySymOf(key);
   if (sym == NoSymbol) return false;
-  TGrab grab{XModifiers(modifiers), XKeysymToKeycode(d, sym)};
+  TGrab grab{XModifiers(modifiers), XKeysymToKeycode(d, sym), LockCombinations(d)};
   if (grab.KeyCode == 0) return false;
   XSync(d, False);
   GGrabFailed = false;
   auto previous = XSetErrorHandler(OnGrabError);
-  for (unsigned lock : kLocks)
+  // The server reports a key another client holds asynchronously: synchronise before and after
+  // to learn of it here, at the registration.
+  for (unsigned lock : grab.Locks)
     XGrabKey(d, static_cast<int>(grab.KeyCode), grab.Modifiers | lock, DefaultRootWindow(d), True, GrabModeAsync,
              GrabModeAsync);
   XSync(d, False);
@@ -93,7 +125,7 @@ bool TSdlHotKeys::Register(int id, unsigned modifiers, std::uint16_t key) {
 
 void TSdlHotKeys::Ungrab(const TGrab& grab) {
   Display* d = Dpy(FDisplay);
-  for (unsigned lock : kLocks) XUngrabKey(d, static_cast<int>(grab.KeyCode), grab.Modifiers | lock, DefaultRootWindow(d));
+  for (unsigned lock : grab.Locks) XUngrabKey(d, static_cast<int>(grab.KeyCode), grab.Modifiers | lock, DefaultRootWindow(d));
   XFlush(d);
 }
 

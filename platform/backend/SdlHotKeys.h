@@ -1,8 +1,10 @@
 #pragma once
-// System-wide hot keys on X11: key grabs on the root window, whose key presses SDL hands over as
-// window-manager events.
+// System-wide hot keys on X11: key grabs on the root window (once per combination of the lock
+// modifiers, so Num Lock, Caps Lock or Scroll Lock do not hide them), whose key presses SDL hands
+// over as window-manager events. A key that another client holds fails at registration.
 #include <cstdint>
 #include <map>
+#include <vector>
 
 struct SDL_SysWMmsg;
 struct SDL_Window;
@@ -22,6 +24,7 @@ class TSdlHotKeys {
   struct TGrab {
     unsigned Modifiers;  // X modifier mask
     unsigned KeyCode;
+    std::vector<unsigned> Locks;  // lock modifier combinations grabbed as well
   };
   void Ungrab(const TGrab& grab);
   void* FDisplay = nullptr;

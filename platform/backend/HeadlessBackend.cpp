@@ -2,8 +2,10 @@
 
 #include <algorithm>
 
-THeadlessBackend::THeadlessBackend(int screenWidth, int screenHeight)
-    : FScreen{0, 0, screenWidth, screenHeight} {}
+#include "platform/backend/ScaledCopy.h"
+
+THeadlessBackend::THeadlessBackend(int screenWidth, int screenHeight, int scale)
+    : FScreen{0, 0, screenWidth, screenHeight}, FScale{std::max(scale, 1)} {}
 
 // ---- windows ----
 
@@ -20,8 +22,8 @@ TWindowId THeadlessBackend::CreateWindow(const TWindowParams& params) {
   TWindowId id = FNextWindow++;
   TWindow& w = FWindows[id];
   w.Params = params;
-  w.Bounds = params.Maximized ? FScreen : params.Bounds;
-  SizeWindow(w, w.Bounds.Width(), w.Bounds.Height());
+  w.Bounds = params.Maximized ? ScreenRect() : params.Bounds;
+  SizeWindow(w, FScale.ToPhysical(w.Bounds.Width()), FScale.ToPhysical(w.Bounds.Height()));
   return id;
 }
 
@@ -42,7 +44,7 @@ void THeadlessBackend::SetWindowBounds(TWindowId window, const TRect& bounds) {
   auto it = FWindows.find(window);
   if (it == FWindows.end()) return;
   it->second.Bounds = bounds;
-  SizeWindow(it->second, bounds.Width(), bounds.Height());
+  SizeWindow(it->second, FScale.ToPhysical(bounds.Width()), FScale.ToPhysical(bounds.Height()));
 }
 
 TRect THeadlessBackend::WindowBounds(TWindowId window) {
@@ -54,10 +56,10 @@ void THeadlessBackend::Present(TWindowId window, const TBitmap& backing, const T
   auto it = FWindows.find(window);
   if (it == FWindows.end()) return;
   TWindow& w = it->second;
-  TRect r = rect.Intersected({0, 0, std::min(w.Width, backing.Width()), std::min(w.Height, backing.Height())});
+  const int s = FScale.Factor;
+  TRect r = rect.Intersected({0, 0, std::min(w.Width / s, backing.Width()), std::min(w.Height / s, backing.Height())});
   if (r.IsEmpty()) return;
-  for (int y = r.Top; y < r.Bottom; ++y)
-    std::copy(backing.ScanLine(y) + r.Left, backing.ScanLine(y) + r.Right, w.Pixels.begin() + y * w.Width + r.Left);
+  CopyScaled(backing, r, s, w.Pixels.data() + static_cast<std::size_t>(r.Top) * s * w.Width + r.Left * s, w.Width);
   w.Presented.push_back(r);
 }
 
@@ -93,9 +95,9 @@ TBackendEvent THeadlessBackend::MouseEvent(TBackendEventKind kind, TWindowId win
   TBackendEvent e;
   e.Kind = kind;
   e.Window = window;
-  e.X = x;
-  e.Y = y;
-  TRect b = WindowBounds(window);
+  e.X = FScale.ToLogical(x);
+  e.Y = FScale.ToLogical(y);
+  TRect b = FScale.ToPhysical(WindowBounds(window));
   FPointer = {b.Left + x, b.Top + y};
   return e;
 }
@@ -138,9 +140,10 @@ void THeadlessBackend::FocusWindow(TWindowId window) { Queue({.Kind = beFocusIn,
 void THeadlessBackend::ResizeWindow(TWindowId window, int width, int height) {
   auto it = FWindows.find(window);
   if (it == FWindows.end()) return;
-  TRect b = it->second.Bounds;
-  SetWindowBounds(window, Bounds(b.Left, b.Top, width, height));
-  Queue({.Kind = beResize, .Window = window, .Width = width, .Height = height});
+  TWindow& w = it->second;
+  w.Bounds = Bounds(w.Bounds.Left, w.Bounds.Top, FScale.ToLogical(width), FScale.ToLogical(height));
+  SizeWindow(w, width, height);
+  Queue({.Kind = beResize, .Window = window, .Width = w.Bounds.Width(), .Height = w.Bounds.Height()});
 }
 
 bool THeadlessBackend::PressHotKey(std::uint16_t key, unsigned modifiers) {

@@ -1,7 +1,9 @@
 #pragma once
 // The window system in memory, for tests: windows are pixel arrays that receive what the program
 // presents, input is injected by the test, and time is a virtual clock that only moves when the
-// test (or an idle wait of the loop) moves it.
+// test (or an idle wait of the loop) moves it. With a scale above 1 the screen is a high-density
+// one: windows hold physical pixels, each logical pixel presented as a scale x scale block, and
+// injected pointer positions are physical, divided by the scale before the program sees them.
 #include <condition_variable>
 #include <deque>
 #include <map>
@@ -9,22 +11,27 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/backend/DisplayScale.h"
 
 class THeadlessBackend : public TBackend {
  public:
-  explicit THeadlessBackend(int screenWidth = 1024, int screenHeight = 768);
+  // The screen in physical pixels; the program sees it divided by scale.
+  explicit THeadlessBackend(int screenWidth = 1024, int screenHeight = 768, int scale = 1);
+
+  int Scale() const { return FScale.Factor; }
 
   struct TWindow {
     TWindowParams Params;
-    TRect Bounds;
+    TRect Bounds;                   // in logical pixels, as the program sees it
     bool Visible = false;
-    int Width = 0;
+    int Width = 0;                  // the client area in physical pixels
     int Height = 0;
-    std::vector<TPixel> Pixels;     // what has been presented
-    std::vector<TRect> Presented;   // every presented rectangle, in order
+    std::vector<TPixel> Pixels;     // what has been presented, Width x Height
+    std::vector<TRect> Presented;   // every presented rectangle (logical), in order
   };
 
-  // --- test side: injecting input (queued; the loop dispatches them) ---
+  // --- test side: injecting input (queued; the loop dispatches them); window client points in
+  // physical pixels, sizes too ---
   void MouseMove(TWindowId window, int x, int y);
   void MouseDown(TWindowId window, int x, int y, TMouseButton button = mbLeft);
   void MouseUp(TWindowId window, int x, int y, TMouseButton button = mbLeft);
@@ -49,7 +56,8 @@ class THeadlessBackend : public TBackend {
 
   // --- test side: reading back ---
   const TWindow* Window(TWindowId window) const;
-  TColor SurfaceColor(TWindowId window, int x, int y) const;  // clNone outside or never presented
+  // At a physical point of the window; clNone outside or never presented.
+  TColor SurfaceColor(TWindowId window, int x, int y) const;
   std::vector<TWindowId> Windows() const;                   // live windows in creation order
   TCursorHandle CurrentCursor() const { return FCursor; }
   bool MouseCaptured() const { return FCaptured; }
@@ -58,7 +66,7 @@ class THeadlessBackend : public TBackend {
   TWindowId RaisedWindow() const { return FRaised; }
 
   // --- TBackend ---
-  TRect ScreenRect() override { return FScreen; }
+  TRect ScreenRect() override { return FScale.ToLogical(FScreen); }
   TWindowId CreateWindow(const TWindowParams& params) override;
   void DestroyWindow(TWindowId window) override;
   void ShowWindow(TWindowId window, bool visible) override;
@@ -76,8 +84,8 @@ class THeadlessBackend : public TBackend {
   void DestroyCursor(TCursorHandle cursor) override;
   void SetCursor(TCursorHandle cursor) override { FCursor = cursor; }
   void CaptureMouse(bool capture) override { FCaptured = capture; }
-  void SetCursorPos(int x, int y) override { FPointer = {x, y}; }
-  TPoint CursorPos() override { return FPointer; }
+  void SetCursorPos(int x, int y) override { FPointer = FScale.CentreOf({x, y}); }
+  TPoint CursorPos() override { return FScale.ToLogical(FPointer); }
   bool RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) override;
   void UnregisterHotKey(int id) override;
 
@@ -86,14 +94,15 @@ class THeadlessBackend : public TBackend {
   TBackendEvent MouseEvent(TBackendEventKind kind, TWindowId window, int x, int y);
   void SizeWindow(TWindow& w, int width, int height);
 
-  TRect FScreen;
+  TRect FScreen;  // physical
+  TDisplayScale FScale;
   std::map<TWindowId, TWindow> FWindows;
   TWindowId FNextWindow = 1;
   std::map<TCursorHandle, TCursorImage> FCursors;
   TCursorHandle FNextCursor = 1000;
   TCursorHandle FCursor = 0;
   bool FCaptured = false;
-  TPoint FPointer;
+  TPoint FPointer;  // physical
   TShiftState FButtons = 0;
   TShiftState FModifiers = 0;
   TWindowId FRaised = 0;

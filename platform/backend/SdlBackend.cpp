@@ -4,17 +4,26 @@
 #include <SDL_syswm.h>
 
 #include <algorithm>
+#include <cstdlib>
+#include <cstring>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "platform/backend/CursorBits.h"
+#include "platform/backend/DisplayScale.h"
+#include "platform/backend/ScaledCopy.h"
 #include "platform/backend/SdlHotKeys.h"
+#include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
 #include "platform/backend/X11Session.h"
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
+  // Between the program's logical pixels and the screen's: windows, presents, pointer positions
+  // and cursors go through it.
+  TDisplayScale Scale;
   TShiftState Buttons = 0;
   std::map<TSystemCursor, SDL_Cursor*> SystemCursors;
   TSdlHotKeys HotKeys;
@@ -35,10 +44,10 @@ bool X11InfoOf(SDL_Window* w, SDL_SysWMinfo& info) {
   return SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11;
 }
 
-std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w) {
+std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w, int scale) {
   SDL_SysWMinfo info;
   if (!X11InfoOf(w, info)) return nullptr;
-  return TX11Presenter::Create(info.info.x11.display, info.info.x11.window);
+  return TX11Presenter::Create(info.info.x11.display, info.info.x11.window, true, scale);
 }
 
 bool Shown(SDL_Window* w) { return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN; }
@@ -64,17 +73,28 @@ void AwaitExposed(TWindowId window) {
   }
 }
 
-void PresentOnSurface(SDL_Window* w, const TBitmap& backing, const TRect& rect) {
+// The window surface of a window system other than X11. Scaled, the rectangle's blocks are made
+// first and then converted to the surface's format.
+void PresentOnSurface(SDL_Window* w, const TBitmap& backing, const TRect& rect, int scale) {
   SDL_Surface* s = SDL_GetWindowSurface(w);
   if (!s) return;
-  TRect r = rect.Intersected({0, 0, std::min(s->w, backing.Width()), std::min(s->h, backing.Height())});
+  TRect r = rect.Intersected({0, 0, std::min(s->w / scale, backing.Width()), std::min(s->h / scale, backing.Height())});
   if (r.IsEmpty()) return;
+  const int width = r.Width() * scale, height = r.Height() * scale;
+  std::vector<TPixel> scaled;
+  const void* from = backing.ScanLine(r.Top) + r.Left;
+  int pitch = backing.Width() * 4;
+  if (scale > 1) {
+    scaled.resize(static_cast<std::size_t>(width) * height);
+    CopyScaled(backing, r, scale, scaled.data(), static_cast<std::size_t>(width));
+    from = scaled.data();
+    pitch = width * 4;
+  }
   if (SDL_MUSTLOCK(s)) SDL_LockSurface(s);
-  auto* dst = static_cast<Uint8*>(s->pixels) + r.Top * s->pitch + r.Left * s->format->BytesPerPixel;
-  SDL_ConvertPixels(r.Width(), r.Height(), SDL_PIXELFORMAT_ARGB8888, backing.ScanLine(r.Top) + r.Left,
-                    backing.Width() * 4, s->format->format, dst, s->pitch);
+  auto* dst = static_cast<Uint8*>(s->pixels) + r.Top * scale * s->pitch + r.Left * scale * s->format->BytesPerPixel;
+  SDL_ConvertPixels(width, height, SDL_PIXELFORMAT_ARGB8888, from, pitch, s->format->format, dst, s->pitch);
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
-  SDL_Rect sr{r.Left, r.Top, r.Width(), r.Height()};
+  SDL_Rect sr{r.Left * scale, r.Top * scale, width, height};
   SDL_UpdateWindowSurfaceRects(w, &sr, 1);
 }
 
@@ -134,6 +154,26 @@ void StartVideo() {
   throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
 }
 
+TRect PhysicalScreen() {
+  SDL_Rect r;
+  if (SDL_GetDisplayBounds(0, &r) != 0) return {0, 0, 1024, 768};
+  return Bounds(r.x, r.y, r.w, r.h);
+}
+
+// On X11 the program scales itself as desktop programs do. Other window systems (Wayland)
+// scale the windows of programs that do not ask to draw at the screen's density themselves.
+int ChooseScale() {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (!driver || std::strcmp(driver, "x11") != 0) return 1;
+  TScaleSources sources;
+  if (const char* gdk = std::getenv("GDK_SCALE")) sources.GdkScale = gdk;
+  sources.XftDpi = X11XftDpi();
+  const TRect screen = PhysicalScreen();
+  sources.ScreenWidth = screen.Width();
+  sources.ScreenHeight = screen.Height();
+  return ChooseDisplayScale(sources);
+}
+
 }  // namespace
 
 TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
@@ -143,6 +183,7 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   StartVideo();
   InstallX11LostDisplayHandler();
+  FImpl->Scale.Factor = ChooseScale();
   FImpl->WakeEvent = SDL_RegisterEvents(1);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // key presses of the system-wide hot keys
 }
@@ -155,11 +196,9 @@ TSdlBackend::~TSdlBackend() {
   SDL_Quit();
 }
 
-TRect TSdlBackend::ScreenRect() {
-  SDL_Rect r;
-  if (SDL_GetDisplayBounds(0, &r) != 0) return {0, 0, 1024, 768};
-  return Bounds(r.x, r.y, r.w, r.h);
-}
+TRect TSdlBackend::ScreenRect() { return FImpl->Scale.ToLogical(PhysicalScreen()); }
+
+int TSdlBackend::Scale() const { return FImpl->Scale.Factor; }
 
 // ---- windows ----
 
@@ -170,13 +209,13 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   if (params.Maximized) flags |= SDL_WINDOW_MAXIMIZED;
   if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
   // Maximised: sized to the display, which is what stays when no window manager maximises.
-  TRect b = params.Maximized ? ScreenRect() : params.Bounds;
+  TRect b = params.Maximized ? PhysicalScreen() : FImpl->Scale.ToPhysical(params.Bounds);
   SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), b.Left, b.Top, std::max(b.Width(), 1),
                                    std::max(b.Height(), 1), flags);
   if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
   FImpl->HotKeys.NoteWindow(w);
   TWindowId id = SDL_GetWindowID(w);
-  if (auto presenter = X11PresenterFor(w)) FImpl->Presenters[id] = std::move(presenter);
+  if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor)) FImpl->Presenters[id] = std::move(presenter);
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
   return id;
 }
@@ -226,8 +265,9 @@ void TSdlBackend::SetWindowTitle(TWindowId window, const std::string& title) {
 void TSdlBackend::SetWindowBounds(TWindowId window, const TRect& bounds) {
   SDL_Window* w = Win(window);
   if (!w) return;
-  SDL_SetWindowPosition(w, bounds.Left, bounds.Top);
-  SDL_SetWindowSize(w, std::max(bounds.Width(), 1), std::max(bounds.Height(), 1));
+  const TRect b = FImpl->Scale.ToPhysical(bounds);
+  SDL_SetWindowPosition(w, b.Left, b.Top);
+  SDL_SetWindowSize(w, std::max(b.Width(), 1), std::max(b.Height(), 1));
 }
 
 TRect TSdlBackend::WindowBounds(TWindowId window) {
@@ -236,17 +276,18 @@ TRect TSdlBackend::WindowBounds(TWindowId window) {
   int x, y, width, height;
   SDL_GetWindowPosition(w, &x, &y);
   SDL_GetWindowSize(w, &width, &height);
-  return Bounds(x, y, width, height);
+  return FImpl->Scale.ToLogical(Bounds(x, y, width, height));
 }
 
 void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect& rect) {
   SDL_Window* w = Win(window);
   if (!w) return;
+  const int scale = FImpl->Scale.Factor;
   auto presenter = FImpl->Presenters.find(window);
-  if (presenter == FImpl->Presenters.end()) return PresentOnSurface(w, backing, rect);
+  if (presenter == FImpl->Presenters.end()) return PresentOnSurface(w, backing, rect, scale);
   int width, height;
   SDL_GetWindowSize(w, &width, &height);
-  TRect r = rect.Intersected({0, 0, std::min(width, backing.Width()), std::min(height, backing.Height())});
+  TRect r = rect.Intersected({0, 0, std::min(width / scale, backing.Width()), std::min(height / scale, backing.Height())});
   presenter->second->Present(backing, r);
 }
 
@@ -256,7 +297,7 @@ void TSdlBackend::Flush() {
 
 // ---- events ----
 
-static bool WindowEvent(const SDL_WindowEvent& w, TBackendEvent& e) {
+static bool WindowEvent(const SDL_WindowEvent& w, const TDisplayScale& scale, TBackendEvent& e) {
   e.Window = w.windowID;
   switch (w.event) {
     case SDL_WINDOWEVENT_ENTER: e.Kind = beMouseEnter; return true;
@@ -267,13 +308,13 @@ static bool WindowEvent(const SDL_WindowEvent& w, TBackendEvent& e) {
     case SDL_WINDOWEVENT_FOCUS_LOST: e.Kind = beFocusOut; return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       e.Kind = beResize;
-      e.Width = w.data1;
-      e.Height = w.data2;
+      e.Width = w.data1 / scale.Factor;
+      e.Height = w.data2 / scale.Factor;
       return true;
     case SDL_WINDOWEVENT_MOVED:
       e.Kind = beMove;
-      e.X = w.data1;
-      e.Y = w.data2;
+      e.X = scale.ToLogical(w.data1);
+      e.Y = scale.ToLogical(w.data2);
       return true;
     default: return false;
   }
@@ -294,16 +335,16 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
         else FImpl->Buttons &= ~ShiftOfButton(e.Button);
         e.Kind = down ? beMouseDown : beMouseUp;
         e.Window = ev.button.windowID;
-        e.X = ev.button.x;
-        e.Y = ev.button.y;
+        e.X = FImpl->Scale.ToLogical(ev.button.x);
+        e.Y = FImpl->Scale.ToLogical(ev.button.y);
         e.Shift = FImpl->Buttons | Modifiers(SDL_GetModState());
         break;
       }
       case SDL_MOUSEMOTION:
         e.Kind = beMouseMove;
         e.Window = ev.motion.windowID;
-        e.X = ev.motion.x;
-        e.Y = ev.motion.y;
+        e.X = FImpl->Scale.ToLogical(ev.motion.x);
+        e.Y = FImpl->Scale.ToLogical(ev.motion.y);
         e.Shift = FImpl->Buttons | Modifiers(SDL_GetModState());
         break;
       case SDL_KEYDOWN:
@@ -314,7 +355,7 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
         if (e.Key == 0) continue;
         break;
       case SDL_WINDOWEVENT:
-        if (!WindowEvent(ev.window, e)) continue;
+        if (!WindowEvent(ev.window, FImpl->Scale, e)) continue;
         break;
       case SDL_SYSWMEVENT:
         if (!FImpl->HotKeys.Match(ev.syswm.msg, e.HotKeyId)) continue;
@@ -343,16 +384,8 @@ std::uint64_t TSdlBackend::NowMs() { return SDL_GetTicks64(); }
 // ---- cursors and the pointer ----
 
 TCursorHandle TSdlBackend::CreateCursor(const TCursorImage& image) {
-  Uint8 data[32 * 4] = {};
-  Uint8 mask[32 * 4] = {};
-  for (int y = 0; y < 32; ++y)
-    for (int x = 0; x < 32; ++x) {
-      std::uint8_t p = image.Pixels[y * 32 + x];
-      Uint8 bit = static_cast<Uint8>(0x80 >> (x % 8));
-      if (p != TCursorImage::Transparent) mask[y * 4 + x / 8] |= bit;
-      if (p == TCursorImage::Black) data[y * 4 + x / 8] |= bit;
-    }
-  SDL_Cursor* c = SDL_CreateCursor(data, mask, 32, 32, std::clamp(image.HotX, 0, 31), std::clamp(image.HotY, 0, 31));
+  const TCursorBits bits = CursorBits(image, FImpl->Scale.Factor);
+  SDL_Cursor* c = SDL_CreateCursor(bits.Data.data(), bits.Mask.data(), bits.Size, bits.Size, bits.HotX, bits.HotY);
   return reinterpret_cast<TCursorHandle>(c);
 }
 
@@ -389,12 +422,15 @@ void TSdlBackend::SetCursor(TCursorHandle cursor) {
 
 void TSdlBackend::CaptureMouse(bool capture) { SDL_CaptureMouse(capture ? SDL_TRUE : SDL_FALSE); }
 
-void TSdlBackend::SetCursorPos(int x, int y) { SDL_WarpMouseGlobal(x, y); }
+void TSdlBackend::SetCursorPos(int x, int y) {
+  const TPoint p = FImpl->Scale.CentreOf({x, y});
+  SDL_WarpMouseGlobal(p.X, p.Y);
+}
 
 TPoint TSdlBackend::CursorPos() {
   int x, y;
   SDL_GetGlobalMouseState(&x, &y);
-  return {x, y};
+  return FImpl->Scale.ToLogical(TPoint{x, y});
 }
 
 bool TSdlBackend::RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) {

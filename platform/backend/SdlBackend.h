@@ -2,7 +2,9 @@
 // The window system on SDL2 (video) and X11 (system-wide hot keys, and presenting on X11
 // windows). Closing a window or the whole program from the window manager only raises
 // beCloseRequest: the forms decide. Stay-on-top windows stay above with or without a window
-// manager; a lost display ends the program (see SetLostDisplayHandler).
+// manager; a lost display ends the program (see SetLostDisplayHandler). On a high-density X11
+// screen every window is shown at a whole-number scale (see DisplayScale.h): the program sees
+// logical pixels throughout.
 #include <map>
 #include <memory>
 
@@ -12,6 +14,9 @@ class TSdlBackend : public TBackend {
  public:
   TSdlBackend();
   ~TSdlBackend() override;
+
+  // Physical pixels for each logical pixel, along each axis; fixed when the backend starts.
+  int Scale() const;
 
   TRect ScreenRect() override;
   TWindowId CreateWindow(const TWindowParams& params) override;

@@ -5,11 +5,13 @@
 #include <sys/ipc.h>
 #include <sys/shm.h>
 
+#include <algorithm>
 #include <bit>
 #include <cstring>
 #include <string_view>
 
 #include "platform/backend/PresentRing.h"
+#include "platform/backend/ScaledCopy.h"
 #include "platform/backend/X11Shm.h"
 
 namespace {
@@ -83,13 +85,14 @@ class TX11Presenter::TSharedImage {
     if (FInfo.shmaddr) shmdt(FInfo.shmaddr);
   }
 
-  bool Fits(const TBitmap& backing) const { return FWidth == backing.Width() && FHeight == backing.Height(); }
+  bool Fits(int width, int height) const { return FWidth == width && FHeight == height; }
 
-  // Copies rect of backing into a free block, waiting for the server only when none is free.
-  // Returns the image the put request must name; it is valid until the next call.
-  XImage& Stage(const TBitmap& backing, const TRect& rect) {
-    std::size_t rowBytes = static_cast<std::size_t>(rect.Width()) * kPixelBytes;
-    std::size_t bytes = rowBytes * rect.Height();
+  // Copies rect of backing, scaled, into a free block, waiting for the server only when none is
+  // free. Returns the image the put request must name; it is valid until the next call.
+  XImage& Stage(const TBitmap& backing, const TRect& rect, int scale) {
+    const int width = rect.Width() * scale, height = rect.Height() * scale;
+    std::size_t rowBytes = static_cast<std::size_t>(width) * kPixelBytes;
+    std::size_t bytes = rowBytes * height;
     std::optional<std::size_t> at = FRing.Reserve(bytes, NextRequest(FDisplay), LastKnownRequestProcessed(FDisplay));
     if (!at) {
       XSync(FDisplay, False);
@@ -97,10 +100,9 @@ class TX11Presenter::TSharedImage {
       at = FRing.Reserve(bytes, NextRequest(FDisplay), LastKnownRequestProcessed(FDisplay));
     }
     char* block = FInfo.shmaddr + *at;
-    for (int y = 0; y < rect.Height(); ++y)
-      std::memcpy(block + y * rowBytes, backing.ScanLine(rect.Top + y) + rect.Left, rowBytes);
-    FImage.width = rect.Width();
-    FImage.height = rect.Height();
+    CopyScaled(backing, rect, scale, reinterpret_cast<TPixel*>(block), static_cast<std::size_t>(width));
+    FImage.width = width;
+    FImage.height = height;
     FImage.bytes_per_line = static_cast<int>(rowBytes);
     FImage.data = block;
     return FImage;
@@ -148,18 +150,19 @@ class TX11Presenter::TSharedImage {
   bool FAttached = false;
 };
 
-std::unique_ptr<TX11Presenter> TX11Presenter::Create(Display* d, unsigned long window, bool allowSharedMemory) {
+std::unique_ptr<TX11Presenter> TX11Presenter::Create(Display* d, unsigned long window, bool allowSharedMemory,
+                                                     int scale) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(d, window, &attributes) || !HoldsPixelsAsTPixel(d, attributes)) return nullptr;
-  std::unique_ptr<TX11Presenter> presenter(new TX11Presenter(d, window, attributes.depth));
+  std::unique_ptr<TX11Presenter> presenter(new TX11Presenter(d, window, attributes.depth, std::max(scale, 1)));
   const TX11Shm* shm = allowSharedMemory ? TX11Shm::Get() : nullptr;
   if (shm && LocalDisplay(d) && ImageByteOrder(d) == kNativeByteOrder && shm->QueryExtension(d))
     presenter->FShm = shm;
   return presenter;
 }
 
-TX11Presenter::TX11Presenter(Display* d, unsigned long window, int depth)
-    : FDisplay(d), FWindow(window), FDepth(depth) {
+TX11Presenter::TX11Presenter(Display* d, unsigned long window, int depth, int scale)
+    : FDisplay(d), FWindow(window), FDepth(depth), FScale(scale) {
   XGCValues values{};
   values.graphics_exposures = False;
   FGc = XCreateGC(d, window, GCGraphicsExposures, &values);
@@ -173,7 +176,9 @@ TX11Presenter::~TX11Presenter() {
 
 void TX11Presenter::Present(const TBitmap& backing, const TRect& rect) {
   if (rect.IsEmpty()) return;
-  if (FShm && !(FShared && FShared->Fits(backing)) && !MakeSharedImage(backing)) FShm = nullptr;
+  if (FShm && !(FShared && FShared->Fits(backing.Width() * FScale, backing.Height() * FScale)) &&
+      !MakeSharedImage(backing))
+    FShm = nullptr;
   if (FShm) PutShared(backing, rect);
   else PutThroughConnection(backing, rect);
 }
@@ -182,19 +187,20 @@ void TX11Presenter::Flush() { XFlush(FDisplay); }
 
 bool TX11Presenter::MakeSharedImage(const TBitmap& backing) {
   FShared.reset();
-  FShared = TSharedImage::Create(FDisplay, *FShm, FDepth, backing.Width(), backing.Height());
+  FShared = TSharedImage::Create(FDisplay, *FShm, FDepth, backing.Width() * FScale, backing.Height() * FScale);
   return FShared != nullptr;
 }
 
 void TX11Presenter::PutShared(const TBitmap& backing, const TRect& rect) {
-  XImage& image = FShared->Stage(backing, rect);
-  FShm->PutImage(FDisplay, FWindow, FGc, &image, 0, 0, rect.Left, rect.Top, static_cast<unsigned>(rect.Width()),
-                 static_cast<unsigned>(rect.Height()), False);
+  XImage& image = FShared->Stage(backing, rect, FScale);
+  FShm->PutImage(FDisplay, FWindow, FGc, &image, 0, 0, rect.Left * FScale, rect.Top * FScale,
+                 static_cast<unsigned>(image.width), static_cast<unsigned>(image.height), False);
 }
 
-// Xlib copies the rows into its request buffer before returning, so the backing itself can be
-// the image.
+// Xlib copies the rows into its request buffer before returning, so the backing itself (or,
+// scaled, the rectangle's blocks) can be the image.
 void TX11Presenter::PutThroughConnection(const TBitmap& backing, const TRect& rect) {
+  if (FScale > 1) return PutScaledThroughConnection(backing, rect);
   XImage image = PixelImage(FDepth);
   image.width = backing.Width();
   image.height = backing.Height();
@@ -202,4 +208,17 @@ void TX11Presenter::PutThroughConnection(const TBitmap& backing, const TRect& re
   image.data = const_cast<char*>(reinterpret_cast<const char*>(backing.Bits()));
   XPutImage(FDisplay, FWindow, FGc, &image, rect.Left, rect.Top, rect.Left, rect.Top,
             static_cast<unsigned>(rect.Width()), static_cast<unsigned>(rect.Height()));
+}
+
+void TX11Presenter::PutScaledThroughConnection(const TBitmap& backing, const TRect& rect) {
+  const int width = rect.Width() * FScale, height = rect.Height() * FScale;
+  FScaled.resize(static_cast<std::size_t>(width) * height);
+  CopyScaled(backing, rect, FScale, FScaled.data(), static_cast<std::size_t>(width));
+  XImage image = PixelImage(FDepth);
+  image.width = width;
+  image.height = height;
+  image.bytes_per_line = width * kPixelBytes;
+  image.data = reinterpret_cast<char*>(FScaled.data());
+  XPutImage(FDisplay, FWindow, FGc, &image, 0, 0, rect.Left * FScale, rect.Top * FScale, static_cast<unsigned>(width),
+            static_cast<unsigned>(height));
 }

@@ -3,7 +3,9 @@
 // server: through a shared-memory image (MIT-SHM) on a local display, through the connection
 // otherwise. Requests are only flushed, never synchronised; the shared image is a ring of
 // staging blocks, each reused only once the server has processed the request that reads it.
+// With a scale above 1 every pixel of the backing is shown as a scale x scale block.
 #include <memory>
+#include <vector>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Geometry.h"
@@ -20,30 +22,33 @@ class TX11Presenter {
   // (TrueColor, red 0xFF0000, green 0xFF00, blue 0xFF, 32 bits a pixel). allowSharedMemory
   // false keeps to the connection.
   static std::unique_ptr<TX11Presenter> Create(_XDisplay* display, unsigned long window,
-                                               bool allowSharedMemory = true);
+                                               bool allowSharedMemory = true, int scale = 1);
   ~TX11Presenter();
   TX11Presenter(const TX11Presenter&) = delete;
   TX11Presenter& operator=(const TX11Presenter&) = delete;
 
   TTransport Transport() const { return FShm ? xtSharedMemory : xtConnection; }
 
-  // Copies rect of backing (the window's client area, pixel for pixel) onto the window; rect
-  // lies within backing. The request waits in the connection's buffer until Flush (or until
+  // Copies rect of backing (the window's client area, a pixel for each scale x scale block of
+  // the window) onto the window; rect lies within backing. The request waits in the connection's buffer until Flush (or until
   // the buffer fills), so a round of rectangles goes to the server together.
   void Present(const TBitmap& backing, const TRect& rect);
   void Flush();
 
  private:
   class TSharedImage;
-  TX11Presenter(_XDisplay* display, unsigned long window, int depth);
+  TX11Presenter(_XDisplay* display, unsigned long window, int depth, int scale);
   bool MakeSharedImage(const TBitmap& backing);
   void PutShared(const TBitmap& backing, const TRect& rect);
   void PutThroughConnection(const TBitmap& backing, const TRect& rect);
+  void PutScaledThroughConnection(const TBitmap& backing, const TRect& rect);
 
   _XDisplay* FDisplay;
   unsigned long FWindow;
   _XGC* FGc;
   int FDepth;
+  int FScale;
   const TX11Shm* FShm = nullptr;  // null: the connection carries the pixels
   std::unique_ptr<TSharedImage> FShared;
+  std::vector<TPixel> FScaled;  // a scaled rectangle on its way through the connection
 };

@@ -1,10 +1,11 @@
 // Presenting straight to an X11 window, through shared memory and through the connection: what
 // the server shows must be exactly the presented rectangles of the backing, also after the
-// staging ring has gone round many times and after the window changed size. Needs an X display
-// (run under Xvfb); skipped without one.
+// staging ring has gone round many times and after the window changed size; at scale 2 and 3
+// each pixel exactly as its block. Needs an X display (run under Xvfb); skipped without one.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/backend/X11Present.h"
@@ -22,7 +23,12 @@ struct TDisplayCloser {
   void operator()(Display* d) const { XCloseDisplay(d); }
 };
 
-class X11PresentTest : public testing::TestWithParam<bool> {
+struct TPresentCase {
+  bool SharedMemory;
+  int Scale;
+};
+
+class X11PresentTest : public testing::TestWithParam<TPresentCase> {
  protected:
   void SetUp() override {
     FDisplay.reset(XOpenDisplay(nullptr));
@@ -34,7 +40,7 @@ class X11PresentTest : public testing::TestWithParam<bool> {
     XEvent e;
     do XWindowEvent(d, FWindow, StructureNotifyMask, &e);
     while (e.type != MapNotify);
-    FPresenter = TX11Presenter::Create(d, FWindow, GetParam());
+    FPresenter = TX11Presenter::Create(d, FWindow, GetParam().SharedMemory, GetParam().Scale);
     if (!FPresenter) GTEST_SKIP() << "the display's visual does not hold 0xRRGGBB pixels";
   }
   void TearDown() override {
@@ -65,7 +71,7 @@ class X11PresentTest : public testing::TestWithParam<bool> {
 };
 
 TEST_P(X11PresentTest, UsesTheAskedTransport) {
-  EXPECT_EQ(FPresenter->Transport(), GetParam() ? TX11Presenter::xtSharedMemory : TX11Presenter::xtConnection);
+  EXPECT_EQ(FPresenter->Transport(), GetParam().SharedMemory ? TX11Presenter::xtSharedMemory : TX11Presenter::xtConnection);
 }
 
 TEST_P(X11PresentTest, ShowsExactlyThePresentedRectangles) {
@@ -114,7 +120,57 @@ TEST_P(X11PresentTest, FollowsTheBackingWhenTheWindowChangesSize) {
     for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], bigger.ScanLine(y)[x] & 0xFFFFFF) << x << ", " << y;
 }
 
-INSTANTIATE_TEST_SUITE_P(Transports, X11PresentTest, testing::Values(true, false),
-                         [](const testing::TestParamInfo<bool>& p) { return p.param ? "SharedMemory" : "Connection"; });
+// Scaled on a backing of the window's size divided by the scale: each backing pixel is a block.
+class X11ScaledPresentTest : public X11PresentTest {
+ protected:
+  int S() const { return GetParam().Scale; }
+  // The backing pixel a window pixel shows, or kBackground outside every presented rectangle.
+  unsigned long Expected(const TBitmap& backing, const std::vector<TRect>& rects, int x, int y) const {
+    const TPoint l{x / S(), y / S()};
+    for (const TRect& r : rects)
+      if (r.Contains(l)) return backing.ScanLine(l.Y)[l.X] & 0xFFFFFF;
+    return kBackground;
+  }
+};
+
+TEST_P(X11ScaledPresentTest, ShowsEachPresentedPixelAsItsBlock) {
+  TBitmap backing(kW / S(), kH / S());
+  Pattern(backing, 0x30201);
+  const std::vector<TRect> rects = {Bounds(0, 0, 1, 1), Bounds(5, 3, 9, 7), Bounds(kW / S() - 3, kH / S() - 2, 3, 2),
+                                    Bounds(20, 30, 13, 1)};
+  for (const TRect& r : rects) FPresenter->Present(backing, r);
+  std::vector<unsigned long> shown = Shown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], Expected(backing, rects, x, y)) << "at " << x << ", " << y;
+}
+
+TEST_P(X11ScaledPresentTest, ManyScaledPresentsRoundTheRingShowTheLatestPixels) {
+  TBitmap backing(kW / S(), kH / S());
+  const int cell = 5, columns = backing.Width() / cell, rows = backing.Height() / cell;
+  std::vector<TRect> all;
+  for (int i = 0; i < 2000; ++i) {
+    int c = (i * 7) % (columns * rows);
+    TRect r = Bounds((c % columns) * cell, (c / columns) * cell, cell, cell);
+    for (int y = r.Top; y < r.Bottom; ++y)
+      for (int x = r.Left; x < r.Right; ++x) backing.ScanLine(y)[x] = 0xFF000000u | ((i * 2654435761u) & 0xFFFFFF);
+    FPresenter->Present(backing, r);
+    all.push_back(r);
+  }
+  std::vector<unsigned long> shown = Shown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], Expected(backing, all, x, y)) << x << ", " << y;
+}
+
+std::string CaseName(const testing::TestParamInfo<TPresentCase>& p) {
+  return std::string(p.param.SharedMemory ? "SharedMemory" : "Connection") +
+         (p.param.Scale > 1 ? "Scale" + std::to_string(p.param.Scale) : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Transports, X11PresentTest, testing::Values(TPresentCase{true, 1}, TPresentCase{false, 1}),
+                         CaseName);
+INSTANTIATE_TEST_SUITE_P(Scaled, X11ScaledPresentTest,
+                         testing::Values(TPresentCase{true, 2}, TPresentCase{false, 2}, TPresentCase{true, 3},
+                                         TPresentCase{false, 3}),
+                         CaseName);
 
 }  // namespace

@@ -20,14 +20,16 @@ trap e2e_cleanup EXIT
 
 fail() { echo "FAIL ($e2e_mode): $*"; exit 1; }
 
-# e2e_screen MODE: a new screen; MODE "wm" also starts openbox on it.
+# e2e_screen MODE [SIZE]: a new screen (SIZE as 3840x2160, 1024x768 when left out); MODE "wm"
+# also starts openbox on it.
 e2e_screen() {
   e2e_mode=$1
+  local size=${2:-1024x768}
   local n
   for n in $(seq 200 260); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
   done
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
+  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
   e2e_xvfb=$!
   export DISPLAY=":$n"
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done

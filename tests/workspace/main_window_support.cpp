@@ -8,7 +8,7 @@
 #include "platform/ui/Application.h"
 
 void TMainWindowTest::SetUp() {
-  auto backend = std::make_unique<THeadlessBackend>(ScreenWidth, ScreenHeight);
+  auto backend = std::make_unique<THeadlessBackend>(ScreenWidth * Scale, ScreenHeight * Scale, Scale);
   FBackend = backend.get();
   Application->Initialize(std::move(backend));
   SetProgramFolderForTesting(Folder.Path());

@@ -16,6 +16,9 @@ class TMainWindowTest : public ::testing::Test {
  protected:
   static constexpr int ScreenWidth = 1024;
   static constexpr int ScreenHeight = 768;
+  // Physical pixels per logical pixel of a high-density screen of ScreenWidth x ScreenHeight
+  // logical pixels; set before SetUp. The input and reading helpers below stay logical.
+  int Scale = 1;
 
   void SetUp() override;
   void TearDown() override;

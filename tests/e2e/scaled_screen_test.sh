@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The program on a 3840 x 2160 screen with GDK_SCALE=2, driven with xdotool at physical screen
+# points: it lays out a 1920 x 1080 screen shown twice as large, a click on a palette cell and a
+# pen stroke land where they are seen, the screen shows the stroke as 2 x 2 blocks, and
+# "Picture.bmp" holds the stroke at logical points with the logical drawing's size.
+# Argument: the program.
+set -euo pipefail
+program=${1:?program}
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+source "$(dirname "$0")/startup_lib.sh"
+
+scale=2
+e2e_screen bare 3840x2160
+folder=$(e2e_folder "$program")
+export GDK_SCALE=$scale
+e2e_start "$folder"
+unset GDK_SCALE
+
+[ "$(xdotool getwindowgeometry "$main_window" | grep -o '[0-9]*x[0-9]*$')" = "3840x2160" ] ||
+  fail "the main window does not cover the screen"
+
+# Logical places, as on a 1920 x 1080 screen: the drawing area starts at (58, 84); the palette,
+# anchored to the right edge, at (1817, 86) with cells of 20. Each goes to the physical point
+# inside its block that is not the block's corner, so positions must be divided, not rounded.
+physical() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
+area() { physical $((58 + $1)) $((84 + $2)); }
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
+palette() { click_at $(physical $((1817 + 20 * $1 + 10)) $((86 + 20 * $2 + 10))); }
+drag() {  # drawing-area points: press at the first, move through the rest, release at the last
+  local x y
+  read -r x y < <(area "$1" "$2"); shift 2
+  xdotool mousemove "$x" "$y"; sleep 0.1
+  xdotool mousedown 1; sleep 0.1
+  while [ $# -ge 2 ]; do
+    read -r x y < <(area "$1" "$2"); shift 2
+    xdotool mousemove "$x" "$y"; sleep 0.05
+  done
+  xdotool mouseup 1; sleep 0.3
+}
+screen_rgb() {  # the colour shown at a physical screen point
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
+}
+
+palette 0 4  # red
+drag 100 100 200 100 300 100 400 100
+
+# The screen: the stroke's logical pixel (250, 100) of the drawing is the 2 x 2 block at
+# physical (616, 368); the pixels 4 above are white.
+for p in "616 368" "617 368" "616 369" "617 369"; do
+  [ "$(screen_rgb $p)" = "#FF0000" ] || fail "the stroke is not shown at physical $p: $(screen_rgb $p)"
+done
+[ "$(screen_rgb 616 360)" = "#FFFFFF" ] || fail "the stroke is shown too wide"
+
+xdotool key shift+Escape
+wait_end 10 || fail "Shift+Esc did not end the program"
+picture="$folder/Picture.bmp"
+[ -f "$picture" ] || fail "no Picture.bmp: $(cat "$e2e_work/err.txt")"
+[ "$(bmp_size "$picture")" = "1757x1012" ] || fail "Picture.bmp is $(bmp_size "$picture"), not the logical drawing"
+
+rgb() {  # a pixel of the picture as r,g,b
+  local name
+  name=$(convert "$picture" -format "%[pixel:p{$1,$2}]" info:)
+  convert xc:"$name" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+expect() {  # x y colour why
+  local got
+  got=$(rgb "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
+}
+red=255,0,0
+white=255,255,255
+expect 100 100 $red "start of the stroke"
+expect 250 100 $red "middle of the stroke"
+expect 400 100 $red "end of the stroke"
+expect 250 96 $white "above the stroke"
+expect 250 104 $white "below the stroke"
+expect 405 100 $white "past the stroke's end"
+expect 800 200 $white "at the stroke's physical place, were positions not divided"
+expect 1756 1011 $white "last pixel"
+colours=$(convert "$picture" -unique-colors -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
+[ "$colours" = "#FF0000 #FFFFFF " ] || fail "colours in the picture: $colours"
+echo "scaled screen test passed"

@@ -26,10 +26,12 @@ std::optional<double> DpiIn(const char* resources) {
 
 }  // namespace
 
-// A short connection of its own: the scale is chosen before the first window exists.
+// A short connection of its own: the scale is chosen before the first window exists. A busy
+// server may refuse a connection opened right after another, so it is tried a few times.
 std::optional<double> X11XftDpi() {
   XrmInitialize();
-  Display* d = XOpenDisplay(nullptr);
+  Display* d = nullptr;
+  for (int attempt = 0; attempt < 3 && !d; ++attempt) d = XOpenDisplay(nullptr);
   if (!d) return std::nullopt;
   const char* resources = XResourceManagerString(d);
   std::optional<double> dpi = resources ? DpiIn(resources) : std::nullopt;

@@ -1,7 +1,8 @@
-# The Debian package, made by CPack from the install rules in desktop/CMakeLists.txt:
-#   cpack -G DEB --config <build>/CPackConfig.cmake   (or: cmake --build <build> --target package)
-# Packaging needs the program and its icon only (see desktop/CMakeLists.txt), not every test and
-# benchmark that a plain "all" would build first.
+# The Debian package, made by CPack from the install rules in desktop/CMakeLists.txt, after the
+# program is built (scripts/install.sh --deb does both):
+#   cmake --build <build> --target tikodaub && (cd <build> && cpack -G DEB)
+# Installing and packaging need the program and its icon only (building the program renders the
+# icon), not every test and benchmark that "all" would build first.
 set(CMAKE_SKIP_INSTALL_ALL_DEPENDENCY ON)
 set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME tikodaub)

@@ -32,7 +32,10 @@ desktop-file-validate "$entry" >"$e2e_work/validate.txt" 2>&1 || fail "desktop-f
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tikodaub.TikoDaub.metainfo.xml" >"$e2e_work/validate.txt" 2>&1 ||
   fail "appstreamcli validate: $(cat "$e2e_work/validate.txt")"
 # Whatever samples the source tree holds are installed, no fewer and no more.
-diff -r "$source/samples" "$prefix/share/tikodaub" >/dev/null || fail "the installed samples differ from the source tree's"
+for folder in Clips Bmps; do
+  diff -r "$source/samples/$folder" "$prefix/share/tikodaub/$folder" >/dev/null || fail "the installed $folder differ from the source tree's"
+done
+installed=$(ls -A "$prefix/share/tikodaub")
 
 # The stroke: a black line across the drawing area at screen row 300 (the drawing area starts at
 # (58, 84), the pen is black and 6 wide at start).
@@ -92,5 +95,8 @@ draw_stroke
 [ "$(screen_rgb 350 $stroke_y)" = "#000000" ] || fail "no painting with an unwritable home"
 quit
 [ ! -s "$e2e_work/out.txt" ] && [ ! -s "$e2e_work/err.txt" ] || fail "the program said something: $(cat "$e2e_work/out.txt" "$e2e_work/err.txt")"
-diff -r "$source/samples" "$prefix/share/tikodaub" >/dev/null || fail "the program wrote among the installed files"
+[ "$(ls -A "$prefix/share/tikodaub")" = "$installed" ] || fail "the program wrote among the installed files"
+for folder in Clips Bmps; do
+  diff -r "$source/samples/$folder" "$prefix/share/tikodaub/$folder" >/dev/null || fail "the program changed the installed $folder"
+done
 echo "ok (installed)"

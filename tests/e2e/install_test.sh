@@ -78,6 +78,8 @@ e2e_program=$!
 for _ in $(seq 150); do xdotool search --onlyvisible --name '^Tiko Daub$' >/dev/null 2>&1 && break; sleep 0.1; done
 main_window=$(xdotool search --name '^Tiko Daub$' 2>/dev/null | head -1 || true)
 [ -n "$main_window" ] || fail "the Exec line started no main window"
+# Docks tie the window to its menu entry (and icon) by its class.
+xdotool search --class "^$(sed -n 's/^StartupWMClass=//p' "$entry")\$" | grep -qx "$main_window" || fail "the window's class is not the entry's"
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
 sleep 0.5
 [ "$(screen_rgb 350 $stroke_y)" = "#000000" ] || fail "the drawing did not come back"

@@ -289,6 +289,9 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
   SDL_GetWindowSize(w, &width, &height);
   TRect r = rect.Intersected({0, 0, std::min(width / scale, backing.Width()), std::min(height / scale, backing.Height())});
   presenter->second->Present(backing, r);
+  // The strip a scaled window may have beyond its last whole blocks goes with the edge beside it.
+  if (scale > 1 && (r.Right == backing.Width() || r.Bottom == backing.Height()))
+    presenter->second->FillBeyond(backing, width, height);
 }
 
 void TSdlBackend::Flush() {

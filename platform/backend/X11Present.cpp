@@ -183,6 +183,18 @@ void TX11Presenter::Present(const TBitmap& backing, const TRect& rect) {
   else PutThroughConnection(backing, rect);
 }
 
+void TX11Presenter::FillBeyond(const TBitmap& backing, int windowWidth, int windowHeight) {
+  const int right = backing.Width() * FScale, bottom = backing.Height() * FScale;
+  if (windowWidth <= right && windowHeight <= bottom) return;
+  XSetForeground(FDisplay, FGc, 0);
+  if (windowWidth > right)
+    XFillRectangle(FDisplay, FWindow, FGc, right, 0, static_cast<unsigned>(windowWidth - right),
+                   static_cast<unsigned>(windowHeight));
+  if (windowHeight > bottom)
+    XFillRectangle(FDisplay, FWindow, FGc, 0, bottom, static_cast<unsigned>(std::min(windowWidth, right)),
+                   static_cast<unsigned>(windowHeight - bottom));
+}
+
 void TX11Presenter::Flush() { XFlush(FDisplay); }
 
 bool TX11Presenter::MakeSharedImage(const TBitmap& backing) {

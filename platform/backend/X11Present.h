@@ -30,9 +30,14 @@ class TX11Presenter {
   TTransport Transport() const { return FShm ? xtSharedMemory : xtConnection; }
 
   // Copies rect of backing (the window's client area, a pixel for each scale x scale block of
-  // the window) onto the window; rect lies within backing. The request waits in the connection's buffer until Flush (or until
-  // the buffer fills), so a round of rectangles goes to the server together.
+  // the window) onto the window; rect lies within backing. The request waits in the
+  // connection's buffer until Flush (or until the buffer fills), so a round of rectangles goes
+  // to the server together.
   void Present(const TBitmap& backing, const TRect& rect);
+  // Scaled, a window whose size is not a whole number of blocks has a strip at its right and
+  // bottom edges that no pixel of the backing covers: painted black, not left to show whatever
+  // the screen held.
+  void FillBeyond(const TBitmap& backing, int windowWidth, int windowHeight);
   void Flush();
 
  private:

@@ -161,6 +161,21 @@ TEST_P(X11ScaledPresentTest, ManyScaledPresentsRoundTheRingShowTheLatestPixels) 
     for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], Expected(backing, all, x, y)) << x << ", " << y;
 }
 
+// A window that is not a whole number of blocks: the strip beyond the last blocks is black.
+TEST_P(X11ScaledPresentTest, FillsTheStripNoBlockCoversWithBlack) {
+  TBitmap backing((kW - 1) / S(), (kH - 1) / S());
+  Pattern(backing, 77);
+  const TRect all = Bounds(0, 0, backing.Width(), backing.Height());
+  FPresenter->Present(backing, all);
+  FPresenter->FillBeyond(backing, kW, kH);
+  std::vector<unsigned long> shown = Shown();
+  for (int y = 0; y < kH; ++y)
+    for (int x = 0; x < kW; ++x) {
+      const bool covered = x < backing.Width() * S() && y < backing.Height() * S();
+      ASSERT_EQ(shown[y * kW + x], covered ? Expected(backing, {all}, x, y) : 0ul) << x << ", " << y;
+    }
+}
+
 std::string CaseName(const testing::TestParamInfo<TPresentCase>& p) {
   return std::string(p.param.SharedMemory ? "SharedMemory" : "Connection") +
          (p.param.Scale > 1 ? "Scale" + std::to_string(p.param.Scale) : "");

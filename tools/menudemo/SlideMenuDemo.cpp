@@ -110,9 +110,9 @@ class TDemoForm : public TForm {
       bool Pictures;
     };
     const TMenuRows menus[] = {
-        {"Colours", {"Colours | True | False | 0", "Red | True | False | 1", "Green | True | False | 2", "-",
+        {"Colours", {"Colours | True | False | 99", "Red | True | False | 1", "Green | True | False | 2", "-",
                      "Blue | True | True | 4", "Purple | False | False | 5"}, true},
-        {"Shapes", {"Shapes | True | False | 0", "Circle | True | False | 6", "Square | True | False | 7",
+        {"Shapes", {"Shapes | True | False | 99", "Circle | True | False | 6", "Square | True | False | 7",
                     "Line | True | False | 8", "Curve | True | False | 9", "-"}, true},
         {"Sounds", {"Sounds", "Drum", "Bell", "Whistle", "Trumpet|false", "Quiet"}, false},
     };

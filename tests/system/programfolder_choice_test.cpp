@@ -1,6 +1,8 @@
 #include "platform/system/ProgramFolderChoice.h"
 
 #include <gtest/gtest.h>
+#include <pwd.h>
+#include <unistd.h>
 
 #include <cstdlib>
 #include <filesystem>
@@ -152,5 +154,64 @@ TEST(ProgramFolderPlaces, InstalledContentLiesBesideTheBinFolder) {
   EXPECT_EQ(InstalledContentFolder("/opt/td/bin"), "/opt/td/share/tikodaub/");
   EXPECT_EQ(InstalledContentFolder(""), "");
 }
+
+}  // namespace
+
+namespace {
+
+// Sets or clears an environment variable for one scope, putting the old value back after.
+class TEnvironmentValue {
+ public:
+  TEnvironmentValue(const char* name, const char* value) : FName(name) {
+    const char* old = std::getenv(name);
+    FHad = old != nullptr;
+    if (FHad) FOld = old;
+    if (value)
+      ::setenv(name, value, 1);
+    else
+      ::unsetenv(name);
+  }
+  ~TEnvironmentValue() {
+    if (FHad)
+      ::setenv(FName, FOld.c_str(), 1);
+    else
+      ::unsetenv(FName);
+  }
+
+ private:
+  const char* FName;
+  bool FHad = false;
+  std::string FOld;
+};
+
+struct TEnvironmentCase {
+  const char* XdgDataHome;  // nullptr: unset
+  const char* Home;         // nullptr: unset
+  const char* ExpectedXdg;
+  const char* ExpectedHome;  // nullptr: the password database's home
+};
+
+class ProgramFolderEnvironment : public testing::TestWithParam<TEnvironmentCase> {};
+
+TEST_P(ProgramFolderEnvironment, ReadsTheUsersPlaces) {
+  const TEnvironmentCase& c = GetParam();
+  TEnvironmentValue xdg("XDG_DATA_HOME", c.XdgDataHome), home("HOME", c.Home);
+  const TProgramFolderPlaces places = CurrentProgramFolderPlaces();
+  EXPECT_EQ(places.XdgDataHome, c.ExpectedXdg);
+  if (c.ExpectedHome) {
+    EXPECT_EQ(places.Home, c.ExpectedHome);
+  } else {
+    const passwd* user = ::getpwuid(::getuid());
+    EXPECT_EQ(places.Home, user && user->pw_dir ? user->pw_dir : "");
+  }
+  EXPECT_TRUE(FileExists(places.ExecutableFolder + "test_system"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Variables, ProgramFolderEnvironment,
+                         testing::Values(TEnvironmentCase{"/data", "/home/kid", "/data", "/home/kid"},
+                                         TEnvironmentCase{nullptr, "/home/kid", "", "/home/kid"},
+                                         TEnvironmentCase{"", "/home/kid", "", "/home/kid"},
+                                         TEnvironmentCase{"/data", nullptr, "/data", nullptr},
+                                         TEnvironmentCase{nullptr, "", "", nullptr}));
 
 }  // namespace

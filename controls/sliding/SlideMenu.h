@@ -86,6 +86,7 @@ class TSlideMenu : public TSlideButtonBar {
   void DrawItem(TCanvas& canvas, int k, TSlideMenuItem& item);
   void DrawCheckMark(TCanvas& canvas, int y0);
   void DrawSeparator(TCanvas& canvas, int y0);
+  void DrawFrame(TCanvas& canvas, bool Pressed);
 
   TSlideMenuItems FItems;
   TCustomImageList* FImageList = nullptr;
@@ -94,4 +95,7 @@ class TSlideMenu : public TSlideButtonBar {
   int FClosedHeight = 0;
   int FBottomEdge = 0;
   int FTextLeft = 10;
+  // A hot frame is on the screen at ButtonRect (drawn HotPressed): a repaint puts it back, so
+  // that drawing beneath the open menu never takes it away.
+  bool FFrameShown = false;
 };

@@ -32,20 +32,25 @@ void TSlideMenu::DrawHotButton(bool Pressed) {
   if (!Tracking && !ButtonRect.IsEmpty()) {
     const int shift = Direction == slbToUp ? ButtonHeight : 0;
     canvas.CopyRect(ButtonRect, FBitmap.Canvas(), ButtonRect.Offsetted(0, shift));
+    FFrameShown = false;
   }
   if (HotIndex < 1 || HotIndex >= ButtonCount()) return;
   const int top = (Direction == slbToDown ? HotIndex : HotIndex - 1) * ButtonHeight;
   ButtonRect = {0, top, Width(), top + ButtonHeight + 1};
-  if (Selectable(HotIndex)) {
-    TRect frame{ButtonRect.Left + BtnOffSet, ButtonRect.Top + 1, ButtonRect.Right - BtnOffSet, ButtonRect.Bottom - 1};
-    if (Pressed)
-      Frame3D(canvas, frame, FShadowColor, FHighlightColor, 1);
-    else
-      Frame3D(canvas, frame, FHighlightColor, FShadowColor, 1);
-  }
+  if (Selectable(HotIndex)) DrawFrame(canvas, Pressed);
   if (HotIndex != LastHotIndex && OnButtonChange) OnButtonChange(this);
   LastHotIndex = HotIndex;
   HotPressed = Pressed;
+}
+
+// Raised or pressed, inset by BtnOffSet at the sides and by a line at the top and bottom.
+void TSlideMenu::DrawFrame(TCanvas& canvas, bool Pressed) {
+  TRect frame{ButtonRect.Left + BtnOffSet, ButtonRect.Top + 1, ButtonRect.Right - BtnOffSet, ButtonRect.Bottom - 1};
+  if (Pressed)
+    Frame3D(canvas, frame, FShadowColor, FHighlightColor, 1);
+  else
+    Frame3D(canvas, frame, FHighlightColor, FShadowColor, 1);
+  FFrameShown = true;
 }
 
 // The release does not go through the platform's own handling: OnMouseUp is not raised.

@@ -12,6 +12,7 @@ int EffectiveStep(int step, int whole) { return step >= 1 ? step : whole; }
 }  // namespace
 
 void TSlideMenu::SetMenuHeight(int height) {
+  FFrameShown = false;  // a moving menu shows no hot frame
   const int top = Direction == slbToUp ? FBottomEdge - height : Top();
   SetBounds(Left(), top, Width(), height);
 }

@@ -12,7 +12,12 @@ void TControlCanvas::Attach() {
   if (Surface() != &form->Backing() || Origin() != o) SetSurface(&form->Backing(), o);
   SetClipRect(FControl->FormRect().Offsetted(-o.X, -o.Y));
   if (!OnChange) OnChange = [this](const TRect& r) {
-    if (TForm* f = FControl->ParentForm()) f->NoteDrawn(r);
+    TForm* f = FControl->ParentForm();
+    if (!f) return;
+    // Drawing outside a paint event went straight into the backing: whatever lies above the
+    // control there is painted again before anything reaches the screen.
+    if (!FPainting) f->RepaintAbove(FControl, r);
+    f->NoteDrawn(r);
   };
 }
 

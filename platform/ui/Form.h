@@ -81,6 +81,9 @@ class TForm : public TCustomControl {
   bool HasPending() const { return !FDirty.empty() || !FDrawn.empty(); }
   // Paints r now (form coordinates): the form's face, then every child that meets it.
   void PaintArea(const TRect& r);
+  // Control has just drawn into r (form coordinates) outside a paint event: repaints there, in
+  // z-order, the controls stacked above it, so that drawing beneath never shows through them.
+  void RepaintAbove(const TControl* control, const TRect& r);
 
   // Input routed here by the application.
   void DispatchKeyDown(std::uint16_t& key, TShiftState shift);

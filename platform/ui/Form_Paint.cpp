@@ -30,6 +30,31 @@ void TForm::PaintArea(const TRect& r) {
   NoteDrawn(area);
 }
 
+void TForm::RepaintAbove(const TControl* control, const TRect& r) {
+  if (r.IsEmpty()) return;
+  // A windowed control's own children lie above it.
+  if (const auto* own = dynamic_cast<const TWinControl*>(control); own && own != this)
+    for (int i = 0; i < own->ControlCount(); ++i) {
+      TControl* child = own->Controls(i);
+      if (child->Visible() && !child->FormRect().Intersected(r).IsEmpty()) child->PaintControl(r);
+    }
+  // Level by level outwards: the later siblings of the control, then those of its parent, and so
+  // on; a nearer level lies beneath the later siblings of the levels around it.
+  for (const TControl* c = control; c && c != this; c = c->Parent()) {
+    const TWinControl* parent = c->Parent();
+    if (!parent) return;
+    bool above = false;
+    for (int i = 0; i < parent->ControlCount(); ++i) {
+      TControl* sibling = parent->Controls(i);
+      if (sibling == c) {
+        above = true;
+      } else if (above && sibling->Visible() && !sibling->FormRect().Intersected(r).IsEmpty()) {
+        sibling->PaintControl(r);
+      }
+    }
+  }
+}
+
 void TForm::PaintPending() {
   // Painting may invalidate again; a second round takes that, later ones wait for the next turn.
   for (int round = 0; round < 2 && !FDirty.empty(); ++round) {

@@ -198,8 +198,6 @@ TSdlBackend::~TSdlBackend() {
 
 TRect TSdlBackend::ScreenRect() { return FImpl->Scale.ToLogical(PhysicalScreen()); }
 
-int TSdlBackend::Scale() const { return FImpl->Scale.Factor; }
-
 // ---- windows ----
 
 TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {

@@ -15,9 +15,6 @@ class TSdlBackend : public TBackend {
   TSdlBackend();
   ~TSdlBackend() override;
 
-  // Physical pixels for each logical pixel, along each axis; fixed when the backend starts.
-  int Scale() const;
-
   TRect ScreenRect() override;
   TWindowId CreateWindow(const TWindowParams& params) override;
   void DestroyWindow(TWindowId window) override;

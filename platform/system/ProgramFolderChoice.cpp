@@ -42,10 +42,13 @@ bool HoldsPictureFolders(const std::string& folder) {
   return false;
 }
 
-// The data folder with an "Images" folder in it; false when it cannot be had.
+// The data folder with an "Images" folder in it; false when it cannot be had. A new data folder
+// is the user's alone (mode 0700), as the base directory rules ask; an existing one keeps its mode.
 bool MakeDataFolder(const std::string& folder) {
+  const bool existed = DirectoryExists(folder);
   std::error_code error;
   fs::create_directories(folder + "Images", error);
+  if (!existed && DirectoryExists(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   return DirectoryExists(folder);
 }
 

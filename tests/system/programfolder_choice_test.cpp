@@ -100,6 +100,8 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
   EXPECT_EQ(DirectoryExists(expected + "Images"), userData || c.Exe == TExe::WithImages);
   if (userData) {
     EXPECT_TRUE(fs::is_empty(expected + "Images"));
+    // The child's pictures are the user's alone.
+    EXPECT_EQ(fs::status(expected).permissions() & (fs::perms::group_all | fs::perms::others_all), fs::perms::none);
     EXPECT_EQ(FileExists(expected + "Clips/sun.png"), c.Installed);
     EXPECT_EQ(FileExists(expected + "Bmps/Page1/House.bmp"), c.Installed);
   }
@@ -141,8 +143,10 @@ TEST_F(ProgramFolderChoiceTest, AnExistingDataFolderKeepsTheUsersPictures) {
   Root.Write("home/.local/share/tikodaub/Images/Image1.bmp", "slot");
   Root.Write("home/.local/share/tikodaub/Clips/sun.png", "the user's own sun");
 
+  fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   TProgramFolderPlaces places{Root / "prefix/bin/", "", Root / "home"};
   ASSERT_EQ(ChooseProgramFolder(places), data);
+  EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Picture.bmp"), "drawing");
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Images/Image1.bmp"), "slot");
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Clips/sun.png"), "the user's own sun");

@@ -23,8 +23,8 @@ std::string UserDataFolder(const TProgramFolderPlaces& places);
 
 // The program folder, with a trailing '/':
 // - the executable's folder when it holds "Images", "Clips" or "Bmps" (a portable copy);
-// - otherwise the user's data folder, created when missing (mode 0700), given an "Images" folder when it
-//   has none, and seeded with the installed samples (see SeedProgramFolder);
+// - otherwise the user's data folder, created when missing (mode 0700), given an "Images"
+//   folder when it has none, and seeded with the installed samples (see SeedProgramFolder);
 // - when the data folder cannot be made (no home, a home that cannot be written), a new folder
 //   for this run under the temporary folder ($TMPDIR or /tmp), holding "Images" and links to the
 //   installed "Clips" and "Bmps": the child paints and finds the pictures, though nothing is

@@ -177,3 +177,24 @@ TEST_F(TManagerTest, KeyboardModeIgnoresTheMenusMouseButtons) {
   EXPECT_TRUE(Log.empty());
   EXPECT_TRUE(Man->KeyboardMode());
 }
+
+TEST_F(TManagerTest, MenuWhoseRowsAreAllDisabledSkipsOneRowPerKey) {
+  TStringList lines;
+  for (const char* line : {"Edit", "Cut|false", "Copy|false", "Paste|false", "Undo|false"}) lines.Add(line);
+  Menus[1]->SetItems(lines);
+  struct TStep {
+    std::uint16_t Key;
+    int Row;
+  };
+  HotKey(R);
+  HotKey(R);
+  EXPECT_EQ(Menus[1]->HotIndex, 0);
+  const TStep steps[] = {{D, 2}, {D, 4}, {D, 4}, {U, 2}, {U, 0}, {U, 0}};
+  for (const TStep& s : steps) {
+    HotKey(s.Key);
+    EXPECT_EQ(Menus[1]->HotIndex, s.Row);
+  }
+  EXPECT_EQ(Focused(), 1);
+  HotKey(Enter);
+  EXPECT_EQ(Log.back(), "click 1 0") << "row 0 chosen by keyboard even so";
+}

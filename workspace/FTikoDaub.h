@@ -24,11 +24,12 @@
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
+#include "platform/ui/CustomImageList.h"
 #include "platform/ui/Form.h"
 
 class TBitmap;
 class TPicture;
-class TImageList;
+class TSlideMenu;
 class TSpeedButton;
 class TPaintBox;
 class TPatternPanel;
@@ -82,7 +83,8 @@ class TFormTikoDaub : public TForm {
   TPaintBox* PaintBoxColors = nullptr;
   TPatternPanel* PanelBottom = nullptr;
   TPatternHolder* PatternHolder = nullptr;
-  std::unique_ptr<TImageList> ImageListPict;
+  TCustomImageList* ImageListPict = nullptr;
+  TSlideMenu* SlideMenuPict = nullptr;  // the picture gallery, top right
   TStringHolder* SHClips = nullptr;
   TStringHolder* SHClipsAux = nullptr;
   TStringHolder* SHBmps = nullptr;
@@ -203,12 +205,15 @@ class TFormTikoDaub : public TForm {
   TPoint FGesturePoint;
 
   void CreateDesign();
+  void CreateSlideMenuPict();
   // ---- gallery helpers ----
   // Opens a slot picture as the drawing, keeping the drawing that was on screen as the undo
   // copy; false, with nothing changed, when the file is missing or does not load.
   bool OpenSlotDrawing(const std::string& Name);
-  // CurrentSlot := Slot.
+  // CurrentSlot := Slot, with the menu's check mark on that slot's row and on no other.
   void MarkCurrentSlot(int Slot);
+  // Has the menu show changed thumbnails and marks.
+  void ShowGalleryChanges();
   void WireControlEvents();
   void UpdateToggles();
   // The three canvases pens and brushes are set on, in their order.

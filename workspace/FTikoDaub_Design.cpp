@@ -8,7 +8,7 @@
 #include "controls/decor/PatternPanel.h"
 #include "controls/decor/PatternTiles.h"
 #include "pictures/Stringhl.h"
-#include "platform/graphics/ImageList.h"
+#include "platform/ui/CustomImageList.h"
 #include "platform/graphics/Picture.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
@@ -221,12 +221,16 @@ void TFormTikoDaub::CreateDesign() {
   PaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
 
   // Picture-menu images: the menu's head, its two commands, and five blank slot thumbnails.
-  ImageListPict = std::make_unique<TImageList>(68, 54);
+  ImageListPict = new TCustomImageList(this, 68, 54);
+  ImageListPict->Name = "ImageListPict";
   ImageListPict->AllocBy = 8;
   AddMenuImage(*ImageListPict, "MENU_FLOPPY");
   AddMenuImage(*ImageListPict, "MENU_STORE");
   AddMenuImage(*ImageListPict, "MENU_NEW");
   for (int slot = 1; slot <= 5; ++slot) AddBlankImage(*ImageListPict);
+
+  // The gallery is made last of the controls, so that it lies above the panels it opens over.
+  CreateSlideMenuPict();
 
   SHClips = NewStringHolder(this, "SHClips");
   SHClipsAux = NewStringHolder(this, "SHClipsAux");

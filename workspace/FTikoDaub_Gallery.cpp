@@ -7,7 +7,9 @@
 // shift of the slot files that cannot complete is undone before anything is written.
 #include <exception>
 
-#include "platform/graphics/ImageList.h"
+#include "controls/sliding/SlideMenu.h"
+#include "platform/system/StringList.h"
+#include "platform/ui/CustomImageList.h"
 #include "platform/system/Files.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
@@ -27,7 +29,45 @@ constexpr int FirstSlotRow = 3;
 // The image of ImageListPict (and the menu row) that shows slot n.
 int SlotImageIndex(int slot) { return slot + 2; }
 
+// The menu's rows as item lines: no captions, all enabled, row k showing picture k, slot 1's row
+// marked. Rows 8 and 9 lie beyond the rows shown.
+TStringList GalleryItemLines() {
+  TStringList lines;
+  for (int k = 0; k < 10; ++k)
+    lines.Add(std::string(" | True | ") + (k == SlotImageIndex(1) ? "True" : "False") + " | " + std::to_string(k));
+  return lines;
+}
+
 }  // namespace
+
+void TFormTikoDaub::CreateSlideMenuPict() {
+  auto* menu = new TSlideMenu(this);
+  SlideMenuPict = menu;
+  menu->Name = "SlideMenuPict";
+  menu->SetParent(this);
+  // Closed it shows the face row only; every row is as high as the closed menu.
+  menu->SetBounds(700, 26, 92, 58);
+  menu->SetAnchors(akTop | akRight);
+  menu->SetButtonCount(8);  // the face, the two commands, the five slots
+  menu->BtnOffSet = 1;
+  menu->Direction = slbToDown;
+  menu->StepIn = 40;
+  menu->StepOut = 80;
+  menu->SetInterval(50);
+  menu->CloseOnClick = false;  // the child sees the gallery change under the pointer
+  menu->AutoSize = false;
+  menu->CheckRect = true;  // the current slot's thumbnail is framed in red
+  menu->SetImageList(ImageListPict);
+  menu->SetTextTransparent(true);
+  menu->SetPatternHolder(PatternHolder);
+  menu->SetBevelWidth(1);
+  menu->SetColor(clBtnFace);
+  TStringList hints;
+  for (int k = 0; k < 11; ++k) hints.Add("");
+  menu->SetHints(hints);
+  menu->SetItems(GalleryItemLines());
+  menu->OnButtonClick = [this](TObject* sender, int index) { SlideMenuPictButtonClick(sender, index); };
+}
 
 void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
   if (BtnIndex == StoreRow)
@@ -45,6 +85,7 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
   if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
   MakeSlotThumbnail(*TargetBitmap, *ThumbBitmap);
   ImageListPict->Replace(SlotImageIndex(CurrentSlot), *ThumbBitmap);
+  ShowGalleryChanges();
 }
 
 void TFormTikoDaub::StoreAsNewPicture() {
@@ -63,6 +104,7 @@ void TFormTikoDaub::StoreAsNewPicture() {
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
   ImageListPict->Insert(SlotImageIndex(1), *ThumbBitmap);
   ImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
+  ShowGalleryChanges();
 }
 
 void TFormTikoDaub::OpenSlot(int Slot) {
@@ -70,6 +112,7 @@ void TFormTikoDaub::OpenSlot(int Slot) {
   // A slot without a readable picture leaves the drawing as it is; it is still the slot that a
   // following store writes into.
   OpenSlotDrawing(SlotPictureName(Slot));
+  ShowGalleryChanges();
 }
 
 bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
@@ -90,4 +133,13 @@ bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
   return true;
 }
 
-void TFormTikoDaub::MarkCurrentSlot(int Slot) { CurrentSlot = Slot; }
+void TFormTikoDaub::MarkCurrentSlot(int Slot) {
+  // Every slot row is unmarked, not only the one of the slot that was current, so that the mark
+  // and CurrentSlot agree whatever happened before.
+  for (int slot = 1; slot <= SlotCount; ++slot)
+    if (TSlideMenuItem* item = SlideMenuPict->FindItem(std::int32_t{SlotImageIndex(slot)})) item->Checked = false;
+  CurrentSlot = Slot;
+  if (TSlideMenuItem* item = SlideMenuPict->FindItem(std::int32_t{SlotImageIndex(Slot)})) item->Checked = true;
+}
+
+void TFormTikoDaub::ShowGalleryChanges() { SlideMenuPict->UpdateItems(); }

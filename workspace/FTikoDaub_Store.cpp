@@ -78,6 +78,7 @@ void TFormTikoDaub::LoadSlotThumbnails() {
     } catch (const std::exception&) {
     }
   }
+  ShowGalleryChanges();
 }
 
 void TFormTikoDaub::SaveSlotThumbnails() {

@@ -196,7 +196,7 @@ TEST_F(TGalleryCommandsTest, RowsWithoutACommandChangeNothing) {
   const std::vector<TColor> drawing = DrawingPixels();
   for (int row : {0, -1, -3, 8, 9, 10, 100}) {
     SCOPED_TRACE(row);
-    Choose(row);
+    Handle(row);
     EXPECT_EQ(FormTikoDaub->CurrentSlot, 2);
     EXPECT_EQ(SlotFileColours(), slots);
     EXPECT_EQ(ThumbColours(), slots);

@@ -87,3 +87,49 @@ std::vector<TColor> TGalleryTest::FillAllSlots() {
   }
   return bySlot;
 }
+
+void TGalleryTest::Elapse(int ms) {
+  for (int i = 0; i < ms; ++i) {
+    Backend().AdvanceTime(1);
+    Pump();
+  }
+}
+
+void TGalleryTest::OpenGallery() {
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  MouseMoveTo(menu, menu->Width() / 2, 10);
+  for (int i = 0; i < 20 && menu->Height() < menu->Bitmap().Height(); ++i) Elapse(menu->Interval());
+  ASSERT_EQ(menu->Height(), menu->Bitmap().Height());
+}
+
+void TGalleryTest::CloseGallery() {
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  MouseMoveTo(Area(), 200, 200);
+  for (int i = 0; i < 20 && menu->TimerRunning(); ++i) Elapse(menu->Interval());
+  ASSERT_EQ(menu->Height(), 58);
+}
+
+void TGalleryTest::PressRow(int row) {
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  const int x = menu->Width() / 2, y = row * 58 + 29;
+  MouseMoveTo(menu, x, y);
+  MouseDownAt(menu, x, y);
+  MouseUpAt(menu, x, y);
+}
+
+void TGalleryTest::Handle(int index) {
+  FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict, index);
+  Pump();
+}
+
+TColor TGalleryTest::MenuShows(int x, int y) const { return ShownAt(FormTikoDaub->SlideMenuPict, x, y); }
+
+bool TGalleryTest::RowFramed(int row) const {
+  // The frame's 2-pixel pen runs along the picture's edge, (10, y + 2) to (78, y + 56).
+  const int y0 = row * 58;
+  for (TPoint p : {TPoint{10, y0 + 30}, TPoint{77, y0 + 30}, TPoint{40, y0 + 2}, TPoint{40, y0 + 55}})
+    if (MenuShows(p.X, p.Y) != clRed) return false;
+  return true;
+}
+
+TColor TGalleryTest::RowPictureColour(int row) const { return MenuShows(10 + 34, row * 58 + 2 + 27); }

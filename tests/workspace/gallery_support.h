@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "controls/sliding/SlideMenu.h"
 #include "tests/workspace/paint_support.h"
 
 class TGalleryTest : public TPaintTest {
@@ -33,12 +34,31 @@ class TGalleryTest : public TPaintTest {
   // 1 holds the last of them. Returns the colours by slot.
   std::vector<TColor> FillAllSlots();
 
-  // Carries out one choice of the picture menu, by its row.
+  // ---- the picture menu, driven with the mouse ----
+  // Lets the virtual clock run ms milliseconds, handling what falls due.
+  void Elapse(int ms);
+  // The pointer onto the closed menu's face, then ticks until the menu is fully open.
+  void OpenGallery();
+  // The pointer onto the drawing area, then ticks until the menu is closed again.
+  void CloseGallery();
+  // On the open menu: the pointer onto a row, the left button pressed and released there.
+  void PressRow(int row);
+  // One choice of the picture menu as a child makes it: open the menu, click the row, leave.
   void Choose(int row) {
-    FormTikoDaub->SlideMenuPictButtonClick(nullptr, row);
-    Pump();
+    OpenGallery();
+    PressRow(row);
+    CloseGallery();
   }
   using TPaintTest::Choose;
+  // The window's handler called with any index, as no mouse can produce it.
+  void Handle(int index);
+
+  // What the screen shows at a point of the menu (menu coordinates).
+  TColor MenuShows(int x, int y) const;
+  // The open menu's row of a slot shows the red check frame round its picture.
+  bool RowFramed(int row) const;
+  // The colour the open menu shows in the middle of a slot row's picture.
+  TColor RowPictureColour(int row) const;
 
   static constexpr int StoreRow = 1;
   static constexpr int StoreAsNewRow = 2;

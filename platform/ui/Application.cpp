@@ -63,8 +63,19 @@ void TApplication::Shutdown() {
 // ---- the loop ----
 
 void TApplication::Run() {
-  if (FMainForm && !FTerminated) FMainForm->Show();
+  if (FMainForm && !FTerminated) ShowMainForm();
   while (!FTerminated) HandleMessage();
+}
+
+// An error from the main form's show handlers is reported like any handler's, and the program
+// goes on with the form as far as it came.
+void TApplication::ShowMainForm() {
+  try {
+    FMainForm->Show();
+  } catch (...) {
+    HandleException(FMainForm);
+    if (FMainForm && FMainForm->Visible()) ActivateForm(FMainForm);
+  }
 }
 
 void TApplication::Terminate() {

@@ -91,6 +91,7 @@ class TApplication : public TComponent {
 
  private:
   void Dispatch(const TBackendEvent& e);
+  void ShowMainForm();
   void DispatchMouse(TForm* form, const TBackendEvent& e);
   void DispatchKey(TForm* form, const TBackendEvent& e);
   void SetHover(TControl* control);

@@ -2,7 +2,7 @@
 // tile, the chooser's bevel and border layout), three-dimensional labels as the title strip and
 // the splash use them, every button picture of the program on a speed button, and every tool
 // cursor enlarged with its hot spot marked. Esc closes it. "showcase --bars" shows the slide
-// button bars instead.
+// button bars instead, "showcase --menus" the slide menus.
 #include <algorithm>
 #include <memory>
 #include <string>
@@ -23,6 +23,7 @@
 #include "resources/CursorArt.h"
 #include "resources/Resources.h"
 #include "tools/showcase/SlideBarsPage.h"
+#include "tools/showcase/SlideMenusPage.h"
 
 namespace {
 
@@ -247,6 +248,7 @@ class TShowcaseForm : public TForm {
 
 int main(int argc, char** argv) {
   if (argc > 1 && std::string_view(argv[1]) == "--bars") return RunSlideBarsPage();
+  if (argc > 1 && std::string_view(argv[1]) == "--menus") return RunSlideMenusPage();
   Application->Initialize();
   Application->Title = "Decorative controls";
   TShowcaseForm* form = nullptr;

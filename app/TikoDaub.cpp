@@ -4,9 +4,13 @@
 #include <signal.h>
 
 #include <atomic>
+#include <csignal>
+#include <exception>
+#include <iostream>
 #include <memory>
 #include <thread>
 
+#include "app/OnePerFolder.h"
 #include "pictures/FSplit.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/system/ProgramFolder.h"
@@ -16,7 +20,8 @@
 
 namespace {
 
-// The system ends the program (SIGTERM or SIGHUP at log-out or shut-down) the way Shift+Esc does:
+// The system or the user ends the program (SIGTERM or SIGHUP at log-out or shut-down, SIGINT or
+// SIGQUIT from a terminal) the way Shift+Esc does:
 // the main window closes on the user-interface thread and saves the drawing. The signals are
 // blocked in every thread and taken by one waiting thread, so no handler runs inside the loop.
 class TEndSignals {
@@ -26,6 +31,8 @@ class TEndSignals {
     sigemptyset(&FSet);
     sigaddset(&FSet, SIGTERM);
     sigaddset(&FSet, SIGHUP);
+    sigaddset(&FSet, SIGINT);
+    sigaddset(&FSet, SIGQUIT);
     pthread_sigmask(SIG_BLOCK, &FSet, nullptr);
   }
 
@@ -81,12 +88,22 @@ void KeepDrawingIfDisplayLost() {
 }  // namespace
 
 int main() {
+  // A write to a closed pipe or socket fails with an error instead of ending the program.
+  std::signal(SIGPIPE, SIG_IGN);
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
   SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces()));
+  if (!TakeProgramFolder()) return 0;
+  RemoveStaleSaves();
   // The platform's windows need the window system from the first one on, the splash included.
-  Application->Initialize(std::make_unique<TSdlBackend>());
+  try {
+    Application->Initialize(std::make_unique<TSdlBackend>());
+  } catch (const std::exception& error) {
+    std::cerr << "Tiko Daub: no display could be opened (" << error.what() << ")\n";
+    return 1;
+  }
   endSignals.StartWaiting();
+  std::unique_ptr<TFolderHolderLine> laterStarts = AnswerLaterStarts();
 
   FormSplit = new TFormSplit(nullptr);
   FormSplit->Show();
@@ -97,6 +114,7 @@ int main() {
   KeepDrawingIfDisplayLost();
   Application->Run();
   GDrawingShown = false;  // closed and saved; the forms go next
+  laterStarts.reset();  // its calls post to the application
   Application->Shutdown();
   return 0;
 }

@@ -5,11 +5,14 @@
 #include "controls/decor/PatternPanel.h"
 #include "pictures/FSplit.h"
 #include "platform/graphics/ImageList.h"
+#include "pictures/Util.h"
 #include "platform/graphics/Picture.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "workspace/ToolCursors.h"
+#include "workspace/AutoSave.h"
 
 TFormTikoDaub* FormTikoDaub = nullptr;
 
@@ -53,6 +56,11 @@ void TFormTikoDaub::FormCreate(TObject*) {
   UndoBitmap->SetSize(width, height);
   TargetBitmap = DrawBitmap.get();
 
+  AutoSave = std::make_unique<TAutoSave>(*DrawBitmap, [this] {
+    KeepUnreadablePicture(WorkingPictureName);
+    return JoinPath(ProgramFolder(), WorkingPictureName);
+  });
+
   RainbowTarget = RandomColor();
   RainbowColor = RandomColor();
   CurrentSlot = 1;
@@ -69,16 +77,19 @@ void TFormTikoDaub::FormShow(TObject*) {
   PenCursor = tcPen2;
   SprayCursor = tcPen2;
   PaintBox->SetCursor(tcPen2);
-  LoadDrawing("Picture.bmp");
+  LoadDrawing(WorkingPictureName);
   if (FormSplit) FormSplit->Timer->SetEnabled(true);
 }
 
 void TFormTikoDaub::FormClose(TObject*, TCloseAction&) {
-  SaveDrawing("Picture.bmp");
+  // The close writes the latest drawing itself; no background save may follow it.
+  if (AutoSave) AutoSave->Stop();
+  SaveDrawing(WorkingPictureName);
   SaveSlotThumbnails();
 }
 
 void TFormTikoDaub::FormDestroy(TObject*) {
+  AutoSave.reset();  // before the drawing it reads
   CurvePoints.reset();
   LoadPicture.reset();
   ThumbBitmap.reset();

@@ -15,10 +15,12 @@
 //   FTikoDaub_Undo.cpp      undo and clear
 //   FTikoDaub_Store.cpp     the picture files beside the program and the slot thumbnails
 //   FTikoDaub_Gallery.cpp   the picture gallery: the commands of the picture-slot menu
+//   FTikoDaub_Keep.cpp      never losing a drawing: saving in the background, unreadable pictures kept
 #include <array>
 #include <functional>
 #include <memory>
 #include <optional>
+#include <set>
 #include <span>
 #include <string>
 #include <vector>
@@ -36,6 +38,7 @@ class TPatternPanel;
 class TPatternHolder;
 class TLabel3D;
 class TStringHolder;
+class TAutoSave;
 
 // A curve control point as the curve list holds it: 16-bit signed coordinates.
 struct TSmallPoint {
@@ -195,6 +198,21 @@ class TFormTikoDaub : public TForm {
   void StoreAsNewPicture();
   void OpenSlot(int Slot);
 
+  // ---- never losing a drawing ----
+  // The working picture, read at start and written at close and in the background.
+  static constexpr const char* WorkingPictureName = "Picture.bmp";
+  // Saves the working picture in the background while the child draws.
+  std::unique_ptr<TAutoSave> AutoSave;
+  // The drawing changes (a gesture goes on) / a gesture or command that changed it is over.
+  void DrawingChanging();
+  void DrawingChanged();
+  // Remembers that the picture file Name exists but could not be loaded.
+  void NoteUnreadablePicture(const std::string& Name);
+  // Before the first save over a picture that could not be loaded, moves it aside as Name +
+  // UnreadableSuffix (replacing an older such copy), so that no drawing is ever wiped out.
+  void KeepUnreadablePicture(const std::string& Name);
+  static constexpr const char* UnreadableSuffix = ".unreadable";
+
   // ---- clip art and backgrounds ----
   void BtnClipsClick(TObject* Sender);
 
@@ -204,6 +222,7 @@ class TFormTikoDaub : public TForm {
   std::optional<TMouseButton> FGestureButton;
   TPoint FGesturePoint;
 
+  std::set<std::string> FUnreadablePictures;
   void CreateDesign();
   void CreateSlideMenuPict();
   // ---- gallery helpers ----

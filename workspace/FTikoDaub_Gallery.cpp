@@ -122,6 +122,8 @@ bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
   try {
     opened.LoadFromFile(path);
   } catch (const std::exception&) {
+    // Kept aside before a store writes over it.
+    NoteUnreadablePicture(Name);
     return false;
   }
   // The drawing that was on screen becomes the undo copy, so one undo brings it back and a
@@ -130,6 +132,7 @@ bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
   UndoBitmap->Exchange(*DrawBitmap);
   DrawBitmap->Exchange(opened);
   PaintBox->Invalidate();
+  DrawingChanged();
   return true;
 }
 

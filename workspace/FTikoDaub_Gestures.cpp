@@ -15,6 +15,7 @@ void TFormTikoDaub::SaveUndo() { UndoBitmap->Assign(*DrawBitmap); }
 void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState Shift, int X, int Y) {
   if (!BeginGesture(Button, Shift, X, Y)) return;
   const TTool& tool = CurrentTool();
+  DrawingChanging();
   SaveUndo();
   CurvePoints->clear();
   LastPoint = {X, Y};
@@ -29,6 +30,7 @@ void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState
 void TFormTikoDaub::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
   if (FGestureButton) FGesturePoint = {X, Y};
   if (Stroking) {
+    DrawingChanging();
     (this->*CurrentTool().Move)(X, Y);
     LastPoint = {X, Y};
   } else if (Shaping) {
@@ -48,6 +50,7 @@ void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton Button, TShiftState, 
   if (tool.Release) (this->*tool.Release)(X, Y);
   if (RightButton && tool.RestoresColours) SetColors(CurrentColor);
   LastPoint = {-1, -1};
+  DrawingChanged();
 }
 
 bool TFormTikoDaub::BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y) {

@@ -8,6 +8,7 @@
 #include "platform/system/Files.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
+#include "workspace/AutoSave.h"
 #include "workspace/FTikoDaub.h"
 #include "workspace/PictureRules.h"
 
@@ -21,6 +22,9 @@ int ThumbImageIndex(int slot) { return slot + 2; }
 }  // namespace
 
 bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
+  // A background save of the same file must not land after this one.
+  if (AutoSave) AutoSave->WaitIdle();
+  KeepUnreadablePicture(Name);
   try {
     // Written atomically: a failed save leaves the previous file whole.
     DrawBitmap->SaveToFile(InProgramFolder(Name));
@@ -39,8 +43,14 @@ void TFormTikoDaub::LoadDrawing(const std::string& Name) {
     UndoBitmap->LoadFromFile(path);
     DrawBitmap->Assign(*UndoBitmap);
     PaintBox->Invalidate();
+    FUnreadablePictures.erase(Name);
   } catch (const std::exception&) {
+    NoteUnreadablePicture(Name);
+    return;
   }
+  // A picture chosen while drawing is kept like a gesture; the working picture read at start
+  // is what the file already holds.
+  if (Name != WorkingPictureName) DrawingChanged();
 }
 
 bool TFormTikoDaub::ShiftSlotFiles() {
@@ -73,7 +83,7 @@ void TFormTikoDaub::LoadSlotThumbnails() {
     const std::string path = InProgramFolder(SlotThumbName(slot));
     if (!FileExists(path)) continue;
     try {
-      ThumbBitmap->LoadFromFile(path);
+      ThumbBitmap->LoadFromFile(path, kMaxThumbnailPixels);
       ImageListPict->Replace(ThumbImageIndex(slot), *ThumbBitmap);
     } catch (const std::exception&) {
     }

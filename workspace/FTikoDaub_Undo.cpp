@@ -11,7 +11,10 @@ void TFormTikoDaub::SwapUndo() {
   PaintBox->Canvas().CopyRect(whole, DrawBitmap->Canvas(), whole);
 }
 
-void TFormTikoDaub::BtnUndoClick(TObject*) { SwapUndo(); }
+void TFormTikoDaub::BtnUndoClick(TObject*) {
+  SwapUndo();
+  DrawingChanged();
+}
 
 void TFormTikoDaub::ClearDrawing() {
   TCanvas& canvas = TargetBitmap->Canvas();
@@ -24,4 +27,7 @@ void TFormTikoDaub::ClearDrawing() {
   canvas.Brush.Color = CurrentColor;
 }
 
-void TFormTikoDaub::BtnClearClick(TObject*) { ClearDrawing(); }
+void TFormTikoDaub::BtnClearClick(TObject*) {
+  ClearDrawing();
+  DrawingChanged();
+}

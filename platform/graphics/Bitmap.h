@@ -1,6 +1,7 @@
 #pragma once
 // A picture in memory: Width x Height pixels of 32 bits (TPixel, 0xAARRGGBB), rows top-down with
 // no padding. Every bitmap owns a canvas that draws into it.
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -11,6 +12,12 @@
 #include "platform/graphics/PixelStorage.h"
 
 class TCanvas;
+
+// The largest picture read from a file: the drawing of any real screen, 8K ones included, with
+// room to spare (8192 x 4608, 151 MB in memory). Larger claims are damaged or hostile files.
+inline constexpr std::uint64_t kMaxPicturePixels = 8192ull * 4608;
+// The largest thumbnail read from a file; the program writes them at 68 x 54.
+inline constexpr std::uint64_t kMaxThumbnailPixels = 1024ull * 1024;
 
 // Only a bitmap with a colour table (pf1bit, pf4bit, pf8bit) behaves differently: pixels written
 // through its canvas take the nearest colour of Palette. Storage stays 32-bit.
@@ -55,10 +62,11 @@ class TBitmap {
   // onto a canvas leaves what lies under its transparent parts.
   bool AlphaChannel = false;
 
-  // BMP files. Loading takes the file's size and raises EGraphicError on any failure; saving
-  // writes an uncompressed 24-bit file atomically (the previous file survives a failed save).
-  void LoadFromFile(const std::string& path);
-  void LoadFromMemory(std::string_view bytes);
+  // BMP files. Loading takes the file's size and raises EGraphicError on any failure, a picture
+  // of more than maxPixels pixels included (refused before it takes memory); saving writes an
+  // uncompressed 24-bit file atomically (the previous file survives a failed save).
+  void LoadFromFile(const std::string& path, std::uint64_t maxPixels = kMaxPicturePixels);
+  void LoadFromMemory(std::string_view bytes, std::uint64_t maxPixels = kMaxPicturePixels);
   void SaveToFile(const std::string& path) const;
 
  private:

@@ -16,9 +16,6 @@
 
 namespace {
 
-// Larger than any BMP the reader accepts (16384 x 16384 at 32 bits plus headers and palette).
-constexpr std::uint64_t kMaxBmpFileSize = 16384ull * 16384 * 4 + 4096;
-
 [[noreturn]] void Fail(const std::string& what, const std::string& path) {
   throw EGraphicError(what + " " + path + ": " + std::strerror(errno));
 }
@@ -42,13 +39,13 @@ struct TFileContent {
   std::size_t Size = 0;
 };
 
-TFileContent ReadWholeFile(const std::string& path) {
+TFileContent ReadWholeFile(const std::string& path, std::uint64_t maxSize) {
   const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) Fail("cannot open", path);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) Fail("cannot read", path);
   if (!S_ISREG(info.st_mode)) throw EGraphicError("not a file: " + path);
-  if (static_cast<std::uint64_t>(info.st_size) > kMaxBmpFileSize) throw EGraphicError("file too large for a BMP: " + path);
+  if (static_cast<std::uint64_t>(info.st_size) > maxSize) throw EGraphicError("file too large for a BMP: " + path);
 
   TFileContent content;
   content.Size = static_cast<std::size_t>(info.st_size);
@@ -67,13 +64,13 @@ TFileContent ReadWholeFile(const std::string& path) {
 
 }  // namespace
 
-void TBitmap::LoadFromFile(const std::string& path) {
-  const TFileContent content = ReadWholeFile(path);
-  DecodeBmp({content.Bytes.get(), content.Size}, *this);
+void TBitmap::LoadFromFile(const std::string& path, std::uint64_t maxPixels) {
+  const TFileContent content = ReadWholeFile(path, MaxBmpFileSize(maxPixels));
+  DecodeBmp({content.Bytes.get(), content.Size}, *this, maxPixels);
 }
 
-void TBitmap::LoadFromMemory(std::string_view bytes) {
-  DecodeBmp({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, *this);
+void TBitmap::LoadFromMemory(std::string_view bytes, std::uint64_t maxPixels) {
+  DecodeBmp({reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size()}, *this, maxPixels);
 }
 
 void TBitmap::SaveToFile(const std::string& path) const {

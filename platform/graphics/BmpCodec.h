@@ -3,6 +3,7 @@
 // fields, RLE4 and RLE8, bottom-up and top-down rows, and every header version from the 12-byte
 // core header to the 124-byte fifth version. The writer makes uncompressed 24-bit files.
 #include <cstddef>
+#include <cstdint>
 #include <functional>
 #include <span>
 #include <vector>
@@ -13,9 +14,14 @@
 inline constexpr int kMaxBmpDimension = 16384;
 
 // Replaces bitmap's picture (size, pixels, format, palette, alpha flag) by the file's. Malformed
-// input raises EGraphicError and leaves bitmap as it was; nothing is read outside bytes, and no
-// more memory is taken than a valid file of the claimed size needs.
-void DecodeBmp(std::span<const unsigned char> bytes, TBitmap& bitmap);
+// input, and a picture of more than maxPixels pixels (kMaxPicturePixels unless told), raise
+// EGraphicError and leave bitmap as it was; nothing is read outside bytes, and no more memory is
+// taken than a valid file of the claimed size needs. Size is checked before any pixel memory.
+void DecodeBmp(std::span<const unsigned char> bytes, TBitmap& bitmap, std::uint64_t maxPixels = kMaxPicturePixels);
+
+// The largest BMP file that can hold a picture of maxPixels pixels: larger files are refused
+// before they are read.
+std::uint64_t MaxBmpFileSize(std::uint64_t maxPixels);
 
 // Receives the file in blocks of many rows; returns false when it could not take them.
 using TBmpSink = std::function<bool(const unsigned char* data, std::size_t size)>;

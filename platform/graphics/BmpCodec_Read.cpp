@@ -86,11 +86,14 @@ bool IsKnownHeaderSize(std::uint32_t size) {
          size == 108 || size == 124;
 }
 
-void ReadDimensions(std::int64_t width, std::int64_t height, TBmpLayout& layout) {
+void ReadDimensions(std::int64_t width, std::int64_t height, std::uint64_t maxPixels, TBmpLayout& layout) {
   if (width <= 0 || width > kMaxBmpDimension) Bad("width out of range");
   layout.TopDown = height < 0;
   if (height < 0) height = -height;  // 64-bit, so even INT_MIN turns positive
   if (height == 0 || height > kMaxBmpDimension) Bad("height out of range");
+  // A small compressed file can claim a huge picture; such claims are refused here, before the
+  // picture takes memory or time.
+  if (static_cast<std::uint64_t>(width) * static_cast<std::uint64_t>(height) > maxPixels) Bad("picture too large");
   layout.Width = static_cast<int>(width);
   layout.Height = static_cast<int>(height);
 }
@@ -164,7 +167,7 @@ void ReadPalette(const TFileBytes& in, std::uint64_t start, std::uint32_t entryS
   }
 }
 
-TBmpLayout ReadLayout(const TFileBytes& in) {
+TBmpLayout ReadLayout(const TFileBytes& in, std::uint64_t maxPixels) {
   if (in.Size() < kFileHeaderSize + 4) Bad("truncated");
   if (in.At(0)[0] != 'B' || in.At(0)[1] != 'M') Bad("not a BMP file");
   TBmpLayout layout;
@@ -177,11 +180,11 @@ TBmpLayout ReadLayout(const TFileBytes& in) {
   std::uint32_t entrySize = 4;
   std::uint32_t colorsUsed = 0;
   if (headerSize == kCoreHeaderSize) {
-    ReadDimensions(in.U16(18), in.U16(20), layout);
+    ReadDimensions(in.U16(18), in.U16(20), maxPixels, layout);
     layout.Bits = in.U16(24);
     entrySize = 3;
   } else {
-    ReadDimensions(in.I32(18), in.I32(22), layout);
+    ReadDimensions(in.I32(18), in.I32(22), maxPixels, layout);
     layout.Bits = in.U16(28);
     layout.Compression = in.U32(30);
     colorsUsed = in.U32(46);
@@ -396,8 +399,8 @@ bool SettleAlpha(TBitmap& bitmap) {
   return (allAlpha & kOpaque) != kOpaque;
 }
 
-void Decode(const TFileBytes& in, TBitmap& bitmap) {
-  TBmpLayout layout = ReadLayout(in);
+void Decode(const TFileBytes& in, TBitmap& bitmap, std::uint64_t maxPixels) {
+  TBmpLayout layout = ReadLayout(in, maxPixels);
   if (layout.Compression == BI_RLE8 || layout.Compression == BI_RLE4) {
     // Errors show only while decoding, so the picture is made aside and swapped in at the end.
     TBitmap picture(layout.Width, layout.Height);
@@ -413,9 +416,16 @@ void Decode(const TFileBytes& in, TBitmap& bitmap) {
 
 }  // namespace
 
-void DecodeBmp(std::span<const unsigned char> bytes, TBitmap& bitmap) {
+std::uint64_t MaxBmpFileSize(std::uint64_t maxPixels) {
+  // 32 bits a pixel at most, up to 3 padding bytes a row, and the largest headers with a full
+  // colour table and bit-field masks.
+  constexpr std::uint64_t kHeaders = kFileHeaderSize + 124 + 16 + 256 * 4;
+  return maxPixels * 4 + 3ull * kMaxBmpDimension + kHeaders;
+}
+
+void DecodeBmp(std::span<const unsigned char> bytes, TBitmap& bitmap, std::uint64_t maxPixels) {
   try {
-    Decode(TFileBytes(bytes), bitmap);
+    Decode(TFileBytes(bytes), bitmap, maxPixels);
   } catch (const std::bad_alloc&) {
     throw EGraphicError("BMP picture too large for the memory");
   }

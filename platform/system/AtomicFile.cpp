@@ -4,6 +4,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <cerrno>
 #include <cstring>
 #include <fstream>
@@ -12,6 +13,13 @@
 #include "platform/system/InOutError.h"
 
 namespace {
+
+// Marks a file as an unfinished save of the program's own.
+constexpr const char* kTemporaryMark = ".saving-";
+
+std::string JoinFolder(const std::string& folder, const std::string& name) {
+  return folder.empty() || folder.back() == '/' ? folder + name : folder + "/" + name;
+}
 
 [[noreturn]] void Fail(const std::string& what, const std::string& path, int error) {
   throw EInOutError(what + " " + path + ": " + std::strerror(error));
@@ -33,11 +41,13 @@ mode_t CurrentUmask() {
   return 022;
 }
 
-// A replaced file keeps its permissions; a new one gets those of an ordinary new file.
+// A replaced file keeps its permissions, and a new one gets those of an ordinary new file, but
+// the owner can always read and write what the program wrote: a file it cannot read back would
+// lose every drawing saved into it.
 mode_t ModeFor(const std::string& path) {
   struct stat info {};
-  if (::stat(path.c_str(), &info) == 0) return info.st_mode & 07777;
-  return 0666 & ~CurrentUmask();
+  const mode_t mode = ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0666 & ~CurrentUmask();
+  return mode | S_IRUSR | S_IWUSR;
 }
 
 // Owns the temporary file until it has been renamed over the target.
@@ -45,7 +55,7 @@ class TTemporaryFile {
  public:
   explicit TTemporaryFile(const std::string& target) {
     const std::string folder = ExtractFilePath(target);
-    FPath = folder + "." + ExtractFileName(target) + ".XXXXXX";
+    FPath = folder + TemporaryNamePrefix(ExtractFileName(target)) + "XXXXXX";
     const int fd = ::mkstemp(FPath.data());
     if (fd < 0) Fail("cannot create a temporary file beside", target, errno);
     FStream = ::fdopen(fd, "wb");
@@ -97,6 +107,26 @@ class TTemporaryFile {
 };
 
 }  // namespace
+
+std::string TemporaryNamePrefix(const std::string& name) { return "." + name + kTemporaryMark; }
+
+bool IsTemporaryName(const std::string& name) {
+  const std::size_t mark = name.rfind(kTemporaryMark);
+  // "." + a name of at least one character + the mark + mkstemp's six characters.
+  if (name.size() < 2 || name[0] != '.' || mark == std::string::npos || mark < 2) return false;
+  const std::string tail = name.substr(mark + std::strlen(kTemporaryMark));
+  if (tail.size() != 6) return false;
+  for (const char c : tail)
+    if (!std::isalnum(static_cast<unsigned char>(c))) return false;
+  return true;
+}
+
+int RemoveStaleTemporaryFiles(const std::string& folder) {
+  int removed = 0;
+  for (const TSearchEntry& entry : FindEntries(folder, "*"))
+    if (!entry.IsDirectory && IsTemporaryName(entry.Name) && DeleteFile(JoinFolder(folder, entry.Name))) ++removed;
+  return removed;
+}
 
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& writer) {
   TTemporaryFile file(path);

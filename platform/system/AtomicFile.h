@@ -2,10 +2,19 @@
 // Writing a file so that readers only ever see the old content or the whole new content: the data
 // goes to a temporary file in the same folder, reaches the disk, and then replaces the target by
 // rename. When anything fails the temporary file is removed and the previous file stays whole.
+// What is written is always readable and writable by its owner.
 #include <cstdio>
 #include <functional>
 #include <span>
 #include <string>
+
+// The file being written lies beside the target as "." + name + ".saving-" + six characters, and
+// is removed when the save fails. Only a killed program leaves one behind.
+std::string TemporaryNamePrefix(const std::string& name);
+bool IsTemporaryName(const std::string& name);
+// Removes the temporary files that killed saves left in folder (not its sub-folders); returns
+// how many went. Only safe while no other program may be saving into the folder.
+int RemoveStaleTemporaryFiles(const std::string& folder);
 
 // Writes the bytes to path atomically; raises EInOutError on failure.
 void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes);

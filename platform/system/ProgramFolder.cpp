@@ -3,8 +3,10 @@
 #include <unistd.h>
 
 #include <climits>
+#include <memory>
 
 #include "platform/system/Files.h"
+#include "platform/system/PinnedFolder.h"
 
 namespace {
 
@@ -31,6 +33,19 @@ std::string ExecutablePath() {
   return path;
 }
 
+// The program folder, opened at first use and kept open until the process ends (or another
+// folder is chosen).
+std::unique_ptr<TPinnedFolder>& PinnedSlot() {
+  static std::unique_ptr<TPinnedFolder> folder;
+  return folder;
+}
+
+const TPinnedFolder& Pinned() {
+  std::unique_ptr<TPinnedFolder>& folder = PinnedSlot();
+  if (!folder) folder = std::make_unique<TPinnedFolder>(!Chosen().empty() ? Chosen() : ExecutableFolder());
+  return *folder;
+}
+
 }  // namespace
 
 std::string ExecutableFolder() {
@@ -40,10 +55,14 @@ std::string ExecutableFolder() {
 
 std::string ProgramFolder() {
   if (!Override().empty()) return Override();
-  if (!Chosen().empty()) return Chosen();
-  return ExecutableFolder();
+  return Pinned().Path();
 }
 
-void SetProgramFolder(const std::string& folder) { Chosen() = WithSlash(folder); }
+int ProgramFolderDescriptor() { return Override().empty() ? Pinned().Descriptor() : -1; }
+
+void SetProgramFolder(const std::string& folder) {
+  Chosen() = WithSlash(folder);
+  PinnedSlot().reset();
+}
 
 void SetProgramFolderForTesting(const std::string& folder) { Override() = WithSlash(folder); }

@@ -3,8 +3,14 @@
 // until the program entry picks another (see ProgramFolderChoice.h).
 #include <string>
 
-// The program folder with a trailing '/'.
+// The program folder with a trailing '/'. The folder is opened at the first call and the answer
+// names it through that descriptor, so that the program keeps using the folder it started in
+// when the folder is renamed or moved while it runs.
 std::string ProgramFolder();
+
+// The open program folder (see ProgramFolder), or -1 when it could not be opened. Under a test
+// override there is none.
+int ProgramFolderDescriptor();
 
 // The running executable's folder with a trailing '/', from /proc/self/exe (never the working
 // directory).

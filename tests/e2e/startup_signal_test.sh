@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
-# When the system ends the program (SIGTERM or SIGHUP), it closes as Shift+Esc does: the drawing
-# and the thumbnails are saved, then it ends. With and without a window manager. Argument: the
-# program.
+# When the system or a terminal ends the program (SIGTERM, SIGHUP, SIGINT or SIGQUIT), it closes
+# as Shift+Esc does: the drawing and the thumbnails are saved, then it ends. With and without a
+# window manager. Argument: the program.
 set -euo pipefail
 program=${1:?program}
 source "$(dirname "$0")/startup_lib.sh"
 
 for mode in bare wm; do
   e2e_screen "$mode"
-  for signal in TERM HUP; do
+  for signal in TERM HUP INT QUIT; do
     folder=$(e2e_folder "$program")
     e2e_start "$folder"
     kill -s $signal "$e2e_program"

@@ -71,3 +71,59 @@ TEST(AtomicFile, FailuresOfTheFolderOrTheRenameRaiseAndKeepWhatWasThere) {
 }
 
 }  // namespace
+
+namespace {
+
+mode_t ModeOf(const std::string& path) {
+  struct stat info {};
+  return ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0;
+}
+
+// The owner can always read back what was written, whatever the mode of the file replaced;
+// other permissions of a replaced file stay.
+TEST(AtomicFile, WrittenFilesAreReadableAndWritableByTheirOwner) {
+  struct TCase {
+    mode_t before;
+    mode_t after;
+  };
+  const TCase cases[] = {{0000, 0600}, {0200, 0600}, {0444, 0644}, {0640, 0640}, {0604, 0604}, {0755, 0755}};
+  for (const TCase& c : cases) {
+    TTempFolder temp;
+    const std::string path = temp.Write("Picture.bmp", "old");
+    ASSERT_EQ(::chmod(path.c_str(), c.before), 0);
+    WriteFileAtomically(path, Bytes("new"));
+    EXPECT_EQ(ModeOf(path), c.after) << std::oct << c.before;
+    EXPECT_EQ(temp.Read("Picture.bmp"), "new");
+  }
+}
+
+TEST(AtomicFile, StaleTemporaryFilesAreTheProgramsOwnOnly) {
+  TTempFolder temp;
+  const char* stale[] = {".Picture.bmp.saving-Ab12Cd", ".Thumb1.bmp.saving-000000", ".x.saving-zzzzzz"};
+  const char* kept[] = {"Picture.bmp", ".Picture.bmp.saving-abc", ".Picture.bmp.saving-abcdefg", ".hidden",
+                        "Picture.bmp.saving-ABCDEF", ".Picture.bmp.saving-AB_CDE", ".Picture.bmp.XYZ123"};
+  for (const char* name : stale) temp.Write(name, "half a picture");
+  for (const char* name : kept) temp.Write(name, "keep");
+  ASSERT_EQ(::mkdir((temp / ".Images.saving-ABCDEF").c_str(), 0755), 0);
+
+  EXPECT_EQ(RemoveStaleTemporaryFiles(temp.Path()), 3);
+  for (const char* name : stale) EXPECT_FALSE(FileExists(temp / name)) << name;
+  for (const char* name : kept) EXPECT_TRUE(FileExists(temp / name)) << name;
+  EXPECT_TRUE(DirectoryExists(temp / ".Images.saving-ABCDEF"));
+  EXPECT_EQ(RemoveStaleTemporaryFiles(temp / "missing"), 0);
+}
+
+// A killed save leaves its temporary file under a name the clean-up recognises.
+TEST(AtomicFile, AnUnfinishedSaveIsRecognisedAsTemporary) {
+  TTempFolder temp;
+  std::string seen;
+  WriteFileAtomically(temp / "Picture.bmp", [&](std::FILE*) {
+    for (const TSearchEntry& e : FindEntries(temp / "*"))
+      if (e.Name != "." && e.Name != "..") seen = e.Name;
+    return true;
+  });
+  EXPECT_TRUE(IsTemporaryName(seen)) << seen;
+  EXPECT_EQ(seen.rfind(TemporaryNamePrefix("Picture.bmp"), 0), 0u) << seen;
+}
+
+}  // namespace

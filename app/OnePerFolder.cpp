@@ -1,0 +1,32 @@
+#include "app/OnePerFolder.h"
+
+#include "pictures/Util.h"
+#include "platform/backend/Backend.h"
+#include "platform/system/AtomicFile.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+#include "workspace/PictureRules.h"
+
+bool TakeProgramFolder() {
+  const int folder = ProgramFolderDescriptor();
+  if (LockFolder(folder) != TFolderLock::HeldByAnother) return true;
+  CallFolderHolder(folder);
+  return false;
+}
+
+void RemoveStaleSaves() {
+  RemoveStaleTemporaryFiles(ProgramFolder());
+  RemoveStaleTemporaryFiles(JoinPath(ProgramFolder(), ImagesFolderName));
+}
+
+std::unique_ptr<TFolderHolderLine> AnswerLaterStarts() {
+  return std::make_unique<TFolderHolderLine>(ProgramFolderDescriptor(), [] {
+    Application->Post([] {
+      // The main window, and above it the chooser when that is open (stay-on-top windows such
+      // as the splash rise above again by themselves).
+      for (TForm* form : {Application->MainForm(), Application->ModalForm()})
+        if (form && form->Visible()) Application->Backend().RaiseWindow(form->WindowId());
+    });
+  });
+}

@@ -1,0 +1,19 @@
+#pragma once
+// One running program per program folder: two programs on one folder would overwrite each
+// other's drawing. A later start finds the folder held, asks the running program to come to the
+// front, and ends without touching any file.
+#include <memory>
+
+#include "platform/system/FolderLock.h"
+
+// True when this program may go on: it now holds the program folder, or the folder cannot be
+// locked at all (the program then runs as it always did). False when another program holds it;
+// that program has been asked to come to the front, and the caller ends at once.
+bool TakeProgramFolder();
+
+// Removes what killed saves left beside the pictures; safe only while holding the folder.
+void RemoveStaleSaves();
+
+// Answers later starts on this folder by bringing the running program's window to the front.
+// Destroy it before the application shuts down.
+std::unique_ptr<TFolderHolderLine> AnswerLaterStarts();

@@ -1,0 +1,26 @@
+#pragma once
+// A folder held open by a descriptor, so that paths formed from it keep naming the same folder
+// when it is renamed or moved. The path goes through the process's link to the descriptor
+// (/proc/self/fd/N/), which the kernel resolves to the open folder wherever it now lies; where
+// that link does not work the folder's own path is used.
+#include <string>
+
+class TPinnedFolder {
+ public:
+  explicit TPinnedFolder(const std::string& folder);
+  ~TPinnedFolder();
+  TPinnedFolder(const TPinnedFolder&) = delete;
+  TPinnedFolder& operator=(const TPinnedFolder&) = delete;
+
+  // The folder as a path ending in '/': through the descriptor when possible, else as given.
+  const std::string& Path() const { return FPath; }
+  // The open folder (read-only, close-on-exec), or -1 when it could not be opened.
+  int Descriptor() const { return FFd; }
+  // True when Path follows the folder through the descriptor.
+  bool Pinned() const { return FPinned; }
+
+ private:
+  int FFd = -1;
+  bool FPinned = false;
+  std::string FPath;
+};

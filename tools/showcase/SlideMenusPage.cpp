@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "controls/sliding/SlideMenu.h"
@@ -22,7 +23,10 @@
 namespace {
 
 constexpr int PictureSize = 40;
-constexpr std::string_view Pictures[] = {"PEN", "SPRUZ", "FILL", "RECT", "CIRC", "RAINBOW", "UNDO"};
+// Program button pictures by name, with the caption each row shows.
+constexpr std::pair<std::string_view, std::string_view> Pictures[] = {
+    {"PEN", "Pen"}, {"SPRUZ", "Spray"}, {"FILL", "Fill"}, {"RECT", "Box"},
+    {"CIRC", "Ball"}, {"RAINBOW", "Rainbow"}, {"UNDO", "Undo"}};
 
 // Adds a program button picture to the list, on the given background.
 void AddPicture(TCustomImageList& list, std::string_view name, TColor background) {
@@ -60,8 +64,8 @@ class TSlideMenusForm : public TForm {
     };
     OnShow = [this](TObject*) { ReportReady(); };
     FImages = new TCustomImageList(this, PictureSize, PictureSize);
-    AddPicture(*FImages, "", RGB(250, 200, 60));  // the face: no picture
-    for (std::string_view name : Pictures) AddPicture(*FImages, name, clWhite);
+    AddPicture(*FImages, "", clYellow);  // the face: no picture
+    for (const auto& picture : Pictures) AddPicture(*FImages, picture.first, clWhite);
 
     FStatus = MakeLabel(16, 516, "Move the mouse onto a menu.");
     MakeWordsMenu();
@@ -96,12 +100,12 @@ class TSlideMenusForm : public TForm {
 
   void MakePictureMenu() {
     TStringList items = Lines({"Tools | True | False | 0"});
-    for (std::string_view name : Pictures) items.Add(std::string(name) + " | True | " + (name == "FILL" ? "True" : "False"));
+    for (const auto& [name, caption] : Pictures) items.Add(std::string(caption) + " | True | " + (name == "FILL" ? "True" : "False"));
     TSlideMenu* m = MakeMenu("pictures", Bounds(300, 24, 170, 48), 8, items);
     m->CheckRect = true;
     m->SetTextTransparent(true);
     m->SetImageList(FImages);
-    m->SetColor(RGB(250, 200, 60));
+    m->SetColor(clYellow);
   }
 
   void MakeUpwardMenu() {

@@ -119,20 +119,9 @@ void TFormTikoDaub::FloodFillAt(int X, int Y) {
 
 TRect TFormTikoDaub::DrawTracked(const std::function<void(TCanvas&)>& Draw) {
   TCanvas& drawing = TargetBitmap->Canvas();
-  TRect touched;
-  // Collects what the drawing operations report, passing it on to any listener already there.
-  auto previous = std::move(drawing.OnChange);
-  drawing.OnChange = [&](const TRect& r) {
-    touched = touched.United(r);
-    if (previous) previous(r);
-  };
-  struct TRestore {
-    TCanvas& Canvas;
-    std::function<void(const TRect&)>& Previous;
-    ~TRestore() { Canvas.OnChange = std::move(Previous); }
-  } restore{drawing, previous};
+  drawing.TakeChanged();  // what earlier operations touched is not this one's
   Draw(drawing);
-  return touched;
+  return drawing.TakeChanged();
 }
 
 void TFormTikoDaub::ShowArea(const TRect& R) {

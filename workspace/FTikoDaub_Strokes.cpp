@@ -4,6 +4,7 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Random.h"
+#include "platform/system/ScopeGuard.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub.h"
@@ -45,14 +46,13 @@ void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
   }
   // Eight thinner copies, each from the turned last point to the turned new point.
   Canvas.Pen.Width = Canvas.Pen.Width * 2 / 3;
+  const TScopeGuard restore([&] { Canvas.Pen.Width = PenWidth; });
   std::array<TPoint, 8> from, to;
-  if (MultiPenPoints(LastPoint, from) && MultiPenPoints({X, Y}, to)) {
-    for (int i = 0; i < 8; ++i) {
-      Canvas.MoveTo(from[i].X, from[i].Y);
-      Canvas.LineTo(to[i].X, to[i].Y);
-    }
+  if (!MultiPenPoints(LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
+  for (int i = 0; i < 8; ++i) {
+    Canvas.MoveTo(from[i].X, from[i].Y);
+    Canvas.LineTo(to[i].X, to[i].Y);
   }
-  Canvas.Pen.Width = PenWidth;
 }
 
 void TFormTikoDaub::SprayDots(int X, int Y) {
@@ -90,11 +90,10 @@ void TFormTikoDaub::SprayStroke(int X, int Y) {
   TCanvas& screen = PaintBox->Canvas();
   drawing.Pen.Width = drawing.Pen.Width * 2 / 3;
   screen.Pen.Width = screen.Pen.Width * 2 / 3;
+  const TScopeGuard restore([&] { drawing.Pen.Width = screen.Pen.Width = PenWidth; });
   std::array<TPoint, 8> star;
   if (MultiPenPoints({X, Y}, star))
     for (const TPoint& p : star) SprayDots(p.X, p.Y);
-  drawing.Pen.Width = PenWidth;
-  screen.Pen.Width = PenWidth;
 }
 
 void TFormTikoDaub::AddCurvePoint() {

@@ -1,5 +1,7 @@
 #include "platform/graphics/Canvas.h"
 
+#include <utility>
+
 #include "platform/graphics/CanvasRaster.h"
 
 TCanvas::TCanvas(TBitmap* surface) : FSurface(surface) {}
@@ -25,6 +27,14 @@ TRect TCanvas::ClipRect() const {
   if (!FSurface) return {};
   const TRect surface = FSurface->BoundsRect().Offsetted(-FOrigin.X, -FOrigin.Y);
   return FHasClip ? surface.Intersected(FClip) : surface;
+}
+
+TRect TCanvas::TakeChanged() { return std::exchange(FChanged, TRect{}); }
+
+void TCanvas::NoteChanged(const TRect& surfaceRect) {
+  if (surfaceRect.IsEmpty()) return;
+  FChanged = FChanged.United(surfaceRect);
+  Changed(surfaceRect);
 }
 
 TColor TCanvas::Pixels(int x, int y) const {

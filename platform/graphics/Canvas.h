@@ -36,6 +36,7 @@ struct TSize {
 class TCanvas {
  public:
   explicit TCanvas(TBitmap* surface = nullptr);
+  virtual ~TCanvas() = default;
   TCanvas(const TCanvas&) = delete;
   TCanvas& operator=(const TCanvas&) = delete;
 
@@ -53,9 +54,12 @@ class TCanvas {
   TPoint Origin() const { return FOrigin; }
   TRect ClipRect() const;  // in canvas coordinates
 
-  // Called after every drawing operation with the area it touched, in surface coordinates
-  // (already clipped); windows use it to present strokes at once.
-  std::function<void(const TRect&)> OnChange;
+  // The area the drawing operations touched since it was last taken, in surface coordinates
+  // (already clipped); taking it starts a new one. The canvas's owner takes it to learn what an
+  // operation changed.
+  TRect TakeChanged();
+  // Every drawing operation reports the area it touched here.
+  void NoteChanged(const TRect& surfaceRect);
 
   // Lines: the end pixel of a 1-pixel line is left out; wide pens have round ends and joins.
   TPoint PenPos;
@@ -92,7 +96,12 @@ class TCanvas {
   int TextHeight(std::string_view text) const;
   TSize TextExtent(std::string_view text) const;
 
+ protected:
+  // A canvas that draws for someone else (a control's, on its window) passes each touched area on.
+  virtual void Changed(const TRect&) {}
+
  private:
+  TRect FChanged;
   TBitmap* FSurface = nullptr;
   TPoint FOrigin;
   TRect FClip;

@@ -101,7 +101,7 @@ void TPainter::Block(const TRect& r) {
 }
 
 void TPainter::Notify() {
-  if (!FTouched.IsEmpty() && FCanvas.OnChange) FCanvas.OnChange(FTouched);
+  FCanvas.NoteChanged(FTouched);
 }
 
 }  // namespace raster

@@ -49,7 +49,7 @@ class TPainter {
   void Touch(const TRect& surfaceRect) { FTouched = FTouched.United(surfaceRect); }
   // Touched area in surface coordinates.
   TRect Touched() const { return FTouched; }
-  // Tells the canvas's OnChange about the touched area, if any.
+  // Tells the canvas about the touched area, if any.
   void Notify();
 
  private:

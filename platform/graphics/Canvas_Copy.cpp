@@ -213,7 +213,7 @@ void Blit(TCanvas& canvas, const TRect& dest, TSourceView src, TRect srcRect, bo
     }
     written = CopyStretched(target, destRect, src, srcRect);
   }
-  if (!written.IsEmpty() && canvas.OnChange) canvas.OnChange(written);
+  canvas.NoteChanged(written);
 }
 
 }  // namespace

@@ -157,5 +157,5 @@ void TCanvas::FloodFill(int x, int y, TColor color, TFillStyle style) {
     TBorderArea area(*FSurface, key, clip);
     filled = ScanlineFill(*FSurface, area, clip, start, value);
   }
-  if (!filled.IsEmpty() && OnChange) OnChange(filled);
+  NoteChanged(filled);
 }

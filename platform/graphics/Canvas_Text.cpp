@@ -25,7 +25,7 @@ inline TPixel Blend(TPixel dst, TPixel src, unsigned coverage) {
 }
 
 // Puts text pixels onto a canvas's surface within a clip rectangle and gathers the area it
-// touched, which Finish reports to the canvas's OnChange. Takes canvas coordinates.
+// touched, which Finish reports to the canvas. Takes canvas coordinates.
 class TTextPainter {
  public:
   TTextPainter(TCanvas& canvas, const TRect& clip) : FCanvas(canvas), FSurface(canvas.Surface()), FOrigin(canvas.Origin()) {
@@ -72,7 +72,7 @@ class TTextPainter {
   }
 
   void Finish() {
-    if (FCanvas.OnChange && !FTouched.IsEmpty()) FCanvas.OnChange(FTouched);
+    FCanvas.NoteChanged(FTouched);
   }
 
  private:

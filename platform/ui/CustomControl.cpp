@@ -1,5 +1,6 @@
 #include "platform/ui/CustomControl.h"
 
+#include "platform/system/ScopeGuard.h"
 #include "platform/ui/Form.h"
 
 void TControlCanvas::Attach() {
@@ -11,14 +12,15 @@ void TControlCanvas::Attach() {
   TPoint o = FControl->FormOrigin();
   if (Surface() != &form->Backing() || Origin() != o) SetSurface(&form->Backing(), o);
   SetClipRect(FControl->FormRect().Offsetted(-o.X, -o.Y));
-  if (!OnChange) OnChange = [this](const TRect& r) {
-    TForm* f = FControl->ParentForm();
-    if (!f) return;
-    // Drawing outside a paint event went straight into the backing: whatever lies above the
-    // control there is painted again before anything reaches the screen.
-    if (!FPainting) f->RepaintAbove(FControl, r);
-    f->NoteDrawn(r);
-  };
+}
+
+void TControlCanvas::Changed(const TRect& surfaceRect) {
+  TForm* f = FControl->ParentForm();
+  if (!f) return;
+  // Drawing outside a paint event went straight into the backing: whatever lies above the
+  // control there is painted again before anything reaches the screen.
+  if (!FPainting) f->RepaintAbove(FControl, surfaceRect);
+  f->NoteDrawn(surfaceRect);
 }
 
 void TControlCanvas::BeginPaint(const TRect& formClip) {
@@ -37,10 +39,7 @@ TCanvas& TCustomControl::Canvas() {
 
 void TCustomControl::PaintSelf(const TRect& clip) {
   FCanvas.BeginPaint(clip);
-  struct TEnd {
-    TControlCanvas& C;
-    ~TEnd() { C.EndPaint(); }
-  } end{FCanvas};
+  const TScopeGuard end([this] { FCanvas.EndPaint(); });
   Paint();
 }
 
@@ -54,9 +53,6 @@ TCanvas& TGraphicControl::Canvas() {
 void TGraphicControl::PaintControl(const TRect& clip) {
   if (clip.Intersected(FormRect()).IsEmpty()) return;
   FCanvas.BeginPaint(clip);
-  struct TEnd {
-    TControlCanvas& C;
-    ~TEnd() { C.EndPaint(); }
-  } end{FCanvas};
+  const TScopeGuard end([this] { FCanvas.EndPaint(); });
   Paint();
 }

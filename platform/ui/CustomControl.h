@@ -17,6 +17,9 @@ class TControlCanvas : public TCanvas {
   void EndPaint() { FPainting = false; }
   bool Painting() const { return FPainting; }
 
+ protected:
+  void Changed(const TRect& surfaceRect) override;
+
  private:
   TControl* FControl;
   bool FPainting = false;

@@ -7,45 +7,13 @@ set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 
-display=""
-for n in $(seq 141 190); do
-  if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || { echo "no free display"; exit 1; }
-
-work=$(mktemp -d)
-xvfb_pid=""
-program_pid=""
-cleanup() {
-  [ -n "$program_pid" ] && kill "$program_pid" 2>/dev/null || true
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null || true
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
-
-fail() { echo "paint session: $*"; exit 1; }
+source "$(dirname "$0")/startup_lib.sh"
 
 # The program folder is the executable's own (a portable copy: it holds "Images"), without any
 # picture.
-mkdir "$work/prog"
-cp "$program" "$work/prog/tikodaub"
-mkdir "$work/prog/Images"
-
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
-
-"$work/prog/tikodaub" >"$work/out.txt" 2>"$work/err.txt" &
-program_pid=$!
-
-# The main window exists once the splash has shown; it takes input once the splash has gone.
-for _ in $(seq 100); do xdotool search --name '^Tiko Daub$' >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool search --name '^Tiko Daub$' >/dev/null 2>&1 || fail "no main window"
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
-xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 && fail "the splash never went"
-sleep 0.5
+e2e_screen plain
+folder=$(e2e_folder "$program")
+e2e_start "$folder"
 
 # Screen places: the drawing area starts at (58, 84); the palette at (921, 86), cells of 20.
 area() { echo $((58 + $1)) $((84 + $2)); }
@@ -79,15 +47,12 @@ click_at "$fx" "$fy"
 click_at $((868 + 25)) $((26 + 3 + 25))  # undo, anchored to the right edge
 [ "$(screen_rgb "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
 
-xdotool key shift+Escape
-for _ in $(seq 100); do kill -0 "$program_pid" 2>/dev/null || break; sleep 0.1; done
-kill -0 "$program_pid" 2>/dev/null && fail "Shift+Esc did not end the program"
-wait "$program_pid" || fail "the program ended with an error: $(cat "$work/err.txt")"
-program_pid=""
+press shift+Escape
+wait_end 10 || fail "Shift+Esc did not end the program"
 
-picture="$work/prog/Picture.bmp"
+picture="$folder/Picture.bmp"
 [ -f "$picture" ] || fail "no Picture.bmp"
-size=$(identify -format '%wx%h' "$picture")
+size=$(bmp_size "$picture")
 [ "$size" = "861x700" ] || fail "Picture.bmp is $size"
 
 rgb() {  # a pixel of the picture as r,g,b

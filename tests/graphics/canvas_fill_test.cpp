@@ -64,21 +64,17 @@ TEST(FloodFill, BigAreaWithHolesAndTheClipRect) {
   c.SetSurface(&clipped, {0, 0});
   c.SetClipRect({2, 2, 6, 6});
   c.Brush.Color = clRed;
-  TRect changed;
-  c.OnChange = [&](const TRect& r) { changed = r; };
   c.FloodFill(3, 3, clWhite, fsSurface);
   EXPECT_EQ(CountColor(clipped, clRed), 16);
-  EXPECT_EQ(changed, (TRect{2, 2, 6, 6}));
+  EXPECT_EQ(c.TakeChanged(), (TRect{2, 2, 6, 6}));
   c.FloodFill(0, 0, clWhite, fsSurface);  // outside the clip: nothing
   EXPECT_EQ(CountColor(clipped, clRed), 16);
 }
 
 TEST(FloodFill, FillingWithTheAreasOwnColourChangesNothing) {
   TBitmap b(3, 3);
-  bool notified = false;
-  b.Canvas().OnChange = [&](const TRect&) { notified = true; };
   b.Canvas().Brush.Color = clWhite;
   b.Canvas().FloodFill(1, 1, clWhite, fsSurface);
   EXPECT_EQ(Art(b), "...\n...\n...");
-  EXPECT_FALSE(notified);
+  EXPECT_TRUE(b.Canvas().TakeChanged().IsEmpty());
 }

@@ -69,9 +69,7 @@ TEST_F(ControlCanvas, ClipRectIsAlsoCutToTheSurface) {
   EXPECT_EQ(canvas.ClipRect(), (TRect{-5, -3, 2, 1}));
 }
 
-TEST_F(ControlCanvas, OnChangeReportsTheTouchedAreaInSurfaceCoordinates) {
-  std::vector<TRect> changes;
-  canvas.OnChange = [&](const TRect& r) { changes.push_back(r); };
+TEST_F(ControlCanvas, KeepsTheTouchedAreaInSurfaceCoordinates) {
   const struct {
     const char* name;
     std::function<void(TCanvas&)> draw;
@@ -84,13 +82,15 @@ TEST_F(ControlCanvas, OnChangeReportsTheTouchedAreaInSurfaceCoordinates) {
       {"copy", [](TCanvas& c) { TBitmap p(2, 2); c.Draw(2, 1, p); }, {4, 2, 5, 3}},
   };
   for (const auto& c : cases) {
-    changes.clear();
     c.draw(canvas);
-    ASSERT_EQ(changes.size(), 1u) << c.name;
-    EXPECT_EQ(changes[0], c.expected) << c.name;
+    EXPECT_EQ(canvas.TakeChanged(), c.expected) << c.name;
+    EXPECT_TRUE(canvas.TakeChanged().IsEmpty()) << c.name << ": taking it starts anew";
   }
-  changes.clear();
-  canvas.FillRect({10, 10, 20, 20});  // wholly outside: nothing touched, nothing reported
+  canvas.FillRect({10, 10, 20, 20});  // wholly outside: nothing touched
   canvas.SetPixels(-1, 0, clBlack);
-  EXPECT_TRUE(changes.empty());
+  EXPECT_TRUE(canvas.TakeChanged().IsEmpty());
+  // Until it is taken, the area grows with every operation.
+  canvas.SetPixels(0, 0, clBlack);
+  canvas.SetPixels(1, 1, clBlack);
+  EXPECT_EQ(canvas.TakeChanged(), (TRect{2, 1, 4, 3}));
 }

@@ -320,19 +320,15 @@ TEST_F(TextDrawing, ReportsTheTouchedAreaInSurfaceCoordinates) {
   canvas.SetClipRect({0, 0, 60, 40});
   canvas.Font = Canvas().Font;
   canvas.Brush.Style = bsClear;
-  std::vector<TRect> changes;
-  canvas.OnChange = [&](const TRect& r) { changes.push_back(r); };
   canvas.TextOut(5, 5, "Label text that is long");
-  ASSERT_FALSE(changes.empty());
-  TRect touched;
-  for (const TRect& r : changes) touched = touched.United(r);
+  const TRect touched = canvas.TakeChanged();
+  ASSERT_FALSE(touched.IsEmpty());
   EXPECT_TRUE(Inside(InkBox(), touched));
   EXPECT_TRUE(Inside(touched, {50, 20, 110, 60}));
   EXPECT_EQ(InkBox().Left, 55 + 1);  // 'L' has a one-pixel left bearing at this size
 
-  changes.clear();
   canvas.TextOut(100, 100, "Outside");
-  EXPECT_TRUE(changes.empty());
+  EXPECT_TRUE(canvas.TakeChanged().IsEmpty());
 }
 
 TEST_F(TextDrawing, MovesThePenPastTheText) {

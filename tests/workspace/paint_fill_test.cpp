@@ -39,7 +39,7 @@ TEST_F(FillTest, FillsInsideAClosedOutlineOnly) {
   EXPECT_EQ(Drawn(100, 100), clBlack);
   EXPECT_EQ(Drawn(90, 90), clWhite);
   EXPECT_EQ(Drawn(400, 400), clWhite);
-  EXPECT_EQ(CountDrawn({0, 0, 861, 700}, clBlue), CountDrawn({100, 100, 300, 250}, clBlue));
+  EXPECT_EQ(CountDrawn(WholeDrawing(), clBlue), CountDrawn({100, 100, 300, 250}, clBlue));
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
@@ -55,7 +55,7 @@ TEST_F(FillTest, DoesNotLeakThroughDiagonalSteps) {
   EXPECT_EQ(Drawn(150, 150), clBlack);  // on the line
   EXPECT_EQ(Drawn(140, 140), clWhite);
   EXPECT_EQ(Drawn(260, 260), clWhite);
-  EXPECT_EQ(CountDrawn({0, 0, 861, 700}, clBlue), CountDrawn({100, 100, 301, 301}, clBlue));
+  EXPECT_EQ(CountDrawn(WholeDrawing(), clBlue), CountDrawn({100, 100, 301, 301}, clBlue));
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 

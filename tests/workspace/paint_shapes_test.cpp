@@ -16,7 +16,6 @@ namespace {
 
 using ShapesTest = TPaintTest;
 
-constexpr TPoint kCentre{430, 337};
 
 // Counts the random numbers drawn, answering each with a fresh value so colours differ.
 struct TCountingSource {
@@ -115,7 +114,7 @@ TEST_P(EachShapeTest, RightButtonShapeIsInTheCurrentColourOnScreenAndInTheDrawin
   Choose(Tool());
   Drag({{100, 100}, {300, 200}, {400, 300}}, mbRight);
   EXPECT_TRUE(ScreenShowsDrawing());
-  EXPECT_EQ(ColoursIn({0, 0, 861, 700}), std::vector<TColor>{clBlue});
+  EXPECT_EQ(ColoursIn(WholeDrawing()), std::vector<TColor>{clBlue});
   for (TCanvas* canvas : {&FormTikoDaub->DrawBitmap->Canvas(), &FormTikoDaub->UndoBitmap->Canvas(), &Area()->Canvas()}) {
     EXPECT_EQ(canvas->Pen.Color, clBlue);
     EXPECT_EQ(canvas->Brush.Color, clBlue);
@@ -129,8 +128,8 @@ TEST_P(EachShapeTest, RainbowShapeShowsTheDrawingsColours) {
   Choose(Tool());
   Choose(FormTikoDaub->BtnRainbow);
   Choose(FormTikoDaub->BtnMultiPen);
-  Drag({{kCentre.X + 60, kCentre.Y - 30}, {kCentre.X + 160, kCentre.Y + 40}});
-  EXPECT_GT(ColoursIn({0, 0, 861, 700}).size(), 8u);
+  Drag({{Centre().X + 60, Centre().Y - 30}, {Centre().X + 160, Centre().Y + 40}});
+  EXPECT_GT(ColoursIn(WholeDrawing()).size(), 8u);
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
@@ -187,9 +186,9 @@ TEST_F(ShapesTest, RainbowOutlinesAreMadeOfSmallSteps) {
 TEST_F(ShapesTest, MultiPenRectangleIsDrawnEightTimesUpright) {
   Choose(FormTikoDaub->BtnRect);
   Choose(FormTikoDaub->BtnMultiPen);
-  Drag({{kCentre.X + 80, kCentre.Y - 10}, {kCentre.X + 120, kCentre.Y + 10}});
+  Drag({{Centre().X + 80, Centre().Y - 10}, {Centre().X + 120, Centre().Y + 10}});
   std::array<TPoint, 8> star;
-  ASSERT_TRUE(FormTikoDaub->MultiPenPoints({kCentre.X + 100, kCentre.Y}, star));
+  ASSERT_TRUE(FormTikoDaub->MultiPenPoints({Centre().X + 100, Centre().Y}, star));
   for (const TPoint& p : star) {
     SCOPED_TRACE(::testing::Message() << p.X << "," << p.Y);
     EXPECT_EQ(Drawn(p.X, p.Y), clWhite);
@@ -205,7 +204,7 @@ TEST_F(ShapesTest, MultiPenRectangleIsDrawnEightTimesUpright) {
 TEST_F(ShapesTest, MultiPenShapeCentredOnTheCentreLineIsNotDrawn) {
   Choose(FormTikoDaub->BtnRectFill);
   Choose(FormTikoDaub->BtnMultiPen);
-  Drag({{kCentre.X - 20, 100}, {kCentre.X + 20, 140}});
+  Drag({{Centre().X - 20, 100}, {Centre().X + 20, 140}});
   EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(ScreenShowsDrawing());
 }

@@ -12,12 +12,6 @@ namespace {
 
 using StrokesTest = TPaintTest;
 
-// The drawing area of the 1024 x 768 test screen is 861 x 674; the multi-pen star turns about
-// its centre.
-constexpr TPoint kCentre{430, 337};
-
-TPoint FromCentre(int dx, int dy) { return {kCentre.X + dx, kCentre.Y + dy}; }
-
 // How far a run of one colour reaches through (x, y) along a row and along a column.
 int RowRun(const TPaintTest& t, int x, int y, TColor c);
 int ColumnRun(const TPaintTest& t, int x, int y, TColor c);
@@ -115,9 +109,9 @@ TEST_F(StrokesTest, MultiPenStarHasEightPointsAboutTheCentre) {
   // A point up and to the left: its angle is rounded to whole degrees, the radius kept.
   ASSERT_TRUE(FormTikoDaub->MultiPenPoints(FromCentre(-30, -40), star));
   EXPECT_EQ(star[0], FromCentre(-30, -40));
-  for (const TPoint& p : star) EXPECT_NEAR(std::hypot(p.X - kCentre.X, p.Y - kCentre.Y), 50, 1);
+  for (const TPoint& p : star) EXPECT_NEAR(std::hypot(p.X - Centre().X, p.Y - Centre().Y), 50, 1);
   EXPECT_FALSE(FormTikoDaub->MultiPenPoints(FromCentre(0, 80), star));
-  EXPECT_FALSE(FormTikoDaub->MultiPenPoints(kCentre, star));
+  EXPECT_FALSE(FormTikoDaub->MultiPenPoints(Centre(), star));
 }
 
 TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
@@ -128,13 +122,13 @@ TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
     Choose(width);
     Drag({FromCentre(150, 0), FromCentre(250, 0)});
     // Across each axis-parallel copy the stroke is two thirds of the pen.
-    EXPECT_EQ(ColumnRun(*this, kCentre.X + 200, kCentre.Y, clBlack), thin);
-    EXPECT_EQ(ColumnRun(*this, kCentre.X - 200, kCentre.Y, clBlack), thin);
-    EXPECT_EQ(RowRun(*this, kCentre.X, kCentre.Y - 200, clBlack), thin);
-    EXPECT_EQ(RowRun(*this, kCentre.X, kCentre.Y + 200, clBlack), thin);
+    EXPECT_EQ(ColumnRun(*this, Centre().X + 200, Centre().Y, clBlack), thin);
+    EXPECT_EQ(ColumnRun(*this, Centre().X - 200, Centre().Y, clBlack), thin);
+    EXPECT_EQ(RowRun(*this, Centre().X, Centre().Y - 200, clBlack), thin);
+    EXPECT_EQ(RowRun(*this, Centre().X, Centre().Y + 200, clBlack), thin);
     for (const TPoint d : {TPoint{141, -141}, TPoint{-141, -141}, TPoint{-141, 141}, TPoint{141, 141}})
-      EXPECT_EQ(Drawn(kCentre.X + d.X, kCentre.Y + d.Y), clBlack);
-    EXPECT_EQ(Drawn(kCentre.X, kCentre.Y), clWhite);
+      EXPECT_EQ(Drawn(Centre().X + d.X, Centre().Y + d.Y), clBlack);
+    EXPECT_EQ(Drawn(Centre().X, Centre().Y), clWhite);
     EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, f.PenWidth);
     EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth);
     EXPECT_TRUE(ScreenShowsDrawing());
@@ -148,7 +142,7 @@ TEST_F(StrokesTest, MultiPenLosesTheSegmentsOfASampleOnTheCentreLine) {
   EXPECT_EQ(CountPainted(), 0);
   // Passing across the line between two samples draws normally.
   Drag({FromCentre(-40, -100), FromCentre(40, -100)});
-  EXPECT_EQ(Drawn(kCentre.X, kCentre.Y - 100), clBlack);
+  EXPECT_EQ(Drawn(Centre().X, Centre().Y - 100), clBlack);
   EXPECT_GT(CountPainted(), 8 * 80 * 4 / 2);
   EXPECT_TRUE(ScreenShowsDrawing());
 }
@@ -159,12 +153,12 @@ TEST_F(StrokesTest, MultiPenSprayMakesEightBurstsOfTheThinnerWidth) {
   Choose(f.BtnSpruz);
   Choose(f.BtnWidth60);
   Choose(f.BtnMultiPen);
-  ClickArea(kCentre.X + 200, kCentre.Y);
+  ClickArea(Centre().X + 200, Centre().Y);
   // Eight bursts whose dots all fall on the star points; at width 120 a dot has 7 pixels.
   EXPECT_EQ(CountPainted(), 8 * 7);
-  EXPECT_EQ(Drawn(kCentre.X + 200, kCentre.Y), clBlack);
-  EXPECT_EQ(Drawn(kCentre.X, kCentre.Y - 200), clBlack);
-  EXPECT_EQ(Drawn(kCentre.X - 141, kCentre.Y + 141), clBlack);
+  EXPECT_EQ(Drawn(Centre().X + 200, Centre().Y), clBlack);
+  EXPECT_EQ(Drawn(Centre().X, Centre().Y - 200), clBlack);
+  EXPECT_EQ(Drawn(Centre().X - 141, Centre().Y + 141), clBlack);
   EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, 180);
   EXPECT_EQ(Area()->Canvas().Pen.Width, 180);
   EXPECT_TRUE(ScreenShowsDrawing());
@@ -203,7 +197,7 @@ TEST_F(StrokesTest, CurveTurnsTheSampleAtABendIntoAControlPoint) {
   EXPECT_EQ(Shown(200, 299), clBlack);  // the freehand preview goes down to the bend
   MouseUpAt(Area(), 300, 100);
   // The curve from (100, 100) to (300, 100) with the bend as a control point dips to y = 189.
-  EXPECT_EQ(CountDrawn({0, 200, 861, 674}, clBlack), 0);
+  EXPECT_EQ(CountDrawn({0, 200, Area()->Width(), Area()->Height()}, clBlack), 0);
   EXPECT_GT(CountDrawn({190, 180, 203, 196}, clBlack), 0);
   EXPECT_EQ(Drawn(100, 100), clBlack);
   EXPECT_EQ(Drawn(300, 100), clBlack);

@@ -35,6 +35,8 @@ void TPaintTest::Drag(std::vector<TPoint> points, TMouseButton button) {
   MouseUpAt(Area(), points.back().X, points.back().Y, button);
 }
 
+TRect TPaintTest::WholeDrawing() const { return FormTikoDaub->DrawBitmap->BoundsRect(); }
+
 int TPaintTest::CountDrawn(const TRect& r, TColor color) const {
   int n = 0;
   for (int y = r.Top; y < r.Bottom; ++y)

@@ -14,6 +14,11 @@ class TPaintTest : public TMainWindowTest {
   void SetUp() override;
 
   TPaintBox* Area() const { return FormTikoDaub->PaintBox; }
+  // The drawing area's centre, about which the multi-pen star turns, and a point relative to it.
+  TPoint Centre() const { return {Area()->Width() / 2, Area()->Height() / 2}; }
+  TPoint FromCentre(int dx, int dy) const { return {Centre().X + dx, Centre().Y + dy}; }
+  // The whole drawing, in drawing coordinates.
+  TRect WholeDrawing() const;
   // Clicks a button of the window as the user would.
   void Choose(TSpeedButton* button);
   // Clicks the palette cell of a column (0..4) and row (0..24).

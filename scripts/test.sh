@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Runs every test: the suite in a normal build (with the end-to-end tests under Xvfb), again in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer, and the threading tests under
-# ThreadSanitizer.
+# build with AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests, a fixed-seed
+# random-gesture soak and the BMP fuzz target's corpus included), and the threading tests under
+# ThreadSanitizer. With clang present the BMP fuzz target also runs under libFuzzer for a while.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh
@@ -29,11 +30,33 @@ TARGETS=()
 build build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
 ctest --test-dir build/normal --output-on-failure -L e2e
 start_display
-ctest --test-dir build/normal --output-on-failure -j"$jobs" -LE e2e
+ctest --test-dir build/normal --output-on-failure -j"$jobs" -LE 'e2e|soak'
 
-build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON -DTD_BENCH=OFF
+# Leaks fail the run, except the D-Bus library's own (scripts/lsan.supp). The program started by
+# the end-to-end scripts reports into sanitizer_logs, which must stay empty.
+build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON -DTD_BENCH=OFF -DTD_FUZZ=ON
+sanitizer_logs=$PWD/build/sanitize/sanitizer-logs
+rm -rf "$sanitizer_logs" && mkdir -p "$sanitizer_logs"
+export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
 ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE e2e
+ASAN_OPTIONS=detect_leaks=1:log_path=$sanitizer_logs/asan UBSAN_OPTIONS=print_stacktrace=1:log_path=$sanitizer_logs/ubsan \
+  ctest --test-dir build/sanitize --output-on-failure -L e2e
+if [ -n "$(ls -A "$sanitizer_logs")" ]; then
+  cat "$sanitizer_logs"/*
+  echo "sanitizer reports from the end-to-end runs"
+  exit 1
+fi
+ASAN_OPTIONS=detect_leaks=1 build/sanitize/fuzz/bmp_fuzz tests/fixtures/bmp/good tests/fixtures/bmp/bad
+
+if command -v clang++ >/dev/null 2>&1; then
+  TARGETS=(--target bmp_fuzz)
+  CC=clang CXX=clang++ build build/fuzz -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTD_FUZZ=ON -DTD_SANITIZE=ON -DTD_BENCH=OFF -DTD_WERROR=OFF \
+    -DCMAKE_CXX_FLAGS=-fsanitize=fuzzer-no-link
+  mkdir -p build/fuzz/corpus
+  cp tests/fixtures/bmp/good/* tests/fixtures/bmp/bad/* build/fuzz/corpus/
+  build/fuzz/fuzz/bmp_fuzz -max_total_time=60 -malloc_limit_mb=1200 build/fuzz/corpus
+fi
 
 TARGETS=(--target threads_tests)
 build build/tsan -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTD_TSAN=ON -DTD_BENCH=OFF

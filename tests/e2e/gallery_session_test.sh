@@ -1,0 +1,112 @@
+#!/usr/bin/env bash
+# The picture gallery of the real program under Xvfb at 1024 x 768, driven with xdotool, once on
+# a bare X screen and once under a window manager: fill the drawing with red, hover onto the
+# gallery in the top-right corner and wait for it to open, store the drawing as a new picture,
+# leave, draw a blue stroke, open the gallery again and open slot 1, quit with Shift+Esc.
+# "Images" must then hold slot 1's picture (all red) and its thumbnail, and "Picture.bmp" the
+# reopened picture without the blue stroke. On the way: the open gallery lies over the palette
+# column and stays above it while the palette beneath it repaints. Argument: the program.
+set -euo pipefail
+here=$(dirname "$0")
+program=${1:?program}
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+source "$here/startup_lib.sh"
+
+# Screen places: the drawing area starts at (58, 84), the palette at (921, 86) in cells of 20;
+# the gallery's face at (932, 26), 92 x 58, its rows 58 high below it.
+area() { echo $((58 + $1)) $((84 + $2)); }
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
+palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
+tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }  # a tool button's left edge on the tool bar
+row_y() { echo $((26 + 58 * $1 + 29)); }
+drag() {  # drawing-area points: press at the first, move through the rest, release at the last
+  local x y
+  read -r x y < <(area "$1" "$2"); shift 2
+  xdotool mousemove "$x" "$y"; sleep 0.1
+  xdotool mousedown 1; sleep 0.1
+  while [ $# -ge 2 ]; do
+    read -r x y < <(area "$1" "$2"); shift 2
+    xdotool mousemove "$x" "$y"; sleep 0.05
+  done
+  xdotool mouseup 1; sleep 0.2
+}
+pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}'; }
+# A line of screen pixels as text, for comparing.
+strip() { import -window root -crop "${3}x1+$1+$2" -depth 8 txt:- | tail -n +2 | grep -o "#[0-9A-Fa-f]\{6\}" | tr "\n" " "; }
+
+# Where the open gallery's last row will be, the palette shows while it is closed.
+probe_x=978
+probe_y=$(row_y 7)
+
+closed_pixel=""
+gallery_open() {
+  closed_pixel=$(pixel $probe_x "$probe_y")
+  xdotool mousemove 978 40
+  for _ in $(seq 30); do [ "$(pixel $probe_x "$probe_y")" != "$closed_pixel" ] && break; sleep 0.1; done
+  [ "$(pixel $probe_x "$probe_y")" != "$closed_pixel" ] || fail "hovering did not open the gallery"
+  sleep 0.3
+}
+# The pointer away from the gallery (unless it has gone already); waits until it has closed.
+gallery_leave() {
+  [ "${1:-}" = gone ] || xdotool mousemove 400 400
+  for _ in $(seq 30); do [ "$(pixel $probe_x "$probe_y")" = "$closed_pixel" ] && break; sleep 0.1; done
+  [ "$(pixel $probe_x "$probe_y")" = "$closed_pixel" ] || fail "leaving did not close the gallery"
+  sleep 0.5
+}
+gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; sleep 0.5; }
+
+session() {
+  e2e_screen "$1"
+  local folder
+  folder=$(e2e_folder "$program")
+  e2e_start "$folder"
+
+  palette 0 4                   # red
+  tool 316                      # fill
+  drag 300 300
+  gallery_open
+  gallery_row 2                 # store as new
+  local slot1_y
+  slot1_y=$(row_y 3)
+  [ "$(pixel 950 "$slot1_y")" = "#FF0000" ] || fail "slot 1's thumbnail does not show the red drawing"
+
+  # The palette repaints beneath the open gallery when a colour below it is chosen; the gallery
+  # must stay above it. The pointer leaves the gallery for that, so it starts to close (its list
+  # sliding up behind the face), but until its last step it still covers the line just under the
+  # face, where the palette's first row shows its blues.
+  xdotool mousemove 931 $((86 + 20 * 23 + 10)) click 1
+  local line
+  line=$(strip 942 96 80)
+  for blue in '#000040' '#000080' '#0000C0' '#0000FF'; do
+    case " $line" in *" $blue "*) fail "the palette painted over the open gallery: $line" ;; esac
+  done
+  [ "$(pixel 978 96)" != "#000080" ] || fail "the gallery closed before the check"
+  gallery_leave gone
+
+  palette 4 0                   # blue
+  tool 212                      # pen
+  drag 100 300 400 300
+  gallery_open
+  gallery_row 3                 # open slot 1
+  gallery_leave
+  local x y
+  read -r x y < <(area 250 300)
+  [ "$(pixel "$x" "$y")" = "#FF0000" ] || fail "opening slot 1 did not bring back its picture"
+
+  press shift+Escape
+  wait_end 10 || fail "Shift+Esc did not end the program"
+  [ -f "$folder/Images/Image1.bmp" ] || fail "no slot picture"
+  [ "$(bmp_size "$folder/Images/Thumb1.bmp")" = 68x54 ] || fail "no slot thumbnail"
+  [ "$(bmp_size "$folder/Picture.bmp")" = "$(bmp_size "$folder/Images/Image1.bmp")" ] || fail "sizes differ"
+  local a b
+  a=$(convert "$folder/Picture.bmp" -format '%#' info:)
+  b=$(convert "$folder/Images/Image1.bmp" -format '%#' info:)
+  [ "$a" = "$b" ] || fail "Picture.bmp is not the reopened slot picture"
+  colours=$(convert "$folder/Picture.bmp" -unique-colors -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | tr '\n' ' ')
+  [ "$colours" = "#FF0000 " ] || fail "colours in the picture: $colours"
+  e2e_end_screen
+}
+
+session plain
+session wm
+echo "gallery session test passed"

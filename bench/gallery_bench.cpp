@@ -1,0 +1,125 @@
+// The picture gallery at 3840 x 2160: storing the drawing into its slot (save, thumbnail, the
+// menu's picture rebuilt) beside writing the same BMP file alone, and opening a slot (the file
+// read, the drawing and its undo copy exchanged) beside reading the same BMP file alone. Both
+// sides write or read the same file of the same program folder; memcpy of the drawing's bytes is
+// the physical reference. Wall time: a save waits for the disk.
+#include <benchmark/benchmark.h>
+
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench/RatioTable.h"
+#include "controls/sliding/SlideMenu.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
+#include "workspace/FTikoDaub.h"
+#include "workspace/PictureRules.h"
+
+namespace {
+
+constexpr int kWidth = 3840;
+constexpr int kHeight = 2160;
+
+// The started main window on a screen whose drawing is 3840 x 2160, in a program folder of its
+// own, with a drawing of varied pixels stored in slot 1.
+class TGallery {
+ public:
+  TGallery() {
+    FFolder = std::filesystem::temp_directory_path() / ("td-gallery-bench-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(FFolder / "Images");
+    SetProgramFolderForTesting(FFolder.string() + "/");
+    // The panels take 163 columns and 68 rows of the screen.
+    Application->Initialize(std::make_unique<THeadlessBackend>(kWidth + 163, kHeight + 68));
+    Application->CreateForm(FormTikoDaub);
+    FormTikoDaub->Show();
+    FormTikoDaub->SetEnabled(true);
+    Application->ProcessMessages();
+    TBitmap& drawing = *FormTikoDaub->DrawBitmap;
+    if (drawing.Width() != kWidth || drawing.Height() != kHeight) std::abort();
+    for (int y = 0; y < kHeight; ++y) {
+      TPixel* row = drawing.ScanLine(y);
+      for (int x = 0; x < kWidth; ++x) row[x] = 0xFF000000u | ((x * 2654435761u) ^ (y * 40503u));
+    }
+    Choose(1);
+  }
+  ~TGallery() {
+    Application->Shutdown();
+    FormTikoDaub = nullptr;
+    SetProgramFolderForTesting("");
+    std::filesystem::remove_all(FFolder);
+  }
+  void Choose(int row) { FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict, row); }
+  std::string SlotFile() const { return (FFolder / SlotPictureName(1)).string(); }
+
+ private:
+  std::filesystem::path FFolder;
+};
+
+TGallery& Gallery() {
+  static TGallery gallery;
+  return gallery;
+}
+
+void StoreIntoSlot(benchmark::State& state) {
+  TGallery& g = Gallery();
+  for (auto _ : state) g.Choose(1);
+}
+
+void SaveBmpAlone(benchmark::State& state) {
+  TGallery& g = Gallery();
+  for (auto _ : state) FormTikoDaub->DrawBitmap->SaveToFile(g.SlotFile());
+}
+
+void OpenSlot(benchmark::State& state) {
+  TGallery& g = Gallery();
+  for (auto _ : state) g.Choose(3);
+}
+
+void LoadBmpAlone(benchmark::State& state) {
+  TGallery& g = Gallery();
+  for (auto _ : state) {
+    TBitmap bitmap;
+    bitmap.LoadFromFile(g.SlotFile());
+    benchmark::DoNotOptimize(bitmap.Bits());
+  }
+}
+
+void MemcpyDrawing(benchmark::State& state) {
+  const std::size_t bytes = std::size_t{kWidth} * kHeight * 4;
+  std::vector<char> a(bytes, 1), b(bytes, 2);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+    std::swap(a, b);
+  }
+}
+
+BENCHMARK(StoreIntoSlot)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(SaveBmpAlone)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(OpenSlot)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(LoadBmpAlone)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(MemcpyDrawing)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
+
+void PrintRatios(const std::map<std::string, double>& t) {
+  const TRatioTable table(t, 24, 18);
+  auto time = [&](const char* name) { return table.Time(std::string(name) + "/min_time:2.000/real_time"); };
+  table.Row("Store into slot 4k", "save BMP alone", time("StoreIntoSlot"), time("SaveBmpAlone"), 1.5);
+  table.Row("Open slot 4k", "load BMP alone", time("OpenSlot"), time("LoadBmpAlone"), 1.5);
+  table.Row("Store into slot 4k", "memcpy", time("StoreIntoSlot"), time("MemcpyDrawing"), 0);
+  table.Row("Open slot 4k", "memcpy", time("OpenSlot"), time("MemcpyDrawing"), 0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(reporter.RealTimes);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -11,6 +11,7 @@
 #include <thread>
 
 #include "app/OnePerFolder.h"
+#include "pictures/FClips.h"
 #include "pictures/FSplit.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/system/ProgramFolder.h"
@@ -111,6 +112,7 @@ int main() {
 
   Application->Title = "Tiko Daub";
   Application->CreateForm(FormTikoDaub);
+  Application->CreateForm(FormClips);
   KeepDrawingIfDisplayLost();
   Application->Run();
   GDrawingShown = false;  // closed and saved; the forms go next

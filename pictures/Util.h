@@ -8,6 +8,8 @@
 // nothing is put between them). An empty side gives the other side unchanged.
 std::string JoinPath(const std::string& folder, const std::string& name);
 
+// Both listings come in name order, ignoring case, so that they are the same on every run.
+
 // Empties list and fills it with the paths (JoinPath(folder, entry)) of the files in folder whose
 // names match mask; sub-folders, "." and ".." are left out. Returns the number of entries; a
 // missing folder or no list gives 0. Names keep their real spelling, so the paths open on a file

@@ -68,7 +68,9 @@ void TFormTikoDaub::FormCreate(TObject*) {
 
 void TFormTikoDaub::FormShow(TObject*) {
   LoadSlotThumbnails();
-  // The chooser's pages are built here once the chooser exists.
+  ScanPictureFolders();
+  BuildNextClipPage();
+  BuildNextBackgroundPage();
   LastPoint = {-1, -1};
   for (TCanvas* canvas : Canvases()) InitCanvas(*canvas);
   CurrentColor = clBlack;

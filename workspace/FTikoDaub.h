@@ -16,6 +16,7 @@
 //   FTikoDaub_Store.cpp     the picture files beside the program and the slot thumbnails
 //   FTikoDaub_Gallery.cpp   the picture gallery: the commands of the picture-slot menu
 //   FTikoDaub_Keep.cpp      never losing a drawing: saving in the background, unreadable pictures kept
+//   FTikoDaub_Clips.cpp     the clip-art and background lists, the chooser's pages, the choice
 #include <array>
 #include <functional>
 #include <memory>
@@ -25,6 +26,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/FClips.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/ui/Form.h"
@@ -46,7 +48,7 @@ struct TSmallPoint {
   std::int16_t Y = 0;
 };
 
-class TFormTikoDaub : public TForm {
+class TFormTikoDaub : public TForm, public TChooserPages {
  public:
   explicit TFormTikoDaub(TComponent* AOwner);
   ~TFormTikoDaub() override;
@@ -214,7 +216,13 @@ class TFormTikoDaub : public TForm {
   static constexpr const char* UnreadableSuffix = ".unreadable";
 
   // ---- clip art and backgrounds ----
+  void ScanPictureFolders();
+  bool BuildNextClipPage() override;
+  bool BuildNextBackgroundPage() override;
+  TPatternHolder* ChooserPattern() override;
   void BtnClipsClick(TObject* Sender);
+  // Makes the picture of a file (none for an empty name) the new drawing, fitted and centred.
+  void ApplyChosenPicture(const std::string& FileName);
 
  private:
   // The button that started the gesture in progress on the drawing area, if any, and where the
@@ -235,6 +243,8 @@ class TFormTikoDaub : public TForm {
   void ShowGalleryChanges();
   void WireControlEvents();
   void UpdateToggles();
+  // Draws a file's picture into a cell of the page being built; false when it cannot be read.
+  bool PlaceOnPage(const std::string& FileName, int Cell, bool CopyPixels);
   // The three canvases pens and brushes are set on, in their order.
   std::array<TCanvas*, 3> Canvases();
 

@@ -1,5 +1,161 @@
-// The clip-art and background buttons.
-#include "workspace/FTikoDaub.h"
+// Clip art and backgrounds: the file lists scanned at start, the chooser's pages built one ahead
+// of the user, and the chosen picture made the new drawing.
+//
+// A file that cannot be read while a page is built (a kind the loader does not know, a damaged
+// file, a background that is not a BMP) takes no cell: it is dropped for the run and the next
+// file takes its place, so every build finishes and adds its page. A background folder gives one
+// page of at most 32 pictures; files beyond those are left out.
+#include <charconv>
+#include <exception>
 
-// The chooser window opens here once it exists; until then both buttons do nothing.
-void TFormTikoDaub::BtnClipsClick(TObject*) {}
+#include "pictures/FClips.h"
+#include "pictures/Stringhl.h"
+#include "pictures/Util.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Picture.h"
+#include "platform/graphics/SharpStretch.h"
+#include "platform/system/Files.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/Random.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SpeedButton.h"
+#include "workspace/FTikoDaub.h"
+#include "workspace/PictureRules.h"
+
+namespace {
+
+constexpr int BackgroundsPerPage = ChooserPageCells - 1;
+
+// Shows the hourglass over every window while a page is built.
+class THourGlass {
+ public:
+  THourGlass() { Screen->SetCursor(crHourGlass); }
+  ~THourGlass() { Screen->SetCursor(crDefault); }
+  THourGlass(const THourGlass&) = delete;
+  THourGlass& operator=(const THourGlass&) = delete;
+};
+
+// Top-left corner of a cell's picture on the page.
+TPoint CellOrigin(int cell) {
+  const int gridCell = cell + 1;  // the first grid cell belongs to the previous-page button
+  return {gridCell % ChooserColumns * ChooserCell, gridCell / ChooserColumns * ChooserCell};
+}
+
+// Width 0 and then the width again: the bitmap is blank white.
+void Blank(TBitmap& bitmap, int width) {
+  bitmap.SetWidth(0);
+  bitmap.SetWidth(width);
+}
+
+bool IsBmpFile(const std::string& path) { return MatchesMask(ExtractFileName(path), "*.bmp"); }
+
+// The file count that starts a background group; 0 for a line that is no count.
+int GroupCount(const std::string& line) {
+  int count = 0;
+  const auto [end, error] = std::from_chars(line.data(), line.data() + line.size(), count);
+  return error == std::errc() && end == line.data() + line.size() ? count : 0;
+}
+
+}  // namespace
+
+TPatternHolder* TFormTikoDaub::ChooserPattern() { return PatternHolder; }
+
+void TFormTikoDaub::ScanPictureFolders() {
+  const std::string bmps = JoinPath(ProgramFolder(), "Bmps");
+  TStringList& folders = SHClipsAux->Strings();
+  ListFolders(bmps, "*.*", &folders);
+  for (int i = 0; i < folders.Count(); ++i) {
+    TStringList& files = SHBmps->Strings();
+    ListFiles(JoinPath(bmps, folders[i]), "*.*", &files);
+    SHBmpsAux->Strings().Add(std::to_string(files.Count()));
+    SHBmpsAux->Strings().AddStrings(files);
+  }
+  SHBmps->Strings().Clear();
+  ListFiles(JoinPath(ProgramFolder(), "Clips"), "*.*", &SHClipsAux->Strings());
+  LoadBitmap = std::make_unique<TBitmap>(ChooserPicture, ChooserPicture);
+  ThumbWorkBitmap->SetSize(ChooserPageWidth, ChooserPageHeight);
+  SHClips->Strings().Clear();
+}
+
+bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, bool CopyPixels) {
+  try {
+    LoadFittedPicture(FileName, *LoadBitmap, CopyPixels);
+  } catch (const std::exception&) {
+    return false;
+  }
+  const TPoint at = CellOrigin(Cell);
+  ThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), LoadBitmap->Canvas(),
+                                     LoadBitmap->BoundsRect());
+  Blank(*LoadBitmap, ChooserPicture);
+  return true;
+}
+
+bool TFormTikoDaub::BuildNextClipPage() {
+  TStringList& pool = SHClipsAux->Strings();
+  if (pool.Count() == 0 || !FormClips) return false;
+  THourGlass hourglass;
+  Blank(*ThumbWorkBitmap, ChooserPageWidth);
+  Randomize();
+  // Each clip is drawn from the pool at random and placed once.
+  for (int cell = 0; cell < ChooserPageCells && pool.Count() > 0;) {
+    const int r = Random(pool.Count());
+    const std::string file = pool[r];
+    pool.Delete(r);
+    if (!PlaceOnPage(file, cell, false)) continue;
+    SHClips->Strings().Add(file);
+    ++cell;
+  }
+  FormClips->ImageListClip->Add(*ThumbWorkBitmap);
+  return true;
+}
+
+bool TFormTikoDaub::BuildNextBackgroundPage() {
+  TStringList& groups = SHBmpsAux->Strings();
+  if (groups.Count() == 0 || !FormClips) return false;
+  THourGlass hourglass;
+  Blank(*ThumbWorkBitmap, ChooserPageWidth);
+  const int count = GroupCount(groups[0]);
+  groups.Delete(0);
+  // The page takes its whole group and owns exactly 33 entries, empty cells as empty strings.
+  int cell = 0;
+  for (int i = 0; i < count && groups.Count() > 0; ++i) {
+    const std::string file = groups[0];
+    groups.Delete(0);
+    if (cell == BackgroundsPerPage || !IsBmpFile(file) || !PlaceOnPage(file, cell, true)) continue;
+    SHBmps->Strings().Add(file);
+    ++cell;
+  }
+  for (; cell < ChooserPageCells; ++cell) SHBmps->Strings().Add("");
+  FormClips->ImageListBmp->Add(*ThumbWorkBitmap);
+  return true;
+}
+
+void TFormTikoDaub::BtnClipsClick(TObject* Sender) {
+  if (!FormClips) return;
+  FormClips->ShowBmps = Sender == BtnBmps;
+  FormClips->ShowModal();
+  const int index = FormClips->ChosenIndex;
+  const TStringList& list = (FormClips->ShowBmps ? SHBmps : SHClips)->Strings();
+  if (index < 0 || index > list.Count() - 1) return;
+  ApplyChosenPicture(list[index]);
+}
+
+void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
+  // Loaded before anything changes: a file gone since the scan leaves the drawing as it was.
+  if (!FileName.empty()) {
+    try {
+      LoadPicture->LoadFromFile(FileName);
+    } catch (const std::exception&) {
+      return;
+    }
+  }
+  // A choice made by mistake is one undo away.
+  SaveUndo();
+  ClearDrawing();
+  // An empty background cell leaves the blank sheet.
+  if (FileName.empty()) return;
+  const TRect box{0, 0, PaintBox->Width(), PaintBox->Height()};
+  SharpStretchDraw(*TargetBitmap, FitAndCentre(box, LoadPicture->Width(), LoadPicture->Height()), *LoadPicture->Graphic());
+  PaintBox->Invalidate();
+}

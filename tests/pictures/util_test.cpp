@@ -74,3 +74,19 @@ TEST_F(FolderListing, FolderExistsOnlyForFolders) {
   EXPECT_FALSE(FolderExists((root / "missing").string()));
   EXPECT_FALSE(FolderExists(""));
 }
+
+// Listings must not depend on the order the file system keeps: pages built from them look the
+// same on every run, whatever the spelling of the names.
+TEST_F(FolderListing, ListingsComeInNameOrderIgnoringCase) {
+  for (const char* name : {"b.png", "A2.bmp", "c.PNG", "a10.bmp", "B.bmp", "_x.bmp"}) std::ofstream(root / name) << "x";
+  for (const char* name : {"page2", "Page1", "apple", "Zoo"}) fs::create_directories(root / name);
+  TStringList files;
+  ListFiles(root.string(), "*.*", &files);
+  std::vector<std::string> names;
+  for (const std::string& path : files) names.push_back(path.substr(root.string().size() + 1));
+  EXPECT_EQ(names, (std::vector<std::string>{"_x.bmp", "a.bmp", "a10.bmp", "A2.bmp", "B.bmp", "b.png", "c.PNG", "Mixed.Png"}));
+  TStringList folders;
+  ListFolders(root.string(), "*.*", &folders);
+  EXPECT_EQ(std::vector<std::string>(folders.begin(), folders.end()),
+            (std::vector<std::string>{"apple", "Other", "Page1", "page2", "Sub", "Zoo"}));
+}

@@ -13,6 +13,7 @@ TEST(FitAndCentre, KeepsThePicturesShapeAndCentresIt) {
   };
   const TCase cases[] = {
       {96, 96, 200, 100, {0, 24, 96, 72}},       // wide picture, square box
+      {629, 504, 200, 100, {0, 95, 629, 409}},   // twice as wide as high: 314.5 rounds to 314
       {96, 96, 100, 300, {32, 0, 64, 96}},       // tall picture, square box
       {861, 674, 640, 480, {0, 14, 861, 660}},   // wide box, picture a little wider than it
       {861, 674, 300, 600, {262, 0, 599, 674}},  // wide box, tall picture

@@ -1,0 +1,193 @@
+#include "pictures/FClips.h"
+
+#include <string_view>
+
+#include "controls/decor/PatternHolder.h"
+#include "controls/decor/PatternPanel.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/graphics/Picture.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
+#include "platform/ui/Timer.h"
+#include "resources/Resources.h"
+
+TFormClips* FormClips = nullptr;
+
+namespace {
+
+constexpr int FormWidth = 720;
+constexpr int FormHeight = 520;
+constexpr int GridLeft = 10;
+constexpr int GridTop = 10;
+constexpr int PagingGlyph = 56;
+// The build at opening waits this long, so that the chooser is seen before the work starts.
+constexpr unsigned OpeningBuildDelay = 50;
+
+// A button picture of the program at its drawing size; none when it cannot be drawn.
+void SetPagingGlyph(TSpeedButton& button, std::string_view name) {
+  TBitmap glyph;
+  const TResource* resource = FindResource(name);
+  if (!resource) return;
+  try {
+    TPicture picture;
+    picture.LoadFromMemory(resource->Data, resource->Extension, PagingGlyph, PagingGlyph);
+    glyph.Assign(*picture.Graphic());
+  } catch (const std::exception&) {
+    return;  // the button still pages without its picture
+  }
+  button.SetGlyph(glyph);
+}
+
+}  // namespace
+
+TFormClips::TFormClips(TComponent* AOwner) : TForm(AOwner) {
+  ImageListClip = std::make_unique<TImageList>(ChooserPageWidth, ChooserPageHeight);
+  ImageListBmp = std::make_unique<TImageList>(ChooserPageWidth, ChooserPageHeight);
+  CreateDesign();
+  SetPages(dynamic_cast<TChooserPages*>(Application->MainForm()));
+  OnCreate = [this](TObject* sender) { FormCreate(sender); };
+  OnActivate = [this](TObject* sender) { FormActivate(sender); };
+}
+
+TFormClips::~TFormClips() = default;
+
+TPatternPanel* TFormClips::NewPatternPanel(const char* name, TWinControl* parent) {
+  auto* panel = new TPatternPanel(this);
+  panel->Name = name;
+  panel->SetParent(parent);
+  return panel;
+}
+
+TSpeedButton* TFormClips::NewPagingButton(const char* name, TPatternPanel* parent, const char* glyph) {
+  auto* button = new TSpeedButton(this);
+  button->Name = name;
+  button->SetParent(parent);
+  button->SetBounds(14, 12, 72, 72);
+  button->SetFlat(true);
+  SetPagingGlyph(*button, glyph);
+  return button;
+}
+
+void TFormClips::CreateDesign() {
+  Name = "FormClips";
+  BorderStyle = bsNone;
+  Position = poScreenCenter;
+  Scaled = false;
+  SetCaption("FormClips");
+  SetBounds(0, 0, FormWidth, FormHeight);
+
+  // A lowered frame around the grid; its client area begins at 10, 10.
+  PanelClient = NewPatternPanel("PanelClient", this);
+  PanelClient->SetBevelInner(bvLowered);
+  PanelClient->SetBorderWidth(8);
+  PanelClient->SetAlign(alClient);
+
+  PaintBox = new TPaintBox(this);
+  PaintBox->Name = "PaintBox";
+  PaintBox->SetParent(PanelClient);
+  PaintBox->SetBounds(GridLeft, GridTop, ChooserPageWidth, ChooserPageHeight);
+  PaintBox->OnPaint = [this](TObject* sender) { PaintBoxPaint(sender); };
+  PaintBox->OnMouseDown = [this](TObject* sender, TMouseButton button, TShiftState shift, int x, int y) {
+    PaintBoxMouseDown(sender, button, shift, x, y);
+  };
+  PaintBox->OnClick = [this](TObject* sender) { PaintBoxClick(sender); };
+
+  // The paging buttons cover the first and the last cell of the grid.
+  PatternPanel1 = NewPatternPanel("PatternPanel1", PanelClient);
+  PatternPanel1->SetBounds(GridLeft, GridTop, ChooserCell, ChooserPicture);
+  SpeedButton1 = NewPagingButton("SpeedButton1", PatternPanel1, "GLYPH_PRIOR");
+  SpeedButton1->OnClick = [this](TObject* sender) { BtnPriorClick(sender); };
+
+  PanelTop = NewPatternPanel("PanelTop", this);
+  PanelTop->SetBounds(GridLeft + ChooserPageWidth - ChooserCell, GridTop + ChooserPageHeight - ChooserPicture, ChooserCell,
+                      ChooserPicture);
+  SpeedButton4 = NewPagingButton("SpeedButton4", PanelTop, "GLYPH_NEXT");
+  SpeedButton4->OnClick = [this](TObject* sender) { BtnNextClick(sender); };
+
+  Timer = new TTimer(this);
+  Timer->Name = "Timer";
+  Timer->SetEnabled(false);
+  Timer->SetInterval(OpeningBuildDelay);
+  Timer->OnTimer = [this](TObject* sender) { TimerTimer(sender); };
+}
+
+void TFormClips::SetPages(TChooserPages* value) {
+  FPages = value;
+  if (auto* component = dynamic_cast<TComponent*>(value)) component->FreeNotification(this);
+  TPatternHolder* pattern = value ? value->ChooserPattern() : nullptr;
+  for (TPatternPanel* panel : {PanelClient, PatternPanel1, PanelTop}) panel->SetPatternHolder(pattern);
+}
+
+void TFormClips::Notification(TComponent* AComponent, TOperation Operation) {
+  TForm::Notification(AComponent, Operation);
+  if (Operation == opRemove && FPages && dynamic_cast<TChooserPages*>(AComponent) == FPages) FPages = nullptr;
+}
+
+int& TFormClips::Page() { return ShowBmps ? BmpPage : ClipPage; }
+
+void TFormClips::BuildNextPage() {
+  if (!FPages) return;
+  if (ShowBmps)
+    FPages->BuildNextBackgroundPage();
+  else
+    FPages->BuildNextClipPage();
+}
+
+void TFormClips::DrawPage() { ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page()); }
+
+void TFormClips::FormCreate(TObject*) {
+  ClipPage = 0;
+  BmpPage = 0;
+}
+
+void TFormClips::FormActivate(TObject*) { Timer->SetEnabled(true); }
+
+void TFormClips::TimerTimer(TObject*) {
+  Timer->SetEnabled(false);
+  const int before = ShownPages().Count();
+  BuildNextPage();
+  // A chooser opened before any page of its kind existed shows the first one once it is there.
+  if (Page() >= before && Page() < ShownPages().Count()) DrawPage();
+}
+
+void TFormClips::PaintBoxPaint(TObject*) {
+  // Without a page nothing is drawn and the panel's pattern shows through.
+  if (Page() < ShownPages().Count()) DrawPage();
+}
+
+void TFormClips::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  if (Button == mbRight) {
+    ChosenIndex = -1;
+    Close();
+    return;
+  }
+  // The cell under the press; the left click that follows closes the chooser.
+  ChosenIndex = (Y / ChooserCell) * ChooserColumns + Page() * ChooserPageCells + (X / ChooserCell) - 1;
+}
+
+void TFormClips::PaintBoxClick(TObject*) { Close(); }
+
+void TFormClips::BtnPriorClick(TObject*) {
+  int& page = Page();
+  if (page > 0) {
+    --page;
+    DrawPage();
+  } else if (ShownPages().Count() > 0) {
+    page = ShownPages().Count() - 1;
+    DrawPage();
+  }
+}
+
+void TFormClips::BtnNextClick(TObject*) {
+  int& page = Page();
+  if (page < ShownPages().Count() - 1) {
+    ++page;
+    DrawPage();
+  } else if (ShownPages().Count() > 0) {
+    page = 0;
+    DrawPage();
+  }
+  // One page ahead of the user.
+  BuildNextPage();
+}

@@ -1,0 +1,98 @@
+#pragma once
+// The chooser window: a page of up to 33 thumbnails of clip art or of backgrounds on a 7 x 5 grid,
+// with a previous-page button in the top-left cell and a next-page button in the bottom-right
+// cell. It is shown modally; a left press and release on the grid closes it with the pressed
+// cell's list index in ChosenIndex, a right press closes it with no choice.
+//
+// Pages are pictures of their own, built by the main window (which holds the file lists) one page
+// ahead of the user: the chooser asks for one more page when it opens and at each next-page press.
+#include <memory>
+
+#include "platform/ui/Form.h"
+
+class TImageList;
+class TPaintBox;
+class TPatternHolder;
+class TPatternPanel;
+class TSpeedButton;
+class TTimer;
+
+// The side that holds the picture lists and builds the pages into the chooser's image lists.
+// Each call builds one more page of its kind and returns false when no files were left for one.
+class TChooserPages {
+ public:
+  virtual bool BuildNextClipPage() = 0;
+  virtual bool BuildNextBackgroundPage() = 0;
+  // The pattern tile the chooser's panels share with the main window; nullptr for none.
+  virtual TPatternHolder* ChooserPattern() = 0;
+
+ protected:
+  ~TChooserPages() = default;
+};
+
+// The grid of a page: 7 x 5 cells of 100 x 100; the picture of a cell fills the 96 x 96 square
+// at its top-left corner. Cells are numbered 0 to 32 in reading order from column 1 of row 0; the
+// first and the last cell of the grid belong to the paging buttons.
+inline constexpr int ChooserColumns = 7;
+inline constexpr int ChooserRows = 5;
+inline constexpr int ChooserCell = 100;
+inline constexpr int ChooserPicture = 96;
+inline constexpr int ChooserPageWidth = ChooserColumns * ChooserCell;
+inline constexpr int ChooserPageHeight = ChooserRows * ChooserCell;
+inline constexpr int ChooserPageCells = 33;
+
+class TFormClips : public TForm {
+ public:
+  // Takes the main window (the application's main form) as the one that builds its pages.
+  explicit TFormClips(TComponent* AOwner);
+  ~TFormClips() override;
+
+  bool ShowBmps = false;  // backgrounds (true) or clip art (false); set before each opening
+  int ClipPage = 0;       // the clip-art page shown
+  int BmpPage = 0;        // the background page shown
+  // List index of the picture chosen (page x 33 + cell), -1 for no choice. Only presses on the
+  // grid change it, so it keeps its value from one opening to the next.
+  int ChosenIndex = 0;
+
+  TPatternPanel* PanelClient = nullptr;
+  TPaintBox* PaintBox = nullptr;
+  TPatternPanel* PatternPanel1 = nullptr;
+  TSpeedButton* SpeedButton1 = nullptr;  // previous page
+  TPatternPanel* PanelTop = nullptr;
+  TSpeedButton* SpeedButton4 = nullptr;  // next page
+  std::unique_ptr<TImageList> ImageListClip;
+  std::unique_ptr<TImageList> ImageListBmp;
+  TTimer* Timer = nullptr;
+
+  void FormCreate(TObject* Sender);
+  void FormActivate(TObject* Sender);
+  void TimerTimer(TObject* Sender);
+  void PaintBoxPaint(TObject* Sender);
+  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBoxClick(TObject* Sender);
+  void BtnPriorClick(TObject* Sender);
+  void BtnNextClick(TObject* Sender);
+
+  // Not owned; forgotten when it goes away.
+  TChooserPages* Pages() const { return FPages; }
+  void SetPages(TChooserPages* value);
+
+ protected:
+  void Notification(TComponent* AComponent, TOperation Operation) override;
+
+ private:
+  void CreateDesign();
+  TPatternPanel* NewPatternPanel(const char* name, TWinControl* parent);
+  TSpeedButton* NewPagingButton(const char* name, TPatternPanel* parent, const char* glyph);
+  // The page number and the page list of the kind shown.
+  int& Page();
+  TImageList& ShownPages() { return ShowBmps ? *ImageListBmp : *ImageListClip; }
+  // Builds one more page of the kind shown, if anyone builds pages.
+  void BuildNextPage();
+  // Draws the page now shown straight onto the paint box.
+  void DrawPage();
+
+  TChooserPages* FPages = nullptr;
+};
+
+extern TFormClips* FormClips;

@@ -1,0 +1,213 @@
+// The chooser window: paging, presses on the grid, and what a choice does to the drawing.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "pictures/Stringhl.h"
+#include "platform/graphics/ImageList.h"
+#include "platform/system/Random.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Timer.h"
+#include "tests/workspace/chooser_support.h"
+
+namespace {
+
+// ---- paging ----
+
+struct TPagingCase {
+  const char* name;
+  int shownPage;     // with two pages built
+  bool next;         // the next-page button, else the previous-page button
+  int expectedPage;  // shown afterwards
+  int pagesAfter;    // the next-page button always builds one more
+};
+
+class ChooserPaging : public TChooserTest, public ::testing::WithParamInterface<TPagingCase> {};
+
+TEST_P(ChooserPaging, ButtonsTurnPagesRoundAndBuildOneAhead) {
+  const TPagingCase& c = GetParam();
+  WriteClips(67);
+  Start();
+  FormTikoDaub->BuildNextClipPage();
+  ASSERT_EQ(FormClips->ImageListClip->Count(), 2);
+  FormClips->ShowBmps = false;
+  FormClips->ClipPage = c.shownPage;
+  FormClips->Show();
+  Pump();
+  ChooserClick(c.next ? 660 : 60, c.next ? 462 : 58);
+  EXPECT_EQ(FormClips->ClipPage, c.expectedPage);
+  EXPECT_EQ(FormClips->ImageListClip->Count(), c.pagesAfter);
+  EXPECT_EQ(FormClips->BmpPage, 0);
+  // The page is drawn straight onto the grid.
+  EXPECT_EQ(GridShows(CellCentre(7)), PageCell(*FormClips->ImageListClip, c.expectedPage, 7));
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooserPaging,
+                         ::testing::Values(TPagingCase{"NextOnTheLastGoesToTheFirst", 1, true, 0, 3},
+                                           TPagingCase{"NextOnTheFirst", 0, true, 1, 3},
+                                           TPagingCase{"PreviousOnTheFirstGoesToTheLast", 0, false, 1, 2},
+                                           TPagingCase{"PreviousOnTheLast", 1, false, 0, 2}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+class ChooserWindow : public TChooserTest {};
+
+TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageShown) {
+  WriteClips(70);
+  WritePicture("Bmps/One/a.bmp", clRed);
+  WritePicture("Bmps/Two/a.bmp", clBlue);
+  Start();
+  int clipPages = -1, bmpPages = -1;
+  OpenChooser(FormTikoDaub->BtnBmps, [&] {
+    Wait(60);
+    clipPages = FormClips->ImageListClip->Count();
+    bmpPages = FormClips->ImageListBmp->Count();
+    FormClips->BtnNextClick(nullptr);
+    GridClick(250, 250, mbRight);
+  });
+  EXPECT_EQ(clipPages, 1);
+  EXPECT_EQ(bmpPages, 2);
+  EXPECT_EQ(FormClips->BmpPage, 1);
+  EXPECT_EQ(FormClips->ClipPage, 0);
+  // Reopened, the background page shown last shows again.
+  TColor shown = clNone;
+  OpenChooser(FormTikoDaub->BtnBmps, [&] {
+    Pump();
+    shown = GridShows(CellCentre(0));
+    GridClick(250, 250, mbRight);
+  });
+  EXPECT_EQ(shown, clBlue);
+}
+
+TEST_F(ChooserWindow, WithoutPicturesTheChooserShowsItsPatternAndPagesNothing) {
+  Start();
+  OpenChooser(FormTikoDaub->BtnClips, [&] {
+    FormClips->BtnNextClick(nullptr);
+    FormClips->BtnPriorClick(nullptr);
+    Wait(60);
+    GridClick(350, 250);
+  });
+  EXPECT_EQ(FormClips->ClipPage, 0);
+  EXPECT_EQ(FormClips->ChosenIndex, 16);
+  // Nothing was applied: the drawing keeps the size it was made with.
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), ScreenHeight - 68);
+}
+
+// ---- presses on the grid ----
+
+struct TPressCase {
+  const char* name;
+  int page;              // the clip-art page shown
+  TMouseButton button;   // pressed first
+  int cell;              // pressed on
+  int expectedIndex;     // ChosenIndex after the first press and its release
+  bool closesAtOnce;     // the first press and its release close the chooser (else a right press does)
+  bool drawingReplaced;  // the chosen clip became the drawing
+};
+
+class ChooserPress : public TChooserTest, public ::testing::WithParamInterface<TPressCase> {};
+
+TEST_P(ChooserPress, PressesChooseOrClose) {
+  const TPressCase& c = GetParam();
+  WriteClips(34);
+  TScopedRandomSource first([](int) { return 0; });
+  Start();
+  FormTikoDaub->BuildNextClipPage();
+  FormClips->ClipPage = c.page;
+  FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
+  FormTikoDaub->DrawBitmap->Canvas().FillRect(FormTikoDaub->DrawBitmap->BoundsRect());
+  bool openAfterFirst = false;
+  int indexAfterFirst = -2;
+  OpenChooser(FormTikoDaub->BtnClips, [&] {
+    const TPoint at = CellCentre(c.cell);
+    GridClick(at.X, at.Y, c.button);
+    openAfterFirst = FormClips->ModalResult() == mrNone;  // closing ends the modal loop
+    indexAfterFirst = FormClips->ChosenIndex;
+    if (openAfterFirst) GridClick(250, 250, mbRight);
+  });
+  EXPECT_EQ(!openAfterFirst, c.closesAtOnce);
+  EXPECT_EQ(indexAfterFirst, c.expectedIndex);
+  EXPECT_FALSE(FormClips->Visible());
+  const TColor centre = DrawnAt(FormTikoDaub->PaintBox->Width() / 2, FormTikoDaub->PaintBox->Height() / 2);
+  EXPECT_EQ(centre, c.drawingReplaced ? ClipColor(c.expectedIndex) : clGreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, ChooserPress,
+    ::testing::Values(TPressCase{"LeftOnAPicture", 0, mbLeft, 4, 4, true, true},
+                      TPressCase{"LeftOnTheLastCell", 0, mbLeft, 32, 32, true, true},
+                      TPressCase{"LeftOnTheOnlyPictureOfPage1", 1, mbLeft, 0, 33, true, true},
+                      TPressCase{"LeftOnAnEmptyCellOfPage1", 1, mbLeft, 1, 34, true, false},
+                      TPressCase{"RightClosesWithoutAChoice", 0, mbRight, 4, -1, true, false},
+                      TPressCase{"MiddleRecordsTheIndexOnly", 0, mbMiddle, 9, 9, false, false}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the choice made the drawing ----
+
+class ChooserChoice : public TChooserTest {
+ protected:
+  // A drawing of another size, as a picture saved on another screen leaves it.
+  void SmallGreenDrawing() {
+    FormTikoDaub->DrawBitmap->SetSize(300, 200);
+    FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
+    FormTikoDaub->DrawBitmap->Canvas().FillRect(FormTikoDaub->DrawBitmap->BoundsRect());
+  }
+  void Choose(TSpeedButton* button, int cell) {
+    OpenChooser(button, [&] { GridClick(CellCentre(cell).X, CellCentre(cell).Y); });
+  }
+  TBitmap& Drawing() { return *FormTikoDaub->DrawBitmap; }
+};
+
+TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBringsTheOldDrawingBack) {
+  WritePicture("Clips/wide.bmp", clRed, 200, 100);
+  Start();
+  SmallGreenDrawing();
+  Choose(FormTikoDaub->BtnClips, 0);
+  // 861 x 674: the full width, 430.5 rows rounded to 430, centred.
+  ASSERT_EQ(Drawing().Width(), 861);
+  ASSERT_EQ(Drawing().Height(), 674);
+  struct Probe {
+    int x, y;
+    TColor color;
+  };
+  const Probe probes[] = {{0, 121, clWhite}, {0, 122, clRed}, {860, 551, clRed}, {430, 552, clWhite}, {430, 337, clRed}};
+  for (const Probe& p : probes) EXPECT_EQ(DrawnAt(p.x, p.y), p.color) << p.x << "," << p.y;
+  Click(FormTikoDaub->BtnUndo);
+  EXPECT_EQ(Drawing().Width(), 300);
+  EXPECT_EQ(DrawnAt(150, 100), clGreen);
+  Click(FormTikoDaub->BtnUndo);
+  EXPECT_EQ(Drawing().Width(), 861);
+  EXPECT_EQ(DrawnAt(430, 337), clRed);
+}
+
+TEST_F(ChooserChoice, AFileGoneSinceTheScanLeavesDrawingAndUndoAsTheyWere) {
+  WritePicture("Clips/gone.bmp", clRed);
+  Start();
+  SmallGreenDrawing();
+  FormTikoDaub->UndoBitmap->SetSize(10, 10);
+  std::filesystem::remove(InFolder("Clips/gone.bmp"));
+  Choose(FormTikoDaub->BtnClips, 0);
+  EXPECT_EQ(FormClips->ChosenIndex, 0);
+  EXPECT_EQ(Drawing().Width(), 300);
+  EXPECT_EQ(DrawnAt(150, 100), clGreen);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), 10);
+}
+
+TEST_F(ChooserChoice, AnEmptyBackgroundCellGivesABlankSheetOneUndoAway) {
+  WritePicture("Bmps/Page/a.bmp", clRed, 64, 48);
+  Start();
+  SmallGreenDrawing();
+  Choose(FormTikoDaub->BtnBmps, 32);
+  EXPECT_EQ(FormClips->ChosenIndex, 32);
+  EXPECT_EQ(Drawing().Width(), 861);
+  EXPECT_EQ(DrawnAt(430, 337), clWhite);
+  Click(FormTikoDaub->BtnUndo);
+  EXPECT_EQ(DrawnAt(150, 100), clGreen);
+  // A background fills the area just like a clip: 4:3 in 861 x 674 is 861 x 646 from row 14.
+  Choose(FormTikoDaub->BtnBmps, 0);
+  EXPECT_EQ(DrawnAt(0, 13), clWhite);
+  EXPECT_EQ(DrawnAt(0, 14), clRed);
+  EXPECT_EQ(DrawnAt(860, 659), clRed);
+  EXPECT_EQ(DrawnAt(860, 660), clWhite);
+}
+
+}  // namespace

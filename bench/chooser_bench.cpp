@@ -1,0 +1,167 @@
+// The chooser's pages with the pictures that ship with the program: building a page of 33 clips
+// against decoding the same 33 files (the decoding is the work a page cannot avoid), beside
+// memcpy of the decoded pixels; and the start-up with the shipped "Clips" and "Bmps" (the first
+// page of each kind built) against the start-up with empty folders, each up to the armed splash
+// timer.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstring>
+#include <filesystem>
+#include <memory>
+#include <vector>
+
+#include "bench/RatioTable.h"
+#include "pictures/FClips.h"
+#include "pictures/FSplit.h"
+#include "pictures/Util.h"
+#include "platform/backend/HeadlessBackend.h"
+#include "platform/graphics/Picture.h"
+#include "platform/system/ProgramFolder.h"
+#include "platform/system/Random.h"
+#include "platform/ui/Application.h"
+#include "platform/ui/Timer.h"
+#include "workspace/FTikoDaub.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// A program folder holding the shipped samples, or empty picture folders.
+class TProgramFolder {
+ public:
+  explicit TProgramFolder(bool samples) {
+    FPath = fs::temp_directory_path() / ("td-chooser-bench-" + std::to_string(::getpid()));
+    fs::remove_all(FPath);
+    fs::create_directories(FPath / "Images");
+    for (const char* folder : {"Clips", "Bmps"}) {
+      if (samples)
+        fs::copy(fs::path(TD_SAMPLES) / folder, FPath / folder, fs::copy_options::recursive);
+      else
+        fs::create_directories(FPath / folder);
+    }
+    SetProgramFolderForTesting(FPath.string());
+  }
+  ~TProgramFolder() {
+    SetProgramFolderForTesting("");
+    fs::remove_all(FPath);
+  }
+  std::string operator/(const char* name) const { return (FPath / name).string(); }
+
+ private:
+  fs::path FPath;
+};
+
+// The program's windows as the program entry makes them, until the splash timer is armed.
+void StartProgram() {
+  FormSplit = new TFormSplit(nullptr);
+  FormSplit->Show();
+  Application->ProcessMessages();
+  Application->Title = "Tiko Daub";
+  Application->CreateForm(FormTikoDaub);
+  Application->CreateForm(FormClips);
+  FormTikoDaub->Show();
+  if (!FormSplit->Timer->Enabled()) throw std::logic_error("the splash timer was not armed");
+  Application->ProcessMessages();
+}
+
+void EndProgram() {
+  Application->Shutdown();
+  FormTikoDaub = nullptr;
+  FormClips = nullptr;
+  FormSplit = nullptr;
+}
+
+void RunStarts(benchmark::State& state, bool samples) {
+  TProgramFolder folder(samples);
+  for (auto _ : state) {
+    Application->Initialize(std::make_unique<THeadlessBackend>(1024, 768));
+    const auto start = std::chrono::steady_clock::now();
+    StartProgram();
+    const auto end = std::chrono::steady_clock::now();
+    EndProgram();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+  }
+}
+
+void BM_StartEmptyFolders(benchmark::State& state) { RunStarts(state, false); }
+BENCHMARK(BM_StartEmptyFolders)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_StartShippedContent(benchmark::State& state) { RunStarts(state, true); }
+BENCHMARK(BM_StartShippedContent)->UseManualTime()->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The first 33 shipped clips in name order: the page a pool drawn always from its front gets.
+std::vector<std::string> First33Clips(const TProgramFolder& folder) {
+  TStringList files;
+  ListFiles(folder / "Clips", "*.*", &files);
+  std::vector<std::string> first(files.begin(), files.end());
+  first.resize(std::min<std::size_t>(first.size(), ChooserPageCells));
+  return first;
+}
+
+void BM_BuildClipPage(benchmark::State& state) {
+  TProgramFolder folder(true);
+  TScopedRandomSource front([](int) { return 0; });
+  Application->Initialize(std::make_unique<THeadlessBackend>(1024, 768));
+  StartProgram();
+  for (auto _ : state) {
+    state.PauseTiming();
+    FormTikoDaub->SHClipsAux->Strings().Clear();
+    FormTikoDaub->SHBmpsAux->Strings().Clear();
+    FormTikoDaub->ScanPictureFolders();
+    FormClips->ImageListClip->Clear();
+    state.ResumeTiming();
+    FormTikoDaub->BuildNextClipPage();
+  }
+  EndProgram();
+}
+BENCHMARK(BM_BuildClipPage)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+void BM_Decode33Clips(benchmark::State& state) {
+  TProgramFolder folder(true);
+  const std::vector<std::string> files = First33Clips(folder);
+  TPicture picture;
+  for (auto _ : state)
+    for (const std::string& file : files) {
+      picture.LoadFromFile(file);
+      benchmark::DoNotOptimize(picture.Graphic()->Bits());
+    }
+}
+BENCHMARK(BM_Decode33Clips)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The physical reference: the decoded pixels of the 33 clips copied once, out of cache.
+void BM_Memcpy33Clips(benchmark::State& state) {
+  const std::size_t bytes = std::size_t{384} * 384 * 4 * ChooserPageCells;
+  std::vector<char> a(bytes, 1), b(bytes, 2);
+  for (auto _ : state) {
+    std::memcpy(b.data(), a.data(), bytes);
+    benchmark::DoNotOptimize(b.data());
+    benchmark::ClobberMemory();
+    std::swap(a, b);
+  }
+}
+BENCHMARK(BM_Memcpy33Clips)->Unit(benchmark::kMillisecond);
+
+void PrintRatios(const std::map<std::string, double>& times, const char* title) {
+  std::printf("\n%s", title);
+  const TRatioTable table(times, 28, 24);
+  table.Row("page of 33 shipped clips", "decoding the 33 files", table.Time("BM_BuildClipPage/min_time:2.000"),
+            table.Time("BM_Decode33Clips/min_time:2.000"), 1.25);
+  table.Row("decoding the 33 files", "memcpy of their pixels", table.Time("BM_Decode33Clips/min_time:2.000"),
+            table.Time("BM_Memcpy33Clips"), 0);
+  table.Row("start, shipped content", "start, empty folders",
+            table.Time("BM_StartShippedContent/min_time:2.000/manual_time"),
+            table.Time("BM_StartEmptyFolders/min_time:2.000/manual_time"), 1.15);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  PrintRatios(reporter.RealTimes, "Wall time:");
+  PrintRatios(reporter.CpuTimes, "CPU time:");
+  benchmark::Shutdown();
+  return 0;
+}

@@ -1,0 +1,82 @@
+#!/usr/bin/env bash
+# The clip-art and background chooser of the real program under Xvfb at 1024 x 768, driven with
+# xdotool. First run: open clip art, close it with a right press (nothing changes), open it again,
+# page forward, choose the first picture of the second page; "Picture.bmp" after Shift+Esc holds
+# exactly that picture, fitted to the drawing area and centred. Second run: open backgrounds,
+# choose the colouring page, fill its box in red, undo twice; the drawing holds the filled box.
+# Argument: the program.
+set -euo pipefail
+program=${1:?program}
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+source "$(dirname "$0")/startup_lib.sh"
+
+folder=$(e2e_folder "$program")
+# 40 clips of one colour each, twice as wide as high: a full first page and 7 on the second.
+mkdir "$folder/Clips"
+for i in $(seq 0 39); do
+  convert -size 40x20 "xc:rgb($((20 + i * 5)),$((200 - i * 3)),$((60 + i * 4)))" "BMP3:$folder/Clips/clip$i.bmp"
+done
+# One colouring page: a black box outline on white, 400 x 300.
+mkdir -p "$folder/Bmps/Page1"
+convert -size 400x300 xc:white -fill none -stroke black -strokewidth 10 -draw "rectangle 100,75 300,225" \
+  -type TrueColor "BMP3:$folder/Bmps/Page1/box.bmp"
+
+# Screen places at 1024 x 768: the drawing area starts at (58, 84); the chooser (720 x 520) is
+# centred, its grid at (162, 134) with cells of 100.
+area() { echo $((58 + $1)) $((84 + $2)); }
+cell() { echo $((162 + (($1 + 1) % 7) * 100 + 48)) $((134 + (($1 + 1) / 7) * 100 + 48)); }
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; sleep 0.6; }
+tool() { click_at $(($1 + 25)) 55; }
+screen_rgb() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
+pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
+chooser_shown() { xdotool search --onlyvisible --name '^FormClips$' >/dev/null 2>&1; }
+quit() {
+  press shift+Escape
+  wait_end 10 || fail "Shift+Esc did not end the program"
+}
+
+e2e_screen bare
+e2e_start "$folder"
+tool 56                                   # clip art
+chooser_shown || fail "the clip-art button did not open the chooser"
+read -r x y < <(cell 10)
+click_at "$x" "$y" 3                      # a right press closes without a choice
+chooser_shown && fail "a right press did not close the chooser"
+tool 56
+sleep 0.5
+click_at 812 586                          # next page
+read -r x y < <(cell 0)
+chosen=$(screen_rgb "$x" "$y")
+[ "$chosen" != "#FFFFFF" ] || fail "the second page shows no picture in its first cell"
+click_at "$x" "$y"
+chooser_shown && fail "choosing did not close the chooser"
+quit
+picture="$folder/Picture.bmp"
+[ "$(bmp_size "$picture")" = 861x674 ] || fail "the drawing is $(bmp_size "$picture"), not the drawing area's size"
+# Fitted and centred: the full width, 430 rows from row 122.
+for probe in "0 122 $chosen" "860 551 $chosen" "430 337 $chosen" "0 121 #FFFFFF" "430 552 #FFFFFF"; do
+  read -r px py want <<<"$probe"
+  got=$(pixel "$picture" "$px" "$py")
+  [ "$got" = "$want" ] || fail "drawing at $px,$py is $got, not $want"
+done
+
+e2e_start "$folder"
+tool 108                                  # backgrounds
+read -r x y < <(cell 0)
+click_at "$x" "$y"
+click_at $((921 + 10)) $((86 + 80 + 10))  # red on the palette
+tool 316                                  # fill
+read -r fx fy < <(area 430 337)
+click_at "$fx" "$fy"
+[ "$(screen_rgb "$fx" "$fy")" = "#FF0000" ] || fail "the fill is not shown"
+click_at $((868 + 25)) 54                 # undo: the page as chosen
+[ "$(screen_rgb "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
+click_at $((868 + 25)) 54                 # undo again: the fill is back
+quit
+# 4:3 in 861 x 674: 861 x 646 from row 14, scaled by 2.1525; the box outline at x = 100 .. 110.
+for probe in "430 337 #FF0000" "215 337 #000000" "100 337 #FFFFFF" "430 100 #FFFFFF"; do
+  read -r px py want <<<"$probe"
+  got=$(pixel "$picture" "$px" "$py")
+  [ "$got" = "$want" ] || fail "drawing at $px,$py is $got, not $want"
+done
+echo "chooser: ok"

@@ -76,3 +76,15 @@ class TRatioTable {
   int FOperationWidth;
   int FLimitWidth;
 };
+
+// The whole of a benchmark program's main: runs the benchmarks the command line selects, then
+// hands their times to the program's table printer.
+template <class PrintRatios>
+int RunBenchmarksWithRatios(int argc, char** argv, PrintRatios printRatios) {
+  benchmark::Initialize(&argc, argv);
+  TRatioReporter reporter;
+  benchmark::RunSpecifiedBenchmarks(&reporter);
+  printRatios(reporter);
+  benchmark::Shutdown();
+  return 0;
+}

@@ -4,19 +4,17 @@
 // that runs on the user-interface thread (the snapshot) beside one memcpy of the drawing.
 #include <benchmark/benchmark.h>
 
-#include <unistd.h>
 
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchWindow.h"
+#include "bench/PenPath.h"
 #include "bench/RatioTable.h"
-#include "platform/backend/HeadlessBackend.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
@@ -28,77 +26,16 @@ namespace {
 constexpr int kScreenWidth = 3840, kScreenHeight = 2160;
 constexpr std::size_t kRingBytes = std::size_t(256) << 20;
 
-class TSession {
+class TSession : public TBenchWindow {
  public:
   static TSession& Get() {
     static TSession session;
     return session;
   }
-  TFormTikoDaub& Form() { return *FormTikoDaub; }
-  THeadlessBackend& Backend() { return *FBackend; }
-
-  void Click(TControl* control) {
-    const TPoint p = control->FormOrigin();
-    const int x = p.X + control->Width() / 2, y = p.Y + control->Height() / 2;
-    FBackend->MouseMove(Window(), x, y);
-    FBackend->MouseDown(Window(), x, y);
-    FBackend->MouseUp(Window(), x, y);
-    Application->ProcessMessages();
-  }
-  void Down(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseDown(Window(), x, y); }); }
-  void Move(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseMove(Window(), x, y); }); }
-  void Up(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseUp(Window(), x, y); }); }
 
  private:
-  TSession() {
-    auto backend = std::make_unique<THeadlessBackend>(kScreenWidth, kScreenHeight);
-    FBackend = backend.get();
-    FBackend->AutoAdvance = false;
-    Application->Initialize(std::move(backend));
-    FFolder = std::filesystem::temp_directory_path() / ("autosave_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FFolder);
-    SetProgramFolderForTesting(FFolder.string());
-    Application->CreateForm(FormTikoDaub);
-    FormTikoDaub->Show();
-    FormTikoDaub->SetEnabled(true);
-    Application->ProcessMessages();
-  }
-  ~TSession() {
-    Application->Shutdown();
-    std::filesystem::remove_all(FFolder);
-  }
-  TWindowId Window() const { return FormTikoDaub->WindowId(); }
-  template <class F>
-  void Event(TPoint p, F inject) {
-    const TPoint o = FormTikoDaub->PaintBox->FormOrigin();
-    inject(o.X + p.X, o.Y + p.Y);
-    Application->ProcessMessages();
-  }
-
-  THeadlessBackend* FBackend = nullptr;
-  std::filesystem::path FFolder;
-};
-
-// Moves of 20 pixels to and fro across the drawing, each pass 190 rows lower than the last.
-class TPath {
- public:
-  TPath(int width, int height) : FWidth(width), FHeight(height) {}
-  TPoint Next() {
-    FX += FStep;
-    if (FX < kMargin || FX > FWidth - kMargin) {
-      FStep = -FStep;
-      FX += FStep;
-      FY += 190;
-      if (FY > FHeight - kMargin) FY = kMargin;
-    }
-    return {FX, FY};
-  }
-  TPoint Current() const { return {FX, FY}; }
-
- private:
-  static constexpr int kMargin = 200;
-  int FWidth, FHeight;
-  int FX = kMargin, FY = kMargin, FStep = 20;
+  // The clock stands still unless a benchmark moves it.
+  TSession() : TBenchWindow("autosave_bench_", kScreenWidth, kScreenHeight, 1, false) {}
 };
 
 // Pen moves at width 180; with saving, the clock jumps half a minute before each move, so every
@@ -108,7 +45,7 @@ void PenMove(benchmark::State& state, bool saving) {
   TFormTikoDaub& f = s.Form();
   s.Click(f.BtnPen);
   s.Click(f.BtnWidth60);
-  TPath path(f.PaintBox->Width(), f.PaintBox->Height());
+  TPenPath path(f.PaintBox->Width(), f.PaintBox->Height());
   const unsigned savesBefore = f.AutoSave->SavesDone();
   s.Down(path.Current());
   for (auto _ : state) {
@@ -128,7 +65,7 @@ void PenSegment180(benchmark::State& state) {
   TCanvas& c = bitmap.Canvas();
   c.Pen.Width = 180;
   c.Pen.Color = clBlack;
-  TPath path(bitmap.Width(), bitmap.Height() - 26);
+  TPenPath path(bitmap.Width(), bitmap.Height() - 26);
   c.MoveTo(path.Current().X, path.Current().Y);
   for (auto _ : state) {
     const TPoint p = path.Next();
@@ -191,11 +128,8 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  // Times of the measuring thread: the writer's own work is what runs beside it, not in it.
-  PrintRatios(reporter.CpuTimes);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
+    // Times of the measuring thread: the writer's own work is what runs beside it, not in it.
+    PrintRatios(reporter.CpuTimes);
+  });
 }

@@ -227,11 +227,8 @@ void PrintRatios(const std::map<std::string, double>& t, const char* title) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.RealTimes, "Wall time (what a save costs, disk included):");
-  PrintRatios(reporter.CpuTimes, "CPU time (less disturbed by other work on the machine; misses the disk wait):");
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
+    PrintRatios(reporter.RealTimes, "Wall time (what a save costs, disk included):");
+    PrintRatios(reporter.CpuTimes, "CPU time (less disturbed by other work on the machine; misses the disk wait):");
+  });
 }

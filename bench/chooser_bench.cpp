@@ -6,11 +6,12 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchFolder.h"
+#include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
 #include "pictures/FClips.h"
 #include "pictures/FSplit.h"
@@ -19,7 +20,6 @@
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Picture.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
@@ -30,28 +30,17 @@ namespace fs = std::filesystem;
 namespace {
 
 // A program folder holding the shipped samples, or empty picture folders.
-class TProgramFolder {
+class TProgramFolder : public TBenchFolder {
  public:
-  explicit TProgramFolder(bool samples) {
-    FPath = fs::temp_directory_path() / ("td-chooser-bench-" + std::to_string(::getpid()));
-    fs::remove_all(FPath);
-    fs::create_directories(FPath / "Images");
+  explicit TProgramFolder(bool samples) : TBenchFolder("td-chooser-bench-") {
+    fs::create_directories(Path() / "Images");
     for (const char* folder : {"Clips", "Bmps"}) {
       if (samples)
-        fs::copy(fs::path(TD_SAMPLES) / folder, FPath / folder, fs::copy_options::recursive);
+        fs::copy(fs::path(TD_SAMPLES) / folder, Path() / folder, fs::copy_options::recursive);
       else
-        fs::create_directories(FPath / folder);
+        fs::create_directories(Path() / folder);
     }
-    SetProgramFolderForTesting(FPath.string());
   }
-  ~TProgramFolder() {
-    SetProgramFolderForTesting("");
-    fs::remove_all(FPath);
-  }
-  std::string operator/(const char* name) const { return (FPath / name).string(); }
-
- private:
-  fs::path FPath;
 };
 
 // The program's windows as the program entry makes them, until the splash timer is armed.
@@ -133,14 +122,7 @@ BENCHMARK(BM_Decode33Clips)->Unit(benchmark::kMillisecond)->MinTime(2);
 
 // The physical reference: the decoded pixels of the 33 clips copied once, out of cache.
 void BM_Memcpy33Clips(benchmark::State& state) {
-  const std::size_t bytes = std::size_t{384} * 384 * 4 * ChooserPageCells;
-  std::vector<char> a(bytes, 1), b(bytes, 2);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-    std::swap(a, b);
-  }
+  MemcpyOutOfCache(state, std::size_t{384} * 384 * 4 * ChooserPageCells);
 }
 BENCHMARK(BM_Memcpy33Clips)->Unit(benchmark::kMillisecond);
 
@@ -159,11 +141,8 @@ void PrintRatios(const std::map<std::string, double>& times, const char* title) 
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.RealTimes, "Wall time:");
-  PrintRatios(reporter.CpuTimes, "CPU time:");
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
+    PrintRatios(reporter.RealTimes, "Wall time:");
+    PrintRatios(reporter.CpuTimes, "CPU time:");
+  });
 }

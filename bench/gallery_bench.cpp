@@ -5,15 +5,15 @@
 // the physical reference. Wall time: a save waits for the disk.
 #include <benchmark/benchmark.h>
 
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchFolder.h"
+#include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
 #include "controls/sliding/SlideMenu.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "workspace/FTikoDaub.h"
 #include "workspace/PictureRules.h"
@@ -28,9 +28,7 @@ constexpr int kHeight = 2160;
 class TGallery {
  public:
   TGallery() {
-    FFolder = std::filesystem::temp_directory_path() / ("td-gallery-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FFolder / "Images");
-    SetProgramFolderForTesting(FFolder.string() + "/");
+    std::filesystem::create_directories(FFolder.Path() / "Images");
     // The panels take 163 columns and 68 rows of the screen.
     Application->Initialize(std::make_unique<THeadlessBackend>(kWidth + 163, kHeight + 68));
     Application->CreateForm(FormTikoDaub);
@@ -48,14 +46,12 @@ class TGallery {
   ~TGallery() {
     Application->Shutdown();
     FormTikoDaub = nullptr;
-    SetProgramFolderForTesting("");
-    std::filesystem::remove_all(FFolder);
   }
   void Choose(int row) { FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict, row); }
-  std::string SlotFile() const { return (FFolder / SlotPictureName(1)).string(); }
+  std::string SlotFile() const { return (FFolder.Path() / SlotPictureName(1)).string(); }
 
  private:
-  std::filesystem::path FFolder;
+  TBenchFolder FFolder{"td-gallery-bench-"};
 };
 
 TGallery& Gallery() {
@@ -87,16 +83,7 @@ void LoadBmpAlone(benchmark::State& state) {
   }
 }
 
-void MemcpyDrawing(benchmark::State& state) {
-  const std::size_t bytes = std::size_t{kWidth} * kHeight * 4;
-  std::vector<char> a(bytes, 1), b(bytes, 2);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-    std::swap(a, b);
-  }
-}
+void MemcpyDrawing(benchmark::State& state) { MemcpyOutOfCache(state, std::size_t{kWidth} * kHeight * 4); }
 
 BENCHMARK(StoreIntoSlot)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
 BENCHMARK(SaveBmpAlone)->UseRealTime()->MinTime(2)->Unit(benchmark::kMillisecond);
@@ -116,10 +103,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.RealTimes);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
+    PrintRatios(reporter.RealTimes);
+  });
 }

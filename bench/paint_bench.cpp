@@ -10,20 +10,18 @@
 #include <cmath>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <numbers>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "bench/BenchWindow.h"
+#include "bench/PenPath.h"
 #include "bench/RatioTable.h"
-#include "platform/backend/HeadlessBackend.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/system/Random.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
@@ -37,28 +35,12 @@ constexpr std::size_t kRingBytes = std::size_t(256) << 20;
 
 // ---- the started main window, shared by every benchmark ----
 
-class TSession {
+class TSession : public TBenchWindow {
  public:
   static TSession& Get() {
     static TSession session;
     return session;
   }
-
-  TFormTikoDaub& Form() { return *FormTikoDaub; }
-  TPaintBox& Area() { return *FormTikoDaub->PaintBox; }
-
-  void Click(TControl* control) {
-    const TPoint p = control->FormOrigin();
-    const int x = p.X + control->Width() / 2, y = p.Y + control->Height() / 2;
-    FBackend->MouseMove(Window(), x, y);
-    FBackend->MouseDown(Window(), x, y);
-    FBackend->MouseUp(Window(), x, y);
-    Application->ProcessMessages();
-  }
-  // Mouse events at drawing-area points, each handled at once.
-  void Down(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseDown(Window(), x, y); }); }
-  void Move(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseMove(Window(), x, y); }); }
-  void Up(TPoint p) { Event(p, [&](int x, int y) { FBackend->MouseUp(Window(), x, y); }); }
 
   // Brings the window back to the pen with its start settings and a white drawing.
   void Reset() {
@@ -72,56 +54,7 @@ class TSession {
   }
 
  private:
-  TSession() {
-    auto backend = std::make_unique<THeadlessBackend>(kScreenWidth, kScreenHeight);
-    FBackend = backend.get();
-    Application->Initialize(std::move(backend));
-    FFolder = std::filesystem::temp_directory_path() / ("paint_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FFolder);
-    SetProgramFolderForTesting(FFolder.string());
-    Application->CreateForm(FormTikoDaub);
-    FormTikoDaub->Show();
-    FormTikoDaub->SetEnabled(true);
-    Application->ProcessMessages();
-  }
-  ~TSession() {
-    Application->Shutdown();
-    std::filesystem::remove_all(FFolder);
-  }
-  TWindowId Window() const { return FormTikoDaub->WindowId(); }
-  template <class F>
-  void Event(TPoint p, F inject) {
-    const TPoint o = FormTikoDaub->PaintBox->FormOrigin();
-    inject(o.X + p.X, o.Y + p.Y);
-    Application->ProcessMessages();
-  }
-
-  THeadlessBackend* FBackend = nullptr;
-  std::filesystem::path FFolder;
-};
-
-// ---- a pen path that keeps reaching memory not touched lately ----
-
-// Moves of 20 pixels to and fro across the drawing, each pass 190 rows lower than the last.
-class TPath {
- public:
-  TPath(int width, int height) : FWidth(width), FHeight(height) {}
-  TPoint Next() {
-    FX += FStep;
-    if (FX < kMargin || FX > FWidth - kMargin) {
-      FStep = -FStep;
-      FX += FStep;
-      FY += 190;
-      if (FY > FHeight - kMargin) FY = kMargin;
-    }
-    return {FX, FY};
-  }
-  TPoint Current() const { return {FX, FY}; }
-
- private:
-  static constexpr int kMargin = 200;
-  int FWidth, FHeight;
-  int FX = kMargin, FY = kMargin, FStep = 20;
+  TSession() : TBenchWindow("paint_bench_", kScreenWidth, kScreenHeight) {}
 };
 
 std::vector<std::vector<TPixel>> BufferRing(std::size_t pixels) {
@@ -141,7 +74,7 @@ void Stroke(benchmark::State& state, TSpeedButton* TFormTikoDaub::*tool) {
   s.Reset();
   s.Click(s.Form().*tool);
   s.Click(s.Form().BtnWidth60);
-  TPath path(s.Area().Width(), s.Area().Height());
+  TPenPath path(s.Area().Width(), s.Area().Height());
   s.Down(path.Current());
   for (auto _ : state) s.Move(path.Next());
   s.Up(path.Current());
@@ -156,7 +89,7 @@ void Segment(benchmark::State& state, int width) {
   TCanvas& c = bitmap.Canvas();
   c.Pen.Width = width;
   c.Pen.Color = clBlack;
-  TPath path(size.cx, size.cy - 26);
+  TPenPath path(size.cx, size.cy - 26);
   c.MoveTo(path.Current().X, path.Current().Y);
   for (auto _ : state) {
     const TPoint p = path.Next();
@@ -171,7 +104,7 @@ void EraserSegment90(benchmark::State& state) { Segment(state, 90); }
 void MemsetCapsule(benchmark::State& state, int width) {
   const TSize size = DrawingSize();
   auto ring = BufferRing(std::size_t(size.cx) * size.cy);
-  TPath path(size.cx, size.cy - 26);
+  TPenPath path(size.cx, size.cy - 26);
   const int r = width / 2;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -194,14 +127,14 @@ void MemsetCapsule90(benchmark::State& state) { MemsetCapsule(state, 90); }
 void IdleMoveDispatch(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  TPath path(s.Area().Width(), s.Area().Height());
+  TPenPath path(s.Area().Width(), s.Area().Height());
   for (auto _ : state) s.Move(path.Next());
 }
 
 void PresentCapsule(benchmark::State& state, int width) {
   TSession& s = TSession::Get();
   s.Reset();
-  TPath path(s.Area().Width(), s.Area().Height());
+  TPenPath path(s.Area().Width(), s.Area().Height());
   const TPoint o = s.Area().FormOrigin();
   const int r = width / 2;
   for (auto _ : state) {
@@ -222,7 +155,7 @@ void SprayMove180MultiPen(benchmark::State& state) {
   s.Click(s.Form().BtnSpruz);
   s.Click(s.Form().BtnWidth60);
   s.Click(s.Form().BtnMultiPen);
-  TPath path(s.Area().Width(), s.Area().Height());
+  TPenPath path(s.Area().Width(), s.Area().Height());
   s.Down(path.Current());
   for (auto _ : state) s.Move(path.Next());
   s.Up(path.Current());
@@ -234,7 +167,7 @@ void SprayBurstsOneBitmap(benchmark::State& state) {
   TBitmap bitmap(size.cx, size.cy);
   TCanvas& c = bitmap.Canvas();
   TFormTikoDaub& f = TSession::Get().Form();
-  TPath path(size.cx, size.cy - 26);
+  TPenPath path(size.cx, size.cy - 26);
   const int w = 120, d = w / 2;
   for (auto _ : state) {
     std::array<TPoint, 8> star;
@@ -395,10 +328,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.CpuTimes);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
+    PrintRatios(reporter.CpuTimes);
+  });
 }

@@ -8,20 +8,18 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
+#include "bench/BenchWindow.h"
+#include "bench/PenPath.h"
 #include "bench/RatioTable.h"
-#include "platform/backend/HeadlessBackend.h"
 #include "platform/backend/ScaledCopy.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
@@ -35,87 +33,20 @@ constexpr std::size_t kRingBytes = std::size_t(256) << 20;
 
 // ---- the started main window on a headless screen of a given size and scale ----
 
-class TSession {
+class TSession : public TBenchWindow {
  public:
   // The session for this screen, replacing one on another screen (there is one application).
   static TSession& Get(int width, int height, int scale) {
     static std::unique_ptr<TSession> current;
-    if (!current || current->FWidth != width || current->FScale != scale) {
+    if (!current || current->ScreenWidth() != width || current->Scale() != scale) {
       current.reset();
       current.reset(new TSession(width, height, scale));
     }
     return *current;
   }
-  ~TSession() {
-    Application->Shutdown();
-    std::filesystem::remove_all(FFolder);
-  }
-
-  TFormTikoDaub& Form() { return *FormTikoDaub; }
-  TPaintBox& Area() { return *FormTikoDaub->PaintBox; }
-  THeadlessBackend& Backend() { return *FBackend; }
-  TWindowId Window() const { return FormTikoDaub->WindowId(); }
-
-  // Input at logical points of the window, sent where the screen shows them.
-  void Click(TControl* control) {
-    const TPoint p = control->FormOrigin();
-    const TPoint at{p.X + control->Width() / 2, p.Y + control->Height() / 2};
-    Inject(at, [&](int x, int y) { FBackend->MouseMove(Window(), x, y); });
-    Inject(at, [&](int x, int y) { FBackend->MouseDown(Window(), x, y); });
-    Inject(at, [&](int x, int y) { FBackend->MouseUp(Window(), x, y); });
-  }
-  void Down(TPoint p) { Inject(InArea(p), [&](int x, int y) { FBackend->MouseDown(Window(), x, y); }); }
-  void Move(TPoint p) { Inject(InArea(p), [&](int x, int y) { FBackend->MouseMove(Window(), x, y); }); }
-  void Up(TPoint p) { Inject(InArea(p), [&](int x, int y) { FBackend->MouseUp(Window(), x, y); }); }
 
  private:
-  TSession(int width, int height, int scale) : FWidth(width), FScale(scale) {
-    auto backend = std::make_unique<THeadlessBackend>(width, height, scale);
-    FBackend = backend.get();
-    Application->Initialize(std::move(backend));
-    FFolder = std::filesystem::temp_directory_path() / ("scale_bench_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FFolder);
-    SetProgramFolderForTesting(FFolder.string());
-    Application->CreateForm(FormTikoDaub);
-    FormTikoDaub->Show();
-    FormTikoDaub->SetEnabled(true);
-    Application->ProcessMessages();
-  }
-  TPoint InArea(TPoint p) const {
-    const TPoint o = FormTikoDaub->PaintBox->FormOrigin();
-    return {o.X + p.X, o.Y + p.Y};
-  }
-  template <class F>
-  void Inject(TPoint logical, F inject) {
-    inject(logical.X * FScale, logical.Y * FScale);
-    Application->ProcessMessages();
-  }
-
-  int FWidth, FScale;
-  THeadlessBackend* FBackend = nullptr;
-  std::filesystem::path FFolder;
-};
-
-// Moves of 20 pixels to and fro across the drawing, each pass 190 rows lower than the last.
-class TPath {
- public:
-  TPath(int width, int height) : FWidth(width), FHeight(height) {}
-  TPoint Next() {
-    FX += FStep;
-    if (FX < kMargin || FX > FWidth - kMargin) {
-      FStep = -FStep;
-      FX += FStep;
-      FY += 190;
-      if (FY > FHeight - kMargin) FY = kMargin;
-    }
-    return {FX, FY};
-  }
-  TPoint Current() const { return {FX, FY}; }
-
- private:
-  static constexpr int kMargin = 200;
-  int FWidth, FHeight;
-  int FX = kMargin, FY = kMargin, FStep = 20;
+  TSession(int width, int height, int scale) : TBenchWindow("scale_bench_", width, height, scale) {}
 };
 
 // The rectangle a pen move presented last, as measured at scale 2.
@@ -126,7 +57,7 @@ void PenMove(benchmark::State& state, int width, int height, int scale) {
   s.Click(s.Form().BtnPen);
   s.Click(s.Form().BtnWidth60);
   s.Click(s.Form().BtnClear);
-  TPath path(s.Area().Width(), s.Area().Height());
+  TPenPath path(s.Area().Width(), s.Area().Height());
   s.Down(path.Current());
   for (auto _ : state) s.Move(path.Next());
   s.Up(path.Current());
@@ -152,7 +83,7 @@ void ScaledPresent(benchmark::State& state, int rectWidth, int rectHeight) {
     backings.back()->Canvas().FillRect(backings.back()->BoundsRect());
   }
   auto screens = BufferRing(std::size_t(kPhysicalWidth) * kPhysicalHeight);
-  TPath path(kLogicalWidth - rectWidth, kLogicalHeight - rectHeight);
+  TPenPath path(kLogicalWidth - rectWidth, kLogicalHeight - rectHeight);
   std::size_t i = 0;
   for (auto _ : state) {
     const TPoint at = rectWidth == kLogicalWidth ? TPoint{} : path.Next();
@@ -172,7 +103,7 @@ void ScaledPresentScreen(benchmark::State& state) { ScaledPresent(state, kLogica
 void MemcpyPhysical(benchmark::State& state, int rectWidth, int rectHeight) {
   auto src = BufferRing(std::size_t(kPhysicalWidth) * kPhysicalHeight);
   auto dst = BufferRing(std::size_t(kPhysicalWidth) * kPhysicalHeight);
-  TPath path(kLogicalWidth - rectWidth, kLogicalHeight - rectHeight);
+  TPenPath path(kLogicalWidth - rectWidth, kLogicalHeight - rectHeight);
   const std::size_t rowBytes = std::size_t(rectWidth) * kScale * 4;
   std::size_t i = 0;
   for (auto _ : state) {
@@ -212,10 +143,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  benchmark::Initialize(&argc, argv);
-  TRatioReporter reporter;
-  benchmark::RunSpecifiedBenchmarks(&reporter);
-  PrintRatios(reporter.CpuTimes);
-  benchmark::Shutdown();
-  return 0;
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
+    PrintRatios(reporter.CpuTimes);
+  });
 }

@@ -6,14 +6,14 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
-#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <vector>
 
+#include "bench/BenchFolder.h"
+#include "bench/MemcpyLimit.h"
 #include "pictures/FSplit.h"
 #include "platform/backend/HeadlessBackend.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
 #include "workspace/FTikoDaub.h"
@@ -22,21 +22,10 @@ namespace {
 
 constexpr int SplashWaitMs = 1000;
 
-class TProgramFolder {
+// A program folder of the benchmark's own, with an empty picture folder.
+class TProgramFolder : public TBenchFolder {
  public:
-  TProgramFolder() {
-    FPath = std::filesystem::temp_directory_path() / ("td-bench-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(FPath / "Images");
-    SetProgramFolderForTesting(FPath.string());
-  }
-  ~TProgramFolder() {
-    SetProgramFolderForTesting("");
-    std::filesystem::remove_all(FPath);
-  }
-  std::string operator/(const char* name) const { return (FPath / name).string(); }
-
- private:
-  std::filesystem::path FPath;
+  TProgramFolder() : TBenchFolder("td-bench-") { std::filesystem::create_directories(Path() / "Images"); }
 };
 
 // One start of the program up to the armed splash timer; returns the milliseconds it took.
@@ -103,13 +92,7 @@ BENCHMARK(BM_StartWith4kPicture)->UseManualTime()->Unit(benchmark::kMillisecond)
 // The physical reference: copying the 4k drawing's pixels once, from memory not in cache.
 void BM_Memcpy4kDrawing(benchmark::State& state) {
   const std::size_t bytes = std::size_t{3840} * 2160 * 4;
-  std::vector<char> a(bytes, 1), b(bytes, 2);
-  for (auto _ : state) {
-    std::memcpy(b.data(), a.data(), bytes);
-    benchmark::DoNotOptimize(b.data());
-    benchmark::ClobberMemory();
-    std::swap(a, b);
-  }
+  MemcpyOutOfCache(state, bytes);
   state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations() * bytes));
 }
 BENCHMARK(BM_Memcpy4kDrawing)->Unit(benchmark::kMillisecond);

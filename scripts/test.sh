@@ -14,12 +14,13 @@ build() {
   cmake --build "$dir" -j"$jobs" "${TARGETS[@]}"
 }
 
-# Unit tests that need a real X display (the X11 present path) get a private Xvfb; the
+# Unit tests that need a real X display (the X11 present path) get a private Xvfb, kept from
+# resetting between clients so a test never finds it briefly refusing connections; the
 # end-to-end scripts start their own.
 start_display() {
   local n
   for n in $(seq 90 130); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-  Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
+  Xvfb :$n -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
   for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done

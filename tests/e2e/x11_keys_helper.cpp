@@ -27,6 +27,7 @@ int NumLock(Display* d) {
   unsigned mask = 0;
   XQueryPointer(d, DefaultRootWindow(d), &root, &child, &rx, &ry, &wx, &wy, &mask);
   std::printf("numlock %s\n", (mask & Mod2Mask) ? "on" : "off");
+  std::fflush(stdout);
   return 0;
 }
 
@@ -36,6 +37,8 @@ int main(int argc, char** argv) {
   Display* d = XOpenDisplay(nullptr);
   if (!d) return 1;
   if (argc == 3 && std::strcmp(argv[1], "hold") == 0) return Hold(d, argv[2]);
-  if (argc == 2 && std::strcmp(argv[1], "numlock") == 0) return NumLock(d);
-  return 2;
+  // The connection is closed before leaving, so a leak check at exit has nothing to report.
+  const int status = (argc == 2 && std::strcmp(argv[1], "numlock") == 0) ? NumLock(d) : 2;
+  XCloseDisplay(d);
+  return status;
 }

@@ -19,17 +19,6 @@ click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2;
 palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
 tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }  # a tool button's left edge on the tool bar
 row_y() { echo $((26 + 58 * $1 + 29)); }
-drag() {  # drawing-area points: press at the first, move through the rest, release at the last
-  local x y
-  read -r x y < <(area "$1" "$2"); shift 2
-  xdotool mousemove "$x" "$y"; sleep 0.1
-  xdotool mousedown 1; sleep 0.1
-  while [ $# -ge 2 ]; do
-    read -r x y < <(area "$1" "$2"); shift 2
-    xdotool mousemove "$x" "$y"; sleep 0.05
-  done
-  xdotool mouseup 1; sleep 0.2
-}
 pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}'; }
 # A line of screen pixels as text, for comparing.
 strip() { import -window root -crop "${3}x1+$1+$2" -depth 8 txt:- | tail -n +2 | grep -o "#[0-9A-Fa-f]\{6\}" | tr "\n" " "; }

@@ -20,17 +20,6 @@ area() { echo $((58 + $1)) $((84 + $2)); }
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
 palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
 tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }  # a tool button's left edge on the tool bar
-drag() {  # drawing-area points: press at the first, move through the rest, release at the last
-  local x y
-  read -r x y < <(area "$1" "$2"); shift 2
-  xdotool mousemove "$x" "$y"; sleep 0.1
-  xdotool mousedown 1; sleep 0.1
-  while [ $# -ge 2 ]; do
-    read -r x y < <(area "$1" "$2"); shift 2
-    xdotool mousemove "$x" "$y"; sleep 0.05
-  done
-  xdotool mouseup 1; sleep 0.2
-}
 screen_rgb() {  # the colour shown at a screen point, as r,g,b
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }
@@ -55,32 +44,22 @@ picture="$folder/Picture.bmp"
 size=$(bmp_size "$picture")
 [ "$size" = "861x700" ] || fail "Picture.bmp is $size"
 
-rgb() {  # a pixel of the picture as r,g,b
-  local name
-  name=$(convert "$picture" -format "%[pixel:p{$1,$2}]" info:)
-  convert xc:"$name" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-expect() {  # x y colour why
-  local got
-  got=$(rgb "$1" "$2")
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
-}
 red=255,0,0
 white=255,255,255
-expect 100 100 $red "start of the stroke"
-expect 250 100 $red "middle of the stroke"
-expect 400 100 $red "end of the stroke"
-expect 250 96 $white "above the stroke"
-expect 250 104 $white "below the stroke"
-expect 405 100 $white "past the stroke's end"
-expect 200 200 $red "top edge"
-expect 300 275 $red "right edge"
-expect 200 350 $red "bottom edge"
-expect 100 275 $red "left edge"
-expect 200 275 $white "inside: the fill was undone"
-expect 150 220 $white "inside"
-expect 600 500 $white "elsewhere"
-expect 860 699 $white "last pixel"
+expect_pixel 100 100 $red "start of the stroke"
+expect_pixel 250 100 $red "middle of the stroke"
+expect_pixel 400 100 $red "end of the stroke"
+expect_pixel 250 96 $white "above the stroke"
+expect_pixel 250 104 $white "below the stroke"
+expect_pixel 405 100 $white "past the stroke's end"
+expect_pixel 200 200 $red "top edge"
+expect_pixel 300 275 $red "right edge"
+expect_pixel 200 350 $red "bottom edge"
+expect_pixel 100 275 $red "left edge"
+expect_pixel 200 275 $white "inside: the fill was undone"
+expect_pixel 150 220 $white "inside"
+expect_pixel 600 500 $white "elsewhere"
+expect_pixel 860 699 $white "last pixel"
 # Nothing but white and the red of the two gestures.
 colours=$(convert "$picture" -unique-colors -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
 [ "$colours" = "#FF0000 #FFFFFF " ] || fail "colours in the picture: $colours"

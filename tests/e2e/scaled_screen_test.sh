@@ -26,17 +26,6 @@ physical() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
 area() { physical $((58 + $1)) $((84 + $2)); }
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
 palette() { click_at $(physical $((1817 + 20 * $1 + 10)) $((86 + 20 * $2 + 10))); }
-drag() {  # drawing-area points: press at the first, move through the rest, release at the last
-  local x y
-  read -r x y < <(area "$1" "$2"); shift 2
-  xdotool mousemove "$x" "$y"; sleep 0.1
-  xdotool mousedown 1; sleep 0.1
-  while [ $# -ge 2 ]; do
-    read -r x y < <(area "$1" "$2"); shift 2
-    xdotool mousemove "$x" "$y"; sleep 0.05
-  done
-  xdotool mouseup 1; sleep 0.3
-}
 screen_rgb() {  # the colour shown at a physical screen point
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }
@@ -57,26 +46,16 @@ picture="$folder/Picture.bmp"
 [ -f "$picture" ] || fail "no Picture.bmp: $(cat "$e2e_work/err.txt")"
 [ "$(bmp_size "$picture")" = "1757x1012" ] || fail "Picture.bmp is $(bmp_size "$picture"), not the logical drawing"
 
-rgb() {  # a pixel of the picture as r,g,b
-  local name
-  name=$(convert "$picture" -format "%[pixel:p{$1,$2}]" info:)
-  convert xc:"$name" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
-}
-expect() {  # x y colour why
-  local got
-  got=$(rgb "$1" "$2")
-  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
-}
 red=255,0,0
 white=255,255,255
-expect 100 100 $red "start of the stroke"
-expect 250 100 $red "middle of the stroke"
-expect 400 100 $red "end of the stroke"
-expect 250 96 $white "above the stroke"
-expect 250 104 $white "below the stroke"
-expect 405 100 $white "past the stroke's end"
-expect 800 200 $white "at the stroke's physical place, were positions not divided"
-expect 1756 1011 $white "last pixel"
+expect_pixel 100 100 $red "start of the stroke"
+expect_pixel 250 100 $red "middle of the stroke"
+expect_pixel 400 100 $red "end of the stroke"
+expect_pixel 250 96 $white "above the stroke"
+expect_pixel 250 104 $white "below the stroke"
+expect_pixel 405 100 $white "past the stroke's end"
+expect_pixel 800 200 $white "at the stroke's physical place, were positions not divided"
+expect_pixel 1756 1011 $white "last pixel"
 colours=$(convert "$picture" -unique-colors -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')
 [ "$colours" = "#FF0000 #FFFFFF " ] || fail "colours in the picture: $colours"
 echo "scaled screen test passed"

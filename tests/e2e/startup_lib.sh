@@ -89,3 +89,31 @@ wait_end() {
 
 # bmp_size FILE: "WIDTHxHEIGHT" as identify reads it.
 bmp_size() { identify -format '%wx%h' "$1" 2>/dev/null; }
+
+# drag X Y X Y...: a left-button drag through drawing-area points, which the script's own `area`
+# turns into screen points: press at the first, move through the rest, release at the last.
+drag() {
+  local x y
+  read -r x y < <(area "$1" "$2"); shift 2
+  xdotool mousemove "$x" "$y"; sleep 0.1
+  xdotool mousedown 1; sleep 0.1
+  while [ $# -ge 2 ]; do
+    read -r x y < <(area "$1" "$2"); shift 2
+    xdotool mousemove "$x" "$y"; sleep 0.05
+  done
+  xdotool mouseup 1; sleep 0.3
+}
+
+# picture_rgb X Y: the pixel of the file named by $picture at X, Y as r,g,b.
+picture_rgb() {
+  local name
+  name=$(convert "$picture" -format "%[pixel:p{$1,$2}]" info:)
+  convert xc:"$name" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
+}
+
+# expect_pixel X Y COLOUR WHY: fails unless the pixel of $picture at X, Y is COLOUR (r,g,b).
+expect_pixel() {
+  local got
+  got=$(picture_rgb "$1" "$2")
+  [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
+}

@@ -11,9 +11,13 @@ enum : int { hkEnd = 1, hkLeft, hkRight, hkUp, hkDown, hkEnter };
 
 }  // namespace
 
+// The pointer ends keyboard mode by coming onto a bar or leaving the manager. The watch goes
+// back to work as when the pointer leaves the manager, so the chain folds away once its bars have
+// closed instead of staying on screen with nothing left to hide it.
 void TSlideMenuMan::LeaveKeyboardMode() {
   NavigateKey(FMenuFirst, nullptr, VK_END);
   FKeyboardMode = false;
+  ResumeTimer();
 }
 
 // Just below the manager's right end, measured on the manager (not the screen's corner): the

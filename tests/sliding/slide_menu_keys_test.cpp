@@ -163,6 +163,12 @@ TEST_F(TManagerTest, ThePointerEndsKeyboardMode) {
     }
     if (Man->KeyboardMode()) HotKey(End);
     MoveAway();
+    if (c.Active) {
+      // Whichever way keyboard mode ended, the chain folds away once its menus have closed.
+      Elapse(40 * Man->Interval());
+      EXPECT_TRUE(ChainHidden());
+      EXPECT_FALSE(Man->TimerRunning()) << "the watch rests again";
+    }
     Man->SetActive(true);
   }
 }

@@ -67,25 +67,6 @@ class TEndSignals {
   std::thread FWaiter;
 };
 
-// True from the moment the main window shows (its drawing is loaded then) until the loop ends.
-bool GDrawingShown = false;
-
-// The display went away (the session ended without asking): keep the drawing as closing does.
-// Before the main window shows there is nothing drawn, and saving would replace the last drawing
-// with a blank one; once it is hidden again it has saved already.
-void KeepDrawingIfDisplayLost() {
-  auto shown = FormTikoDaub->OnShow;
-  FormTikoDaub->OnShow = [shown](TObject* sender) {
-    if (shown) shown(sender);
-    GDrawingShown = true;
-  };
-  Application->Backend().SetLostDisplayHandler([] {
-    if (!GDrawingShown || !FormTikoDaub->Visible()) return;
-    FormTikoDaub->SaveDrawing("Picture.bmp");
-    FormTikoDaub->SaveSlotThumbnails();
-  });
-}
-
 }  // namespace
 
 int main() {
@@ -113,9 +94,7 @@ int main() {
   Application->Title = "Tiko Daub";
   Application->CreateForm(FormTikoDaub);
   Application->CreateForm(FormClips);
-  KeepDrawingIfDisplayLost();
   Application->Run();
-  GDrawingShown = false;  // closed and saved; the forms go next
   laterStarts.reset();  // its calls post to the application
   Application->Shutdown();
   return 0;

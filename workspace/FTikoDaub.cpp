@@ -8,6 +8,7 @@
 #include "pictures/Util.h"
 #include "platform/graphics/Picture.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
@@ -80,17 +81,26 @@ void TFormTikoDaub::FormShow(TObject*) {
   SprayCursor = tcPen2;
   PaintBox->SetCursor(tcPen2);
   LoadDrawing(WorkingPictureName);
+  FDrawingLoaded = true;
+  // A session that ends without asking takes the display with it; the drawing is kept first.
+  Application->Backend().SetLostDisplayHandler([this] { KeepDrawingAtExit(); });
   if (FormSplit) FormSplit->Timer->SetEnabled(true);
 }
 
-void TFormTikoDaub::FormClose(TObject*, TCloseAction&) {
-  // The close writes the latest drawing itself; no background save may follow it.
+void TFormTikoDaub::FormClose(TObject*, TCloseAction&) { KeepDrawingAtExit(); }
+
+void TFormTikoDaub::KeepDrawingAtExit() {
+  if (!FDrawingLoaded) return;
+  FDrawingLoaded = false;
+  // The latest drawing is written here; no background save may follow it.
   if (AutoSave) AutoSave->Stop();
   SaveDrawing(WorkingPictureName);
   SaveSlotThumbnails();
 }
 
 void TFormTikoDaub::FormDestroy(TObject*) {
+  FDrawingLoaded = false;
+  Application->Backend().SetLostDisplayHandler(nullptr);
   AutoSave.reset();  // before the drawing it reads
   CurvePoints.reset();
   LoadPicture.reset();

@@ -208,6 +208,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // The drawing changes (a gesture goes on) / a gesture or command that changed it is over.
   void DrawingChanging();
   void DrawingChanged();
+  // Writes the working picture and the slot thumbnails before the program ends, however it ends:
+  // closed (Shift+Esc, or a signal that closes the window) or the display gone. Once only, and
+  // only after the drawing was loaded, so that a blank sheet never replaces the last drawing.
+  void KeepDrawingAtExit();
   // Remembers that the picture file Name exists but could not be loaded.
   void NoteUnreadablePicture(const std::string& Name);
   // Before the first save over a picture that could not be loaded, moves it aside as Name +
@@ -231,6 +235,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   TPoint FGesturePoint;
 
   std::set<std::string> FUnreadablePictures;
+  bool FDrawingLoaded = false;  // shown with its picture loaded, until kept at exit
   void CreateDesign();
   void CreateSlideMenuPict();
   // ---- gallery helpers ----

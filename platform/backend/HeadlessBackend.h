@@ -42,6 +42,11 @@ class THeadlessBackend : public TBackend {
   void FocusWindow(TWindowId window);
   // Presses a key system-wide: raises beHotKey when it is registered. Returns whether it was.
   bool PressHotKey(std::uint16_t key, unsigned modifiers);
+  // The display goes away: runs the lost-display handler as a real backend does just before the
+  // process ends (this one goes on, so tests can look at what the handler left).
+  void LoseDisplay() {
+    if (FLostDisplayHandler) FLostDisplayHandler();
+  }
   // Modifier keys held from now on (ssShift, ssAlt, ssCtrl), reported with mouse events.
   void HoldModifiers(TShiftState modifiers) { FModifiers = modifiers; }
 
@@ -88,8 +93,10 @@ class THeadlessBackend : public TBackend {
   TPoint CursorPos() override { return FScale.ToLogical(FPointer); }
   bool RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) override;
   void UnregisterHotKey(int id) override;
+  void SetLostDisplayHandler(std::function<void()> handler) override { FLostDisplayHandler = std::move(handler); }
 
  private:
+  std::function<void()> FLostDisplayHandler;
   void Queue(TBackendEvent event);
   TBackendEvent MouseEvent(TBackendEventKind kind, TWindowId window, int x, int y);
   void SizeWindow(TWindow& w, int width, int height);

@@ -23,12 +23,8 @@ convert -size 400x300 xc:white -fill none -stroke black -strokewidth 10 -draw "r
 
 # Screen places at 1024 x 768: the drawing area starts at (58, 84); the chooser (720 x 520) is
 # centred, its grid at (162, 134) with cells of 100.
-area() { echo $((58 + $1)) $((84 + $2)); }
 cell() { echo $((162 + (($1 + 1) % 7) * 100 + 48)) $((134 + (($1 + 1) / 7) * 100 + 48)); }
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool click "${3:-1}"; sleep 0.6; }
-tool() { click_at $(($1 + 25)) 55; }
-screen_rgb() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
-pixel() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
+e2e_click_pause=0.6  # the chooser opens and closes after a click
 chooser_shown() { xdotool search --onlyvisible --name '^FormClips$' >/dev/null 2>&1; }
 quit() {
   press shift+Escape
@@ -46,7 +42,7 @@ tool 56
 sleep 0.5
 click_at 812 586                          # next page
 read -r x y < <(cell 0)
-chosen=$(screen_rgb "$x" "$y")
+chosen=$(screen_hex "$x" "$y")
 [ "$chosen" != "#FFFFFF" ] || fail "the second page shows no picture in its first cell"
 click_at "$x" "$y"
 chooser_shown && fail "choosing did not close the chooser"
@@ -56,7 +52,7 @@ picture="$folder/Picture.bmp"
 # Fitted and centred: the full width, 430 rows from row 122.
 for probe in "0 122 $chosen" "860 551 $chosen" "430 337 $chosen" "0 121 #FFFFFF" "430 552 #FFFFFF"; do
   read -r px py want <<<"$probe"
-  got=$(pixel "$picture" "$px" "$py")
+  got=$(file_hex "$picture" "$px" "$py")
   [ "$got" = "$want" ] || fail "drawing at $px,$py is $got, not $want"
 done
 
@@ -68,15 +64,15 @@ click_at $((921 + 10)) $((86 + 80 + 10))  # red on the palette
 tool 316                                  # fill
 read -r fx fy < <(area 430 337)
 click_at "$fx" "$fy"
-[ "$(screen_rgb "$fx" "$fy")" = "#FF0000" ] || fail "the fill is not shown"
+[ "$(screen_hex "$fx" "$fy")" = "#FF0000" ] || fail "the fill is not shown"
 click_at $((868 + 25)) 54                 # undo: the page as chosen
-[ "$(screen_rgb "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
+[ "$(screen_hex "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
 click_at $((868 + 25)) 54                 # undo again: the fill is back
 quit
 # 4:3 in 861 x 674: 861 x 646 from row 14, scaled by 2.1525; the box outline at x = 100 .. 110.
 for probe in "430 337 #FF0000" "215 337 #000000" "100 337 #FFFFFF" "430 100 #FFFFFF"; do
   read -r px py want <<<"$probe"
-  got=$(pixel "$picture" "$px" "$py")
+  got=$(file_hex "$picture" "$px" "$py")
   [ "$got" = "$want" ] || fail "drawing at $px,$py is $got, not $want"
 done
 echo "chooser: ok"

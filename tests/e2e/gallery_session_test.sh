@@ -14,12 +14,7 @@ source "$here/startup_lib.sh"
 
 # Screen places: the drawing area starts at (58, 84), the palette at (921, 86) in cells of 20;
 # the gallery's face at (932, 26), 92 x 58, its rows 58 high below it.
-area() { echo $((58 + $1)) $((84 + $2)); }
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
-palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
-tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }  # a tool button's left edge on the tool bar
 row_y() { echo $((26 + 58 * $1 + 29)); }
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}'; }
 # A line of screen pixels as text, for comparing.
 strip() { import -window root -crop "${3}x1+$1+$2" -depth 8 txt:- | tail -n +2 | grep -o "#[0-9A-Fa-f]\{6\}" | tr "\n" " "; }
 
@@ -29,17 +24,17 @@ probe_y=$(row_y 7)
 
 closed_pixel=""
 gallery_open() {
-  closed_pixel=$(pixel $probe_x "$probe_y")
+  closed_pixel=$(screen_hex $probe_x "$probe_y")
   xdotool mousemove 978 40
-  for _ in $(seq 30); do [ "$(pixel $probe_x "$probe_y")" != "$closed_pixel" ] && break; sleep 0.1; done
-  [ "$(pixel $probe_x "$probe_y")" != "$closed_pixel" ] || fail "hovering did not open the gallery"
+  for _ in $(seq 30); do [ "$(screen_hex $probe_x "$probe_y")" != "$closed_pixel" ] && break; sleep 0.1; done
+  [ "$(screen_hex $probe_x "$probe_y")" != "$closed_pixel" ] || fail "hovering did not open the gallery"
   sleep 0.3
 }
 # The pointer away from the gallery (unless it has gone already); waits until it has closed.
 gallery_leave() {
   [ "${1:-}" = gone ] || xdotool mousemove 400 400
-  for _ in $(seq 30); do [ "$(pixel $probe_x "$probe_y")" = "$closed_pixel" ] && break; sleep 0.1; done
-  [ "$(pixel $probe_x "$probe_y")" = "$closed_pixel" ] || fail "leaving did not close the gallery"
+  for _ in $(seq 30); do [ "$(screen_hex $probe_x "$probe_y")" = "$closed_pixel" ] && break; sleep 0.1; done
+  [ "$(screen_hex $probe_x "$probe_y")" = "$closed_pixel" ] || fail "leaving did not close the gallery"
   sleep 0.5
 }
 gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; sleep 0.5; }
@@ -57,7 +52,7 @@ session() {
   gallery_row 2                 # store as new
   local slot1_y
   slot1_y=$(row_y 3)
-  [ "$(pixel 950 "$slot1_y")" = "#FF0000" ] || fail "slot 1's thumbnail does not show the red drawing"
+  [ "$(screen_hex 950 "$slot1_y")" = "#FF0000" ] || fail "slot 1's thumbnail does not show the red drawing"
 
   # The palette repaints beneath the open gallery when a colour below it is chosen; the gallery
   # must stay above it. The pointer leaves the gallery for that, so it starts to close (its list
@@ -69,7 +64,7 @@ session() {
   for blue in '#000040' '#000080' '#0000C0' '#0000FF'; do
     case " $line" in *" $blue "*) fail "the palette painted over the open gallery: $line" ;; esac
   done
-  [ "$(pixel 978 96)" != "#000080" ] || fail "the gallery closed before the check"
+  [ "$(screen_hex 978 96)" != "#000080" ] || fail "the gallery closed before the check"
   gallery_leave gone
 
   palette 4 0                   # blue
@@ -80,7 +75,7 @@ session() {
   gallery_leave
   local x y
   read -r x y < <(area 250 300)
-  [ "$(pixel "$x" "$y")" = "#FF0000" ] || fail "opening slot 1 did not bring back its picture"
+  [ "$(screen_hex "$x" "$y")" = "#FF0000" ] || fail "opening slot 1 did not bring back its picture"
 
   press shift+Escape
   wait_end 10 || fail "Shift+Esc did not end the program"

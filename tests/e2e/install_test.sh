@@ -46,8 +46,6 @@ draw_stroke() {
   for x in 250 300 350 400 450 500; do xdotool mousemove $x $stroke_y; sleep 0.05; done
   xdotool mouseup 1; sleep 0.3
 }
-screen_rgb() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
-file_rgb() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
 quit() {
   press shift+Escape
   wait_end 10 || fail "Shift+Esc did not end the program"
@@ -66,9 +64,9 @@ e2e_start "$prefix/bin"
 diff -r "$prefix/share/tikodaub/Clips" "$data/Clips" >/dev/null || fail "Clips not seeded"
 diff -r "$prefix/share/tikodaub/Bmps" "$data/Bmps" >/dev/null || fail "Bmps not seeded"
 draw_stroke
-[ "$(screen_rgb 350 $stroke_y)" = "#000000" ] || fail "the stroke is not shown"
+[ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "the stroke is not shown"
 quit
-[ "$(file_rgb "$data/Picture.bmp" $((350 - 58)) $((stroke_y - 84)))" = "#000000" ] || fail "the stroke was not kept"
+[ "$(file_hex "$data/Picture.bmp" $((350 - 58)) $((stroke_y - 84)))" = "#000000" ] || fail "the stroke was not kept"
 
 # Second start through the menu entry's Exec line (field codes dropped), from the installed bin.
 exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
@@ -82,8 +80,8 @@ main_window=$(xdotool search --name '^Tiko Daub$' 2>/dev/null | head -1 || true)
 xdotool search --class "^$(sed -n 's/^StartupWMClass=//p' "$entry")\$" | grep -qx "$main_window" || fail "the window's class is not the entry's"
 for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
 sleep 0.5
-[ "$(screen_rgb 350 $stroke_y)" = "#000000" ] || fail "the drawing did not come back"
-[ "$(screen_rgb 350 $((stroke_y + 40)))" = "#FFFFFF" ] || fail "more came back than was drawn"
+[ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "the drawing did not come back"
+[ "$(screen_hex 350 $((stroke_y + 40)))" = "#FFFFFF" ] || fail "more came back than was drawn"
 quit
 
 # A home that cannot be written: it starts, paints and says nothing; nothing lands beside the
@@ -94,7 +92,7 @@ export TMPDIR=$e2e_work/tmp  # the run's own folder goes there, and away with th
 mkdir "$TMPDIR"
 e2e_start "$prefix/bin"
 draw_stroke
-[ "$(screen_rgb 350 $stroke_y)" = "#000000" ] || fail "no painting with an unwritable home"
+[ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "no painting with an unwritable home"
 quit
 [ ! -s "$e2e_work/out.txt" ] && [ ! -s "$e2e_work/err.txt" ] || fail "the program said something: $(cat "$e2e_work/out.txt" "$e2e_work/err.txt")"
 [ "$(ls -A "$prefix/share/tikodaub")" = "$installed" ] || fail "the program wrote among the installed files"

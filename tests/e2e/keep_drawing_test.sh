@@ -14,8 +14,6 @@ stroke() {  # a black pen stroke along drawing-area row $1, from x 100 to 300
   for x in 200 250 300 358; do xdotool mousemove "$x" "$y"; sleep 0.05; done
   xdotool mouseup 1
 }
-screen_rgb() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
-file_rgb() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
 # A listing of the folder with sizes and modification times, to see that nothing was touched.
 fingerprint() { (cd "$1" && find . -printf '%p %s %T@ %m\n' | sort); }
 
@@ -27,10 +25,10 @@ e2e_start "$folder"
 stroke 100
 sleep 3
 kill -9 "$e2e_program"; wait "$e2e_program" 2>/dev/null || true; e2e_program=""
-[ "$(file_rgb "$folder/Picture.bmp" 200 100)" = "#000000" ] || fail "the stroke was not saved before kill -9"
+[ "$(file_hex "$folder/Picture.bmp" 200 100)" = "#000000" ] || fail "the stroke was not saved before kill -9"
 ls -A "$folder" | grep -q 'saving-' && fail "a finished save left its temporary file"
 e2e_start "$folder"
-[ "$(screen_rgb 258 184)" = "#000000" ] || fail "the stroke is not there after the restart"
+[ "$(screen_hex 258 184)" = "#000000" ] || fail "the stroke is not there after the restart"
 echo "ok (kill -9)"
 
 # A second start on the same folder ends at once, touching no file; the first keeps running.
@@ -54,8 +52,8 @@ mv "$folder.renamed" "$e2e_work/elsewhere/moved"
 folder="$e2e_work/elsewhere/moved"
 press shift+Escape
 wait_end 10 || fail "Shift+Esc did not end the program in a moved folder"
-[ "$(file_rgb "$folder/Picture.bmp" 200 300)" = "#000000" ] || fail "the close did not save into the moved folder"
-[ "$(file_rgb "$folder/Picture.bmp" 200 100)" = "#000000" ] || fail "the earlier stroke went missing"
+[ "$(file_hex "$folder/Picture.bmp" 200 300)" = "#000000" ] || fail "the close did not save into the moved folder"
+[ "$(file_hex "$folder/Picture.bmp" 200 100)" = "#000000" ] || fail "the earlier stroke went missing"
 [ "$(bmp_size "$folder/Images/Thumb1.bmp")" = 68x54 ] || fail "the thumbnails were not saved into the moved folder"
 echo "ok (moved folder)"
 

@@ -16,10 +16,6 @@ folder=$(e2e_folder "$program")
 e2e_start "$folder"
 
 # Screen places: the drawing area starts at (58, 84); the palette at (921, 86), cells of 20.
-area() { echo $((58 + $1)) $((84 + $2)); }
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
-palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
-tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }  # a tool button's left edge on the tool bar
 screen_rgb() {  # the colour shown at a screen point, as r,g,b
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }

@@ -24,7 +24,6 @@ unset GDK_SCALE
 # inside its block that is not the block's corner, so positions must be divided, not rounded.
 physical() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
 area() { physical $((58 + $1)) $((84 + $2)); }
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click 1; sleep 0.2; }
 palette() { click_at $(physical $((1817 + 20 * $1 + 10)) $((86 + 20 * $2 + 10))); }
 screen_rgb() {  # the colour shown at a physical screen point
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1

@@ -81,6 +81,18 @@ press() {
   sleep 0.5
 }
 
+# Screen points of the main window on a 1024 x 768 screen: a drawing-area point, a click (button
+# 1 unless given; e2e_click_pause sets the wait after it), a tool button by its left edge on the
+# tool bar, a palette cell by column and row.
+area() { echo $((58 + $1)) $((84 + $2)); }
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click "${3:-1}"; sleep "${e2e_click_pause:-0.2}"; }
+tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }
+palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
+
+# screen_hex X Y / file_hex FILE X Y: a pixel of the screen or of a picture file as #RRGGBB.
+screen_hex() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
+file_hex() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
+
 # wait_end SECONDS: true once the program has ended.
 wait_end() {
   for _ in $(seq $(($1 * 10))); do running || { wait "$e2e_program" 2>/dev/null || true; e2e_program=""; return 0; }; sleep 0.1; done

@@ -163,7 +163,7 @@ TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBrings
   SmallGreenDrawing();
   Choose(FormTikoDaub->BtnClips, 0);
   // 861 x 674: the full width, 430.5 rows rounded to 430, centred.
-  ASSERT_EQ(Drawing().Width(), 861);
+  ASSERT_EQ(Drawing().Width(), DrawingWidth);
   ASSERT_EQ(Drawing().Height(), 674);
   struct Probe {
     int x, y;
@@ -175,7 +175,7 @@ TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBrings
   EXPECT_EQ(Drawing().Width(), 300);
   EXPECT_EQ(DrawnAt(150, 100), clGreen);
   Click(FormTikoDaub->BtnUndo);
-  EXPECT_EQ(Drawing().Width(), 861);
+  EXPECT_EQ(Drawing().Width(), DrawingWidth);
   EXPECT_EQ(DrawnAt(430, 337), clRed);
 }
 
@@ -198,7 +198,7 @@ TEST_F(ChooserChoice, AnEmptyBackgroundCellGivesABlankSheetOneUndoAway) {
   SmallGreenDrawing();
   Choose(FormTikoDaub->BtnBmps, 32);
   EXPECT_EQ(FormClips->ChosenIndex, 32);
-  EXPECT_EQ(Drawing().Width(), 861);
+  EXPECT_EQ(Drawing().Width(), DrawingWidth);
   EXPECT_EQ(DrawnAt(430, 337), clWhite);
   Click(FormTikoDaub->BtnUndo);
   EXPECT_EQ(DrawnAt(150, 100), clGreen);

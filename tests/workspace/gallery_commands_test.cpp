@@ -24,7 +24,7 @@ TEST_F(TGalleryCommandsTest, StoreWritesTheCurrentSlotAndItsThumbnailOnly) {
   Choose(StoreRow);
   EXPECT_EQ(SlotFileColours(), (std::vector<TColor>{red, clNone, clNone, clNone, clNone}));
   EXPECT_EQ(ThumbColours(), (std::vector<TColor>{red, clWhite, clWhite, clWhite, clWhite}));
-  EXPECT_EQ(SlotFileSize(1), (TPoint{861, 700}));
+  EXPECT_EQ(SlotFileSize(1), (TPoint{DrawingWidth, DrawingHeight}));
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
 
   // Storing again replaces the picture and the thumbnail; no temporary file is left behind.
@@ -90,7 +90,7 @@ TEST_F(TGalleryCommandsTest, UndoAfterOpeningASlotBringsBackTheDrawingOnScreen) 
     const char* Label;
     int Width, Height;  // of the slot's picture
   };
-  const TCase cases[] = {{"same size", 861, 700}, {"another size", 400, 300}};
+  const TCase cases[] = {{"same size", DrawingWidth, DrawingHeight}, {"another size", 400, 300}};
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Label);
     TBitmap slot(c.Width, c.Height);
@@ -221,7 +221,7 @@ TEST_F(TGalleryCommandsTest, ThumbnailBandFollowsTheDrawingsSize) {
   TPaintTest::Choose(FormTikoDaub->BtnClear);
   Daub(2);
   Choose(StoreRow);
-  EXPECT_EQ(SlotFileSize(1), (TPoint{861, 674}));
+  EXPECT_EQ(SlotFileSize(1), (TPoint{DrawingWidth, AreaHeight}));
   EXPECT_EQ(ThumbPixel(1, 10, 5), clWhite);
   EXPECT_EQ(ThumbPixel(1, 10, 6), colour);
   EXPECT_EQ(ThumbPixel(1, 10, 48), colour);

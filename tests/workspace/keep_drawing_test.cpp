@@ -6,12 +6,15 @@
 #include <unistd.h>
 
 #include <fstream>
+#include <iterator>
+#include <string>
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Application.h"
 #include "tests/workspace/main_window_support.h"
 #include "workspace/AutoSave.h"
+#include "workspace/PictureRules.h"
 
 namespace {
 
@@ -116,6 +119,35 @@ TEST_F(TKeepDrawingTest, TheCloseWinsOverABackgroundSave) {
   EXPECT_EQ(SavedAt(150, 300), clBlack);
 }
 
+// The display going away keeps the drawing as the close does, once: the close that may follow
+// writes nothing more, and before the window has shown its drawing nothing is written at all.
+TEST_F(TKeepDrawingTest, ALostDisplayKeepsTheDrawingOnceAndOnlyAfterItWasLoaded) {
+  {
+    std::ofstream old(InFolder("Picture.bmp"), std::ios::binary);
+    old << "kept as it is";
+  }
+  CreateMainWindow();
+  Backend().LoseDisplay();  // created, not yet shown: its drawing is not loaded
+  std::ifstream untouched(InFolder("Picture.bmp"), std::ios::binary);
+  EXPECT_EQ(std::string(std::istreambuf_iterator<char>(untouched), {}), "kept as it is");
+  ASSERT_EQ(unlink(InFolder("Picture.bmp").c_str()), 0);
+
+  MakeImagesFolder();
+  ShowMainWindow();
+  FormTikoDaub->SetEnabled(true);
+  Pump();
+  Stroke(100, 100, 200);
+  Backend().LoseDisplay();
+  EXPECT_EQ(SavedAt(150, 100), clBlack);
+  EXPECT_TRUE(FileExists(InFolder(SlotThumbName(1)))) << "the thumbnails are kept with it";
+  Stroke(120, 100, 180, mbRight);
+  Elapse(TAutoSave::kQuietMs + 100);
+  PressKey(VK_ESCAPE, ssShift);
+  ASSERT_TRUE(Application->Terminated());
+  EXPECT_EQ(SavedAt(150, 100), clBlack) << "nothing is written after the drawing was kept";
+  EXPECT_EQ(Saves(), 0u) << "no background save either";
+}
+
 // A working picture that cannot be read is kept beside the new one, under a name that says so,
 // before anything is saved over it: by the background save or by the close. Only the latest
 // such file is kept; what the program writes is always readable by its owner.
@@ -153,11 +185,14 @@ TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0600, 0600u);
 
-    // Later saves of the same run leave the kept picture alone.
-    Stroke(100, 200, 200);
-    PressKey(VK_ESCAPE, ssShift);
-    EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), c.bytes);
-    EXPECT_EQ(SavedAt(150, 200), clBlack);
+    // Later saves of the same run (the close after a background save) leave the kept picture
+    // alone.
+    if (!c.closeFirst) {
+      Stroke(100, 200, 200);
+      PressKey(VK_ESCAPE, ssShift);
+      EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), c.bytes);
+      EXPECT_EQ(SavedAt(150, 200), clBlack);
+    }
     TearDown();
     SetUp();
   }

@@ -16,6 +16,15 @@ class TMainWindowTest : public ::testing::Test {
  protected:
   static constexpr int ScreenWidth = 1024;
   static constexpr int ScreenHeight = 768;
+  // The main window's layout on that screen: the drawing area lies right of the tool column and
+  // below the caption strip and the tool bar, left of the palette and above the bottom panel.
+  // The drawing bitmaps are as wide as the area and as high as the screen less the panels: the
+  // caption strip is not subtracted, so their last rows lie below the area.
+  static constexpr int LeftPanel = 58, RightPanel = 105, CaptionStrip = 26, TopPanel = 58, BottomPanel = 10;
+  static constexpr int DrawingWidth = ScreenWidth - LeftPanel - RightPanel;
+  static constexpr int DrawingHeight = ScreenHeight - TopPanel - BottomPanel;
+  static constexpr int AreaTop = CaptionStrip + TopPanel;
+  static constexpr int AreaHeight = DrawingHeight - CaptionStrip;
   // Physical pixels per logical pixel of a high-density screen of ScreenWidth x ScreenHeight
   // logical pixels; set before SetUp. The input and reading helpers below stay logical.
   int Scale = 1;

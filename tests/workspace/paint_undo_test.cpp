@@ -37,7 +37,7 @@ TEST_F(UndoTest, UndoAtStartShowsTheSamePicture) {
   const std::vector<TColor> start = DrawingPixels();
   Undo();
   EXPECT_TRUE(DrawingPixels() == start);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 700);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
@@ -57,8 +57,8 @@ TEST_F(UndoTest, ClearTakesNoCopy) {
 
 TEST_F(UndoTest, ClearMakesTheDrawingWhiteAtTheDrawingAreasSize) {
   DrawA();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 861);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 700);  // 26 rows more than the area shows
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);  // 26 rows more than the area shows
   Choose(FormTikoDaub->BtnClear);
   EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), Area()->Width());
   EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), Area()->Height());
@@ -115,7 +115,7 @@ TEST_F(UndoTest, UndoAfterClearBringsBackTheFullSizeDrawing) {
   DrawA();
   Choose(FormTikoDaub->BtnClear);
   Undo();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 700);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
   EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), 674);
   EXPECT_FALSE(HasA());  // the copy was taken when A started
   EXPECT_TRUE(ScreenShowsDrawing());

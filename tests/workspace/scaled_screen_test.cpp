@@ -40,8 +40,8 @@ TEST_P(ScaledScreenTest, LaysOutTheLogicalScreen) {
   EXPECT_EQ(FormTikoDaub->Width(), ScreenWidth);
   EXPECT_EQ(FormTikoDaub->Height(), ScreenHeight);
   EXPECT_EQ(Backend().Window(MainWindowId())->Width, ScreenWidth * Scale);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 861);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 700);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
 }
 
 // Every corner of a logical pixel's block belongs to that pixel: at the edges between palette
@@ -96,8 +96,8 @@ TEST_P(ScaledScreenTest, SavedDrawingHasTheLogicalSize) {
   ASSERT_TRUE(Application->Terminated());
   TBitmap saved;
   saved.LoadFromFile(InFolder("Picture.bmp"));
-  EXPECT_EQ(saved.Width(), 861);
-  EXPECT_EQ(saved.Height(), 700);
+  EXPECT_EQ(saved.Width(), DrawingWidth);
+  EXPECT_EQ(saved.Height(), DrawingHeight);
   EXPECT_EQ(saved.Canvas().Pixels(200, 100), clRed);
   EXPECT_EQ(saved.Canvas().Pixels(200, 96), clWhite);
 }

@@ -45,8 +45,8 @@ TEST_F(TStartupKeysTest, OnlyShiftEscEndsTheProgramAndItSavesTheDrawing) {
   EXPECT_TRUE(Application->Terminated());
   TBitmap saved;
   saved.LoadFromFile(InFolder("Picture.bmp"));
-  EXPECT_EQ(saved.Width(), 861);
-  EXPECT_EQ(saved.Height(), 700);
+  EXPECT_EQ(saved.Width(), DrawingWidth);
+  EXPECT_EQ(saved.Height(), DrawingHeight);
 }
 
 // A drawing whose every pixel tells its own place.

@@ -17,10 +17,10 @@ using TStartupWindowTest = TMainWindowTest;
 TEST_F(TStartupWindowTest, BuffersTakeTheScreenLessTheSidePanelsAndTheDrawingAreaTheRest) {
   CreateMainWindow();
   // Sized at creation, before the window is shown.
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 861);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 700);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), 861);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), 700);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), DrawingHeight);
   EXPECT_EQ(FormTikoDaub->TargetBitmap, FormTikoDaub->DrawBitmap.get());
   EXPECT_EQ(FormTikoDaub->ThumbBitmap->Width(), 68);
   EXPECT_EQ(FormTikoDaub->ThumbBitmap->Height(), 54);
@@ -28,7 +28,7 @@ TEST_F(TStartupWindowTest, BuffersTakeTheScreenLessTheSidePanelsAndTheDrawingAre
   ShowMainWindow();
   EXPECT_EQ(FormTikoDaub->Width(), 1024);
   EXPECT_EQ(FormTikoDaub->Height(), 768);
-  EXPECT_EQ(FormTikoDaub->PaintBox->BoundsRect(), Bounds(58, 84, 861, 674));
+  EXPECT_EQ(FormTikoDaub->PaintBox->BoundsRect(), Bounds(LeftPanel, AreaTop, DrawingWidth, AreaHeight));
   EXPECT_EQ(FormTikoDaub->PanelRight->BoundsRect(), Bounds(919, 84, 105, 674));
   EXPECT_EQ(FormTikoDaub->PanelBottom->BoundsRect(), Bounds(0, 758, 1024, 10));
   EXPECT_EQ(FormTikoDaub->PanelCap->BoundsRect(), Bounds(0, 0, 1024, 26));

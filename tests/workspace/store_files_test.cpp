@@ -76,16 +76,16 @@ TEST_F(TStoreFilesTest, DamagedPictureIsSkippedAndKeptUntilTheNextClose) {
     Folder.Write("Picture.bmp", bytes);
     StartEnabled();
     TFormTikoDaub& f = *FormTikoDaub;
-    EXPECT_EQ(f.DrawBitmap->Width(), 861);
-    EXPECT_EQ(f.DrawBitmap->Height(), 700);
+    EXPECT_EQ(f.DrawBitmap->Width(), DrawingWidth);
+    EXPECT_EQ(f.DrawBitmap->Height(), DrawingHeight);
     EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(430, 350), clWhite);
-    EXPECT_EQ(f.UndoBitmap->Width(), 861);
+    EXPECT_EQ(f.UndoBitmap->Width(), DrawingWidth);
     EXPECT_EQ(f.UndoBitmap->Canvas().Pixels(430, 350), clWhite);
     EXPECT_EQ(Folder.Read("Picture.bmp"), bytes);
     PressKey(VK_ESCAPE, ssShift);
     TBitmap saved;
     saved.LoadFromFile(InFolder("Picture.bmp"));
-    EXPECT_EQ(saved.Width(), 861);
+    EXPECT_EQ(saved.Width(), DrawingWidth);
     TearDown();
     SetUp();
   };
@@ -101,7 +101,7 @@ TEST_F(TStoreFilesTest, DamagedPictureIsSkippedAndKeptUntilTheNextClose) {
 TEST_F(TStoreFilesTest, FolderNamedPictureIsSkipped) {
   std::filesystem::create_directory(Folder / "Picture.bmp");
   StartEnabled();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 861);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
   EXPECT_EQ(FormTikoDaub->DrawBitmap->Canvas().Pixels(0, 0), clWhite);
 }
 

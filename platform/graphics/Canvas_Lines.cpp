@@ -4,6 +4,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstdlib>
+#include <utility>
 #include <vector>
 
 #include "platform/graphics/Canvas.h"
@@ -89,21 +90,75 @@ class TCapsule {
   double FAx, FAy, FBx, FBy, FR, FDx, FDy, FLength;
 };
 
+// The rows of a wide line: from row Top on, the pixels [Lo, Hi) of each row (none where Lo >=
+// Hi), before any clipping.
+struct TWideLineRows {
+  TPoint A, B;
+  int Width = 0;
+  int Top = 0;
+  std::vector<std::pair<int, int>> Rows;
+  bool Of(TPoint a, TPoint b, int width) const { return Width == width && A == a && B == b; }
+};
+
+// Lines whose rows are kept for the next canvas: a stroke is drawn with one pen into the drawing
+// and onto the screen, and the second canvas takes the rows the first one worked out. Longer
+// lines are rare (a line dragged across a huge screen) and go row by row within the clip.
+constexpr double kMostKeptRows = 8192;
+
+int RowEdge(double x) { return static_cast<int>(std::clamp(x, -1e9, 1e9)); }
+
 // A wide line with round ends: every pixel whose centre lies within width / 2 of the segment,
 // one span per row, so each pixel is written exactly once. Even widths are centred half a pixel
 // up and left, which gives exactly `width` pixels across.
-void WideLine(raster::TPainter& painter, TPoint a, TPoint b, int width) {
+TCapsule WideLineCapsule(TPoint a, TPoint b, int width) {
   const double shift = width % 2 == 0 ? -0.5 : 0.0;
-  const TCapsule capsule(a.X + shift, a.Y + shift, b.X + shift, b.Y + shift, width / 2.0);
+  return {a.X + shift, a.Y + shift, b.X + shift, b.Y + shift, width / 2.0};
+}
+
+// The span of row y, or nothing.
+bool WideLineSpan(const TCapsule& capsule, int y, int& lo, int& hi) {
+  const TInterval row = capsule.Row(y);
+  if (row.Empty()) return false;
+  lo = RowEdge(std::ceil(row.Lo));
+  hi = RowEdge(std::floor(row.Hi)) + 1;
+  return lo < hi;
+}
+
+const TWideLineRows* KeptWideLineRows(TPoint a, TPoint b, int width) {
+  thread_local TWideLineRows kept;
+  if (kept.Of(a, b, width)) return &kept;
+  const TCapsule capsule = WideLineCapsule(a, b, width);
+  if (capsule.Bottom() - capsule.Top() > kMostKeptRows) return nullptr;
+  kept.A = a;
+  kept.B = b;
+  kept.Width = width;
+  kept.Top = static_cast<int>(std::ceil(capsule.Top()));
+  const int bottom = static_cast<int>(std::floor(capsule.Bottom()));
+  kept.Rows.clear();
+  for (int y = kept.Top; y <= bottom; ++y) {
+    int lo = 0, hi = 0;
+    kept.Rows.emplace_back(WideLineSpan(capsule, y, lo, hi) ? std::pair{lo, hi} : std::pair{0, 0});
+  }
+  return &kept;
+}
+
+void WideLine(raster::TPainter& painter, TPoint a, TPoint b, int width) {
   const TRect clip = painter.Clip();
+  if (const TWideLineRows* kept = KeptWideLineRows(a, b, width)) {
+    const int first = std::max(kept->Top, clip.Top);
+    const int last = std::min(kept->Top + static_cast<int>(kept->Rows.size()), clip.Bottom);
+    for (int y = first; y < last; ++y) {
+      const auto [lo, hi] = kept->Rows[static_cast<std::size_t>(y - kept->Top)];
+      if (lo < hi) painter.Span(y, lo, hi);
+    }
+    return;
+  }
+  const TCapsule capsule = WideLineCapsule(a, b, width);
   const int top = static_cast<int>(std::max(std::ceil(capsule.Top()), double(clip.Top)));
   const int bottom = static_cast<int>(std::min(std::floor(capsule.Bottom()), double(clip.Bottom - 1)));
   for (int y = top; y <= bottom; ++y) {
-    const TInterval row = capsule.Row(y);
-    if (row.Empty()) continue;
-    const double lo = std::max(std::ceil(row.Lo), double(clip.Left) - 1);
-    const double hi = std::min(std::floor(row.Hi), double(clip.Right));
-    if (lo <= hi) painter.Span(y, static_cast<int>(lo), static_cast<int>(hi) + 1);
+    int lo = 0, hi = 0;
+    if (WideLineSpan(capsule, y, lo, hi)) painter.Span(y, lo, hi);
   }
 }
 

@@ -1,6 +1,7 @@
 // Lines and Bezier curves.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <vector>
 
@@ -154,4 +155,54 @@ TEST(PolyBezier, SinglePointDrawsNothingAndACurveRunsFromFirstToLastPoint) {
   // The top of the first curve lies at y = 2 + 0.75 * 23 ~ 7.
   EXPECT_EQ(b.Canvas().Pixels(14, 8), clBlack);
   EXPECT_EQ(b.Canvas().Pixels(14, 3), clWhite);
+}
+
+namespace {
+
+// Draws a wide line on a fresh 120 x 120 bitmap, clipped to clip.
+void DrawClipped(TBitmap& b, TRect clip, TPoint from, TPoint to, int width) {
+  b.SetSize(120, 120);
+  b.Canvas().SetClipRect(clip);
+  b.Canvas().Pen.Width = width;
+  b.Canvas().MoveTo(from.X, from.Y);
+  b.Canvas().LineTo(to.X, to.Y);
+}
+
+bool SamePixels(const TBitmap& x, const TBitmap& y) {
+  return x.Width() == y.Width() && x.Height() == y.Height() &&
+         std::equal(x.Bits(), x.Bits() + std::size_t(x.Width()) * x.Height(), y.Bits());
+}
+
+}  // namespace
+
+// A stroke goes onto the drawing and onto the screen with one pen: each canvas gets the pixels
+// it would get alone, whatever its clip, whatever line came just before, however long the line.
+TEST(WideLine, SameLineOnTwoCanvasesGivesEachItsOwnPixels) {
+  struct TCase {
+    const char* name;
+    TPoint from, to;
+    int firstWidth, secondWidth;
+    TRect firstClip, secondClip;
+    TPoint shortFrom, shortTo;  // the same pixels in view from a short line; none when equal
+  };
+  const TRect all{0, 0, 120, 120};
+  const TCase cases[] = {
+      {"first canvas clipped to a few rows", {10, 10}, {100, 90}, 30, 30, {0, 0, 120, 20}, all, {}, {}},
+      {"second canvas clipped", {100, 15}, {20, 100}, 31, 31, all, {30, 40, 90, 70}, {}, {}},
+      {"same ends, wider pen", {60, 20}, {60, 100}, 20, 21, all, all, {}, {}},
+      {"line taller than the rows kept", {50, -6000}, {50, 6000}, 20, 20, all, {0, 0, 120, 60}, {50, -30}, {50, 150}},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    TBitmap first, second, alone, other;
+    DrawClipped(first, c.firstClip, c.from, c.to, c.firstWidth);
+    DrawClipped(second, c.secondClip, c.from, c.to, c.secondWidth);
+    DrawClipped(other, all, {0, 0}, {5, 7}, 9);  // any other line in between
+    const bool shortForm = !(c.shortFrom == c.shortTo);
+    DrawClipped(alone, c.secondClip, shortForm ? c.shortFrom : c.from, shortForm ? c.shortTo : c.to, c.secondWidth);
+    EXPECT_TRUE(SamePixels(second, alone));
+    int set = 0;
+    for (int y = 0; y < 120; ++y) set += second.Canvas().Pixels(60, y) == clBlack || second.Canvas().Pixels(50, y) == clBlack;
+    EXPECT_GT(set, 0) << "the line was drawn";
+  }
 }

@@ -23,6 +23,7 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
+#include "workspace/CellPictures.h"
 #include "workspace/FTikoDaub.h"
 
 namespace fs = std::filesystem;
@@ -119,6 +120,28 @@ void BM_Decode33Clips(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_Decode33Clips)->Unit(benchmark::kMillisecond)->MinTime(2);
+
+// The first background page's cells, one file after the other on this thread.
+void BM_MakeBackgroundCells(benchmark::State& state) {
+  TProgramFolder folder(true);
+  TStringList files;
+  ListFiles(folder / "Bmps/Page1", "*.*", &files);
+  TPicture picture;
+  for (auto _ : state)
+    for (const std::string& file : files)
+      benchmark::DoNotOptimize(MakeCellPicture(file, TCellFit::CopyPixels, ChooserPicture, picture));
+}
+BENCHMARK(BM_MakeBackgroundCells)->Unit(benchmark::kMillisecond);
+
+void BM_MakeClipCells(benchmark::State& state) {
+  TProgramFolder folder(true);
+  const std::vector<std::string> files = First33Clips(folder);
+  TPicture picture;
+  for (auto _ : state)
+    for (const std::string& file : files)
+      benchmark::DoNotOptimize(MakeCellPicture(file, TCellFit::Stretch, ChooserPicture, picture));
+}
+BENCHMARK(BM_MakeClipCells)->Unit(benchmark::kMillisecond);
 
 // The physical reference: the decoded pixels of the 33 clips copied once, out of cache.
 void BM_Memcpy33Clips(benchmark::State& state) {

@@ -14,6 +14,7 @@
 #include "platform/ui/Timer.h"
 #include "workspace/ToolCursors.h"
 #include "workspace/AutoSave.h"
+#include "workspace/CellPictures.h"
 
 TFormTikoDaub* FormTikoDaub = nullptr;
 
@@ -46,6 +47,9 @@ void TFormTikoDaub::FormCreate(TObject*) {
   ThumbBitmap = std::make_unique<TBitmap>();
   ThumbBitmap->SetSize(68, 54);
   LoadPicture = std::make_unique<TPicture>();
+  // Loading the first pages' pictures goes on beside the rest of the start-up.
+  CellPictures = std::make_unique<TCellPictures>(ChooserPicture, TCellPictures::DefaultWorkers());
+  RequestFirstPages();
   CurvePoints = std::make_unique<std::vector<TSmallPoint>>();
 
   LoadToolCursors();
@@ -103,6 +107,7 @@ void TFormTikoDaub::FormDestroy(TObject*) {
   Application->Backend().SetLostDisplayHandler(nullptr);
   AutoSave.reset();  // before the drawing it reads
   CurvePoints.reset();
+  CellPictures.reset();
   LoadPicture.reset();
   ThumbBitmap.reset();
   ThumbWorkBitmap.reset();

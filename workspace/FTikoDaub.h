@@ -41,6 +41,8 @@ class TPatternHolder;
 class TLabel3D;
 class TStringHolder;
 class TAutoSave;
+class TCellPictures;
+enum class TCellFit;
 
 // A curve control point as the curve list holds it: 16-bit signed coordinates.
 struct TSmallPoint {
@@ -103,6 +105,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   std::unique_ptr<TBitmap> ThumbWorkBitmap;
   std::unique_ptr<TBitmap> ThumbBitmap;
   std::unique_ptr<TPicture> LoadPicture;
+  // Makes the chooser's cell pictures, on worker threads where there are processors for them.
+  std::unique_ptr<TCellPictures> CellPictures;
   TColor CurrentColor = clBlack;
   TPoint PaletteCell;
   int PenWidth = 6;
@@ -221,6 +225,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
 
   // ---- clip art and backgrounds ----
   void ScanPictureFolders();
+  // Starts making the cells of the first clip and background pages while the start-up goes on.
+  void RequestFirstPages();
   bool BuildNextClipPage() override;
   bool BuildNextBackgroundPage() override;
   TPatternHolder* ChooserPattern() override;
@@ -249,7 +255,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void WireControlEvents();
   void UpdateToggles();
   // Draws a file's picture into a cell of the page being built; false when it cannot be read.
-  bool PlaceOnPage(const std::string& FileName, int Cell, bool CopyPixels);
+  // Takes the file's cell picture and copies it into the page being built; false when the file
+  // could not be loaded.
+  bool PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit);
+
   // The three canvases pens and brushes are set on, in their order.
   std::array<TCanvas*, 3> Canvases();
 

@@ -7,6 +7,7 @@
 // page of at most 32 pictures; files beyond those are left out.
 #include <charconv>
 #include <exception>
+#include <vector>
 
 #include "pictures/FClips.h"
 #include "pictures/Stringhl.h"
@@ -20,6 +21,7 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
+#include "workspace/CellPictures.h"
 #include "workspace/FTikoDaub.h"
 #include "workspace/PictureRules.h"
 
@@ -78,12 +80,31 @@ void TFormTikoDaub::ScanPictureFolders() {
   SHClips->Strings().Clear();
 }
 
-bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, bool CopyPixels) {
-  try {
-    LoadFittedPicture(FileName, *LoadBitmap, CopyPixels);
-  } catch (const std::exception&) {
-    return false;
+void TFormTikoDaub::RequestFirstPages() {
+  // The folders are listed again by the scan; these lists only say which files to start on.
+  const std::string bmps = JoinPath(ProgramFolder(), "Bmps");
+  TStringList folders;
+  ListFolders(bmps, "*.*", &folders);
+  if (folders.Count() > 0) {
+    TStringList files;
+    ListFiles(JoinPath(bmps, folders[0]), "*.*", &files);
+    std::vector<std::string> backgrounds;
+    for (const std::string& file : files)
+      if (IsBmpFile(file) && static_cast<int>(backgrounds.size()) < BackgroundsPerPage) backgrounds.push_back(file);
+    CellPictures->Request(backgrounds, TCellFit::CopyPixels);
   }
+  // The clip page is built first, so its files go ahead. Its clips are drawn at random later: a
+  // pool of two pages at most is made whole, and its second page is ready when the chooser opens.
+  TStringList clips;
+  ListFiles(JoinPath(ProgramFolder(), "Clips"), "*.*", &clips);
+  if (clips.Count() <= 2 * ChooserPageCells)
+    CellPictures->Request(std::vector<std::string>(clips.begin(), clips.end()), TCellFit::Stretch);
+}
+
+bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit) {
+  std::unique_ptr<TBitmap> picture = CellPictures->Take(FileName, Fit);
+  if (!picture) return false;
+  LoadBitmap->Exchange(*picture);
   const TPoint at = CellOrigin(Cell);
   ThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), LoadBitmap->Canvas(),
                                      LoadBitmap->BoundsRect());
@@ -97,14 +118,22 @@ bool TFormTikoDaub::BuildNextClipPage() {
   THourGlass hourglass;
   Blank(*ThumbWorkBitmap, ChooserPageWidth);
   Randomize();
-  // Each clip is drawn from the pool at random and placed once.
+  // Each clip is drawn from the pool at random and placed once. As many are drawn as cells are
+  // left and all are started at once; a file that does not load makes way for one more draw, so
+  // the draws and the page are those of drawing and loading one file at a time.
   for (int cell = 0; cell < ChooserPageCells && pool.Count() > 0;) {
-    const int r = Random(pool.Count());
-    const std::string file = pool[r];
-    pool.Delete(r);
-    if (!PlaceOnPage(file, cell, false)) continue;
-    SHClips->Strings().Add(file);
-    ++cell;
+    std::vector<std::string> drawn;
+    for (int left = ChooserPageCells - cell; left > 0 && pool.Count() > 0; --left) {
+      const int r = Random(pool.Count());
+      drawn.push_back(pool[r]);
+      pool.Delete(r);
+    }
+    CellPictures->Request(drawn, TCellFit::Stretch);
+    for (const std::string& file : drawn) {
+      if (!PlaceOnPage(file, cell, TCellFit::Stretch)) continue;
+      SHClips->Strings().Add(file);
+      ++cell;
+    }
   }
   FormClips->ImageListClip->Add(*ThumbWorkBitmap);
   return true;
@@ -117,14 +146,26 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
   Blank(*ThumbWorkBitmap, ChooserPageWidth);
   const int count = GroupCount(groups[0]);
   groups.Delete(0);
-  // The page takes its whole group and owns exactly 33 entries, empty cells as empty strings.
-  int cell = 0;
+  std::vector<std::string> group;
   for (int i = 0; i < count && groups.Count() > 0; ++i) {
-    const std::string file = groups[0];
+    group.push_back(groups[0]);
     groups.Delete(0);
-    if (cell == BackgroundsPerPage || !IsBmpFile(file) || !PlaceOnPage(file, cell, true)) continue;
-    SHBmps->Strings().Add(file);
-    ++cell;
+  }
+  // The page takes its whole group and owns exactly 33 entries, empty cells as empty strings.
+  // The BMP files are started in batches of as many as cells are left and placed in order.
+  int cell = 0;
+  for (std::size_t next = 0; next < group.size() && cell < BackgroundsPerPage;) {
+    std::vector<std::string> batch;
+    for (; next < group.size() && static_cast<int>(batch.size()) < BackgroundsPerPage - cell; ++next) {
+      if (!IsBmpFile(group[next])) continue;
+      batch.push_back(group[next]);
+    }
+    CellPictures->Request(batch, TCellFit::CopyPixels);
+    for (const std::string& file : batch) {
+      if (!PlaceOnPage(file, cell, TCellFit::CopyPixels)) continue;
+      SHBmps->Strings().Add(file);
+      ++cell;
+    }
   }
   for (; cell < ChooserPageCells; ++cell) SHBmps->Strings().Add("");
   FormClips->ImageListBmp->Add(*ThumbWorkBitmap);

@@ -108,11 +108,5 @@ void TFormTikoDaub::SaveSlotThumbnails() {
 void TFormTikoDaub::LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels) {
   // Errors of the load go to the caller.
   LoadPicture->LoadFromFile(FileName);
-  TCanvas& canvas = Bitmap.Canvas();
-  const TRect target = FitAndCentre(canvas.ClipRect(), LoadPicture->Width(), LoadPicture->Height());
-  TBitmap& loaded = *LoadPicture->Graphic();
-  if (CopyPixels)
-    canvas.CopyRect(target, loaded.Canvas(), loaded.Canvas().ClipRect());
-  else
-    canvas.StretchDraw(target, loaded);
+  DrawFitted(*LoadPicture->Graphic(), Bitmap, CopyPixels);
 }

@@ -33,6 +33,15 @@ TRect FitAndCentre(const TRect& box, int width, int height) {
   return {left, top, left + static_cast<int>(w), top + static_cast<int>(h)};
 }
 
+void DrawFitted(TBitmap& picture, TBitmap& box, bool CopyPixels) {
+  TCanvas& canvas = box.Canvas();
+  const TRect target = FitAndCentre(canvas.ClipRect(), picture.Width(), picture.Height());
+  if (CopyPixels)
+    canvas.CopyRect(target, picture.Canvas(), picture.Canvas().ClipRect());
+  else
+    canvas.StretchDraw(target, picture);
+}
+
 TRect ThumbnailRect(int width, int height) {
   constexpr int band = 56;
   const int h = width > 0 ? static_cast<int>(static_cast<std::int64_t>(height) * band / width) : 0;

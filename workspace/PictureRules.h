@@ -11,6 +11,10 @@
 // without area fills the whole box.
 TRect FitAndCentre(const TRect& box, int width, int height);
 
+// Draws picture fitted and centred into box's whole area: its pixels copied (CopyPixels: no
+// colour the picture lacks appears) or stretched with averaging.
+void DrawFitted(TBitmap& picture, TBitmap& box, bool CopyPixels);
+
 // Size of the slot thumbnails of the picture menu.
 inline constexpr int ThumbWidth = 68;
 inline constexpr int ThumbHeight = 54;

@@ -12,6 +12,7 @@
 
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/GraphicError.h"
+#include "platform/graphics/PictureHeader.h"
 #include "platform/system/Files.h"
 
 namespace {
@@ -59,7 +60,7 @@ struct TSurfaceFree {
 };
 using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
 
-TSurface Decode(std::string_view bytes, const char* type, int width, int height) {
+TSurface DecodeSurface(std::string_view bytes, const char* type, int width, int height) {
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) throw EGraphicError(std::string("cannot read picture: ") + SDL_GetError());
   TSurface surface;
@@ -73,25 +74,47 @@ TSurface Decode(std::string_view bytes, const char* type, int width, int height)
   return surface;
 }
 
-// Copies the surface's pixels as 0xAARRGGBB; colour keys become transparent pixels on the way.
-std::unique_ptr<TBitmap> ToBitmap(SDL_Surface* decoded) {
+// Copies the surface's pixels as 0xAARRGGBB into bitmap, whose storage is reused when it has the
+// size already; colour keys become transparent pixels on the way. The bitmap is only changed
+// once the conversion has succeeded.
+void ToBitmap(SDL_Surface* decoded, TBitmap& bitmap) {
   const TSurface argb(SDL_ConvertSurfaceFormat(decoded, SDL_PIXELFORMAT_ARGB8888, 0));
   if (!argb) throw EGraphicError(std::string("cannot convert picture: ") + SDL_GetError());
   if (argb->w <= 0 || argb->h <= 0) throw EGraphicError("picture without pixels");
-  auto bitmap = std::make_unique<TBitmap>(argb->w, argb->h);
+  // A picture of another size goes into a new bitmap, swapped in when it is complete.
+  TBitmap fresh;
+  TBitmap& out = bitmap.Width() == argb->w && bitmap.Height() == argb->h ? bitmap : fresh;
+  if (&out == &fresh) fresh.SetSize(argb->w, argb->h);
   if (SDL_MUSTLOCK(argb.get())) SDL_LockSurface(argb.get());
   TPixel alphaOfAll = 0xFF000000u;
   for (int y = 0; y < argb->h; ++y) {
     const auto* row = reinterpret_cast<const TPixel*>(static_cast<const unsigned char*>(argb->pixels) +
                                                       static_cast<std::ptrdiff_t>(y) * argb->pitch);
-    TPixel* out = bitmap->ScanLine(y);
-    std::memcpy(out, row, static_cast<std::size_t>(argb->w) * sizeof(TPixel));
-    for (int x = 0; x < argb->w; ++x) alphaOfAll &= out[x];
+    TPixel* line = out.ScanLine(y);
+    std::memcpy(line, row, static_cast<std::size_t>(argb->w) * sizeof(TPixel));
+    for (int x = 0; x < argb->w; ++x) alphaOfAll &= line[x];
   }
   if (SDL_MUSTLOCK(argb.get())) SDL_UnlockSurface(argb.get());
-  bitmap->AlphaChannel = (alphaOfAll & 0xFF000000u) != 0xFF000000u;
-  bitmap->PixelFormat = bitmap->AlphaChannel ? pf32bit : pf24bit;
-  return bitmap;
+  if (&out == &fresh) bitmap.Exchange(fresh);
+  bitmap.AlphaChannel = (alphaOfAll & 0xFF000000u) != 0xFF000000u;
+  bitmap.PixelFormat = bitmap.AlphaChannel ? pf32bit : pf24bit;
+  bitmap.Palette.clear();
+}
+
+// Decodes bytes of the kind (normalised extension) into bitmap.
+void Decode(std::string_view bytes, const std::string& kind, std::string_view extension, int width, int height,
+            TBitmap& bitmap) {
+  if (kind == "bmp") {
+    bitmap.LoadFromMemory(bytes);
+    return;
+  }
+  const char* type = LibraryType(kind);
+  if (!type) throw EGraphicError("unknown picture kind: " + std::string(extension));
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
+  if (bytes.empty()) throw EGraphicError("empty picture file");
+  // Refused before the decoder takes memory for a claimed size, as the BMP reader does.
+  CheckClaimedSize(bytes, type, kMaxPicturePixels);
+  ToBitmap(DecodeSurface(bytes, type, width, height).get(), bitmap);
 }
 
 }  // namespace
@@ -116,15 +139,13 @@ void TPicture::LoadFromFile(const std::string& path) {
 
 void TPicture::LoadFromMemory(std::string_view bytes, std::string_view extension, int width, int height) {
   const std::string kind = Normalised(extension);
-  if (kind == "bmp") {
-    auto bitmap = std::make_unique<TBitmap>();
-    bitmap->LoadFromMemory(bytes);
-    FBitmap = std::move(bitmap);
+  // The held bitmap takes the new picture, reusing its pixel storage when the size agrees (a run
+  // of same-sized pictures then costs no fresh memory); it is unchanged when loading fails.
+  if (FBitmap) {
+    Decode(bytes, kind, extension, width, height, *FBitmap);
     return;
   }
-  const char* type = LibraryType(kind);
-  if (!type) throw EGraphicError("unknown picture kind: " + std::string(extension));
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
-  if (bytes.empty()) throw EGraphicError("empty picture file");
-  FBitmap = ToBitmap(Decode(bytes, type, width, height).get());
+  auto bitmap = std::make_unique<TBitmap>();
+  Decode(bytes, kind, extension, width, height, *bitmap);
+  FBitmap = std::move(bitmap);
 }

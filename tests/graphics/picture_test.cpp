@@ -6,8 +6,10 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "platform/graphics/GraphicError.h"
+#include "platform/graphics/PictureHeader.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -109,6 +111,102 @@ TEST(Picture, UnknownKindsAndUnreadableFilesRaiseAndKeepThePicture) {
   picture.Clear();
   EXPECT_EQ(picture.Graphic(), nullptr);
   EXPECT_EQ(picture.Width(), 0);
+}
+
+// The bytes of a file header claiming width x height, for a kind.
+std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
+  std::string bytes("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR", 16);
+  for (std::uint32_t v : {width, height})
+    for (int shift = 24; shift >= 0; shift -= 8) bytes += static_cast<char>(v >> shift & 0xFF);
+  return bytes + std::string("\x08\x06\0\0\0", 5) + std::string(4, '\0') + std::string(64, '\0');
+}
+
+std::string GifClaiming(unsigned screenWidth, unsigned screenHeight, unsigned frameWidth, unsigned frameHeight) {
+  auto le16 = [](unsigned v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; };
+  std::string bytes = "GIF89a" + le16(screenWidth) + le16(screenHeight) + std::string("\x80\0\0", 3) + std::string(6, '\0');
+  bytes += std::string("\x21\xF9\x04\0\0\0\0\0", 8);  // a graphic control extension before the frame
+  return bytes + "\x2C" + le16(0) + le16(0) + le16(frameWidth) + le16(frameHeight) + std::string(16, '\0');
+}
+
+std::string JpegClaiming(unsigned width, unsigned height) {
+  auto be16 = [](unsigned v) { return std::string{static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)}; };
+  std::string bytes("\xFF\xD8\xFF\xE0", 4);
+  bytes += be16(16) + std::string("JFIF\0\x01\x01\0\0\x01\0\x01\0\0", 14);
+  return bytes + std::string("\xFF\xC0", 2) + be16(17) + "\x08" + be16(height) + be16(width) + std::string(64, '\0');
+}
+
+TEST(Picture, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
+  struct Case {
+    const char* name;
+    std::string bytes;
+    bool refused;
+  };
+  const Case cases[] = {
+      {"huge.png", PngClaiming(100000, 100000), true},
+      {"wide.png", PngClaiming(20000, 10), true},        // wider than the BMP reader takes
+      {"many.png", PngClaiming(9000, 9000), true},       // more pixels than any screen's drawing
+      {"max.png", PngClaiming(8192, 4608), false},       // at the limit: left to the decoder
+      {"screen.gif", GifClaiming(60000, 60000, 1, 1), true},
+      {"frame.gif", GifClaiming(2, 2, 65000, 65000), true},
+      {"huge.jpg", JpegClaiming(65000, 65000), true},
+      {"small.jpg", JpegClaiming(64, 48), false},
+  };
+  TTempFolder temp;
+  for (const Case& c : cases) {
+    temp.Write(c.name, c.bytes);
+    TPicture picture;
+    try {
+      picture.LoadFromFile(temp / c.name);
+      ADD_FAILURE() << c.name << " loaded";
+    } catch (const EGraphicError& error) {
+      // Every one is damaged; the claims past the limits are refused by their size.
+      EXPECT_EQ(std::string(error.what()).find("too large") != std::string::npos, c.refused) << c.name << ": " << error.what();
+    }
+    EXPECT_EQ(picture.Graphic(), nullptr);
+  }
+}
+
+TEST(Picture, HeaderSizesAreReadForEachKind) {
+  const auto png = ClaimedSize(PngClaiming(300, 200), "PNG");
+  ASSERT_TRUE(png);
+  EXPECT_EQ(png->Width, 300);
+  EXPECT_EQ(png->Height, 200);
+  const auto gif = ClaimedSize(GifClaiming(10, 20, 30, 5), "GIF");
+  ASSERT_TRUE(gif);
+  EXPECT_EQ(gif->Width, 30);
+  EXPECT_EQ(gif->Height, 20);
+  const auto jpeg = ClaimedSize(JpegClaiming(640, 480), "JPG");
+  ASSERT_TRUE(jpeg);
+  EXPECT_EQ(jpeg->Width, 640);
+  EXPECT_EQ(jpeg->Height, 480);
+  // Short or foreign headers claim nothing; their decoder refuses them.
+  EXPECT_FALSE(ClaimedSize(PngClaiming(300, 200).substr(0, 20), "PNG"));
+  EXPECT_FALSE(ClaimedSize("GIF89a", "GIF"));
+  EXPECT_FALSE(ClaimedSize(std::string("\xFF\xD8\xFF\xE0\0\x01", 6), "JPG"));
+  EXPECT_FALSE(ClaimedSize(PngClaiming(300, 200), "TGA"));
+}
+
+TEST(Picture, ReloadingReplacesEveryPropertyAndAFailureKeepsThePixels) {
+  TTempFolder temp;
+  TPicture picture;
+  picture.LoadFromFile(std::string(TD_FIXTURES) + "/bmp/good/pal4.bmp");
+  picture.LoadFromMemory(kSvg, "svg", 40, 24);  // another size
+  ASSERT_NE(picture.Graphic(), nullptr);
+  EXPECT_EQ(picture.Graphic()->PixelFormat, pf32bit);
+  EXPECT_TRUE(picture.Graphic()->Palette.empty());
+  EXPECT_TRUE(picture.Graphic()->AlphaChannel);
+  // The same size again, now without transparent parts.
+  picture.LoadFromMemory("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><rect width='10' height='6' fill='#ff0000'/></svg>",
+                         "svg", 40, 24);
+  EXPECT_FALSE(picture.Graphic()->AlphaChannel);
+  EXPECT_EQ(picture.Graphic()->ScanLine(12)[30], 0xFFFF0000u);
+  const std::vector<TPixel> before(picture.Graphic()->Bits(), picture.Graphic()->Bits() + 40 * 24);
+  temp.Write("broken.png", "\x89PNG\r\n\x1a\n broken");
+  EXPECT_THROW(picture.LoadFromFile(temp / "broken.png"), EGraphicError);
+  EXPECT_THROW(picture.LoadFromMemory(PngClaiming(100000, 100000), "png"), EGraphicError);
+  EXPECT_THROW(picture.LoadFromFile(std::string(TD_FIXTURES) + "/bmp/bad/huge_claim_tiny_data.bmp"), EGraphicError);
+  ASSERT_EQ(picture.Width(), 40);
+  EXPECT_EQ(std::vector<TPixel>(picture.Graphic()->Bits(), picture.Graphic()->Bits() + 40 * 24), before);
 }
 
 TEST(Picture, KnowsKindsByExtensionIgnoringCase) {

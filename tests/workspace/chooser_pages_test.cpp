@@ -110,6 +110,9 @@ TEST_F(ChooserPages, UnreadableFilesTakeNoCellAndStartUpFinishes) {
   Folder.Write("Clips/c_notes.txt", "hello");
   Folder.Write("Clips/d_unknown.xyz", "??");
   Folder.Write("Clips/e_empty.png", "");
+  // A PNG header claiming 100000 x 100000 pixels: refused before the decoder takes memory.
+  std::string huge("\x89PNG\r\n\x1a\n\0\0\0\x0dIHDR\0\x01\x86\xa0\0\x01\x86\xa0\x08\x06\0\0\0", 29);
+  Folder.Write("Clips/e_huge.png", huge + std::string(64, '\0'));
   WritePicture("Clips/f_good.bmp", clBlue);
   WritePicture("Bmps/Page/a_good.bmp", clRed);
   WritePicture("Bmps/Page/b_picture.bmp.png", clGreen);  // a BMP in disguise: not a BMP file

@@ -1,0 +1,20 @@
+#pragma once
+// The size a picture file claims in its header, read before the file is decoded, so that a
+// damaged or hostile file claiming a huge picture is refused before the decoder takes memory
+// for it.
+#include <optional>
+#include <string_view>
+
+struct TClaimedSize {
+  long long Width = 0;
+  long long Height = 0;
+};
+
+// The width and height in the header of a PNG, GIF or JPEG file (type as the picture kinds name
+// them: "PNG", "GIF", "JPG"); nothing for other kinds, or when the header is not where it belongs
+// (the decoder then refuses the file itself).
+std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view type);
+
+// Raises EGraphicError when the header claims a picture wider or taller than the BMP reader
+// takes, or of more than maxPixels pixels.
+void CheckClaimedSize(std::string_view bytes, std::string_view type, unsigned long long maxPixels);

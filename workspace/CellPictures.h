@@ -1,0 +1,79 @@
+#pragma once
+// The pictures of the chooser's cells: each file loaded and fitted into a blank white square of
+// the cell's size, as the page shows it. Loading dominates a page, so cells are made on worker
+// threads, each into a bitmap of its own; the page build on the user-interface thread asks for
+// the cells of a page first and then takes them in its own order, so a page is the same whether
+// one thread or several made its cells.
+//
+// A file asked for and not yet started by a worker when it is taken is made by the taker itself,
+// and while a taker waits for a worker it makes other queued cells, so the user-interface thread
+// works beside the workers instead of waiting for them. Cells asked
+// for and not taken (the start-up asks for the first pages' files before the lists exist) stay
+// until they are taken or this object goes.
+#include <condition_variable>
+#include <deque>
+#include <map>
+#include <memory>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include "platform/graphics/Bitmap.h"
+
+class TPicture;
+
+// How a file's picture is fitted into its cell: scaled with averaging (clip art), or with its
+// pixels copied, so that no colour the file lacks appears (backgrounds).
+enum class TCellFit { Stretch, CopyPixels };
+
+// The cell picture of a file: a size x size white square with the picture fitted and centred;
+// nullptr when the file cannot be loaded. picture is where the file is loaded; reused from one
+// call to the next, it keeps the memory of the last picture.
+std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, int size, TPicture& picture);
+
+class TCellPictures {
+ public:
+  // Cells of size x size, made by that many worker threads (none: each cell is made when taken).
+  TCellPictures(int size, int workers);
+  // Stops the workers; a cell being made is finished first, the others are dropped.
+  ~TCellPictures();
+  TCellPictures(const TCellPictures&) = delete;
+  TCellPictures& operator=(const TCellPictures&) = delete;
+
+  // Queues the files' cells ahead of those asked for earlier, in the order given; a file being
+  // made or made already is not made again.
+  void Request(const std::vector<std::string>& files, TCellFit fit);
+  // The file's cell (nullptr when the file cannot be loaded), which is then forgotten here.
+  // Requests and takes come from one thread.
+  // Waits for a worker that is making it; makes it now when nobody has started it.
+  std::unique_ptr<TBitmap> Take(const std::string& file, TCellFit fit);
+
+  // Workers that fit the processors: one fewer than there are, at least one, at most two (the
+  // user-interface thread makes cells beside them).
+  static int DefaultWorkers();
+
+ private:
+  using TKey = std::pair<std::string, TCellFit>;
+  enum class TState { Queued, Making, Made };
+  struct TEntry {
+    TState State = TState::Queued;
+    std::unique_ptr<TBitmap> Cell;
+  };
+
+  void Work();
+  // Makes the oldest queued cell, unlocking while it is made; false when none is queued.
+  bool MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture);
+  // Marks the key's entry made with its cell and wakes whoever waits.
+  void Finish(const TKey& key, std::unique_ptr<TBitmap> cell);
+
+  const int FSize;
+  std::unique_ptr<TPicture> FTakerPicture;  // where takers load the cells they make
+  std::mutex FLock;
+  std::condition_variable FChanged;
+  std::map<TKey, TEntry> FEntries;
+  std::deque<TKey> FQueue;  // keys of queued entries, oldest first; may hold keys taken since
+  bool FStopping = false;
+  std::vector<std::thread> FWorkers;
+};

@@ -19,6 +19,14 @@ inline constexpr int kMaxBmpDimension = 16384;
 // taken than a valid file of the claimed size needs. Size is checked before any pixel memory.
 void DecodeBmp(std::span<const unsigned char> bytes, TBitmap& bitmap, std::uint64_t maxPixels = kMaxPicturePixels);
 
+// Draws an uncompressed 1-bit BMP (a black-and-white colouring page) scaled into the rectangle
+// place(width, height) of bitmap without decoding the picture whole: each pixel is the rounded
+// average of the source pixels it covers (the nearest one along an axis that grows), exactly as
+// CopyRect draws the decoded picture there. False, with bitmap untouched, for any other file and
+// for a rectangle that is empty or not inside bitmap.
+bool DrawOneBitBmpScaled(std::span<const unsigned char> bytes, TBitmap& bitmap,
+                         const std::function<TRect(int width, int height)>& place);
+
 // The largest BMP file that can hold a picture of maxPixels pixels: larger files are refused
 // before they are read.
 std::uint64_t MaxBmpFileSize(std::uint64_t maxPixels);

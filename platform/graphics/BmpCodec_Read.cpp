@@ -414,7 +414,81 @@ void Decode(const TFileBytes& in, TBitmap& bitmap, std::uint64_t maxPixels) {
   bitmap.Palette = std::move(layout.Palette);
 }
 
+// ---- Scaled 1-bit pictures --------------------------------------------------------------------
+
+// The source range each destination index covers along an axis of srcSize shown at destSize.
+std::vector<std::pair<int, int>> ScaledBoxes(int destSize, int srcSize) {
+  std::vector<std::pair<int, int>> boxes(destSize);
+  const std::int64_t d = destSize, s = srcSize;
+  for (std::int64_t i = 0; i < d; ++i) {
+    if (d < s) {
+      boxes[i] = {static_cast<int>(i * s / d), static_cast<int>((i + 1) * s / d)};
+    } else {
+      const int nearest = static_cast<int>((2 * i + 1) * s / (2 * d));
+      boxes[i] = {nearest, nearest + 1};
+    }
+  }
+  return boxes;
+}
+
+// Set bits among bits [first, last) of a row, the first bit of a byte being its highest.
+int OnesIn(const unsigned char* row, int first, int last) {
+  int ones = 0;
+  while (first < last) {
+    const int offset = first & 7;
+    const int take = std::min(8 - offset, last - first);
+    const unsigned mask = ((1u << take) - 1) << (8 - offset - take);
+    ones += std::popcount(static_cast<unsigned>(row[first >> 3]) & mask);
+    first += take;
+  }
+  return ones;
+}
+
+// The average of n pixels, ones of them colour one and the rest colour zero, channel by channel.
+TPixel Mixed(TPixel zero, TPixel one, std::uint32_t ones, std::uint32_t n) {
+  TPixel mixed = 0;
+  for (int shift = 0; shift < 32; shift += 8) {
+    const std::uint32_t sum = ones * (one >> shift & 0xFF) + (n - ones) * (zero >> shift & 0xFF);
+    mixed |= ((sum + n / 2) / n) << shift;
+  }
+  return mixed;
+}
+
+bool DrawOneBitScaled(const TFileBytes& in, TBitmap& bitmap, const std::function<TRect(int, int)>& place) {
+  const TBmpLayout layout = ReadLayout(in, kMaxPicturePixels);
+  if (layout.Compression != BI_RGB || layout.Bits != 1) return false;
+  const std::uint64_t stride = (static_cast<std::uint64_t>(layout.Width) + 31) / 32 * 4;
+  in.Need(layout.DataOffset, stride * (layout.Height - 1) + (layout.Width + 7) / 8);
+  const TRect dest = place(layout.Width, layout.Height);
+  if (dest.IsEmpty() || dest.Intersected(bitmap.BoundsRect()) != dest) return false;
+  const TLookup lookup = MakeLookup(layout.Palette);
+  const auto columns = ScaledBoxes(dest.Width(), layout.Width);
+  const auto rows = ScaledBoxes(dest.Height(), layout.Height);
+  std::vector<std::uint32_t> ones(columns.size());
+  for (std::size_t j = 0; j < rows.size(); ++j) {
+    std::fill(ones.begin(), ones.end(), 0u);
+    for (int y = rows[j].first; y < rows[j].second; ++y) {
+      const unsigned char* row = in.At(layout.DataOffset + stride * (layout.TopDown ? y : layout.Height - 1 - y));
+      for (std::size_t i = 0; i < columns.size(); ++i) ones[i] += OnesIn(row, columns[i].first, columns[i].second);
+    }
+    TPixel* out = bitmap.ScanLine(dest.Top + static_cast<int>(j)) + dest.Left;
+    const std::uint32_t height = rows[j].second - rows[j].first;
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      out[i] = Mixed(lookup[0], lookup[1], ones[i], height * (columns[i].second - columns[i].first));
+  }
+  return true;
+}
+
 }  // namespace
+
+bool DrawOneBitBmpScaled(std::span<const unsigned char> bytes, TBitmap& bitmap,
+                         const std::function<TRect(int width, int height)>& place) {
+  try {
+    return DrawOneBitScaled(TFileBytes(bytes), bitmap, place);
+  } catch (const EGraphicError&) {
+    return false;
+  }
+}
 
 std::uint64_t MaxBmpFileSize(std::uint64_t maxPixels) {
   // 32 bits a pixel at most, up to 3 padding bytes a row, and the largest headers with a full

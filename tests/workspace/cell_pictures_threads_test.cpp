@@ -1,6 +1,8 @@
 // The chooser's cell pictures made on worker threads: the same pixels as made on one thread, in
 // whatever order the files are asked for and taken, and pages built with workers the same as
 // pages built without.
+#include <SDL.h>
+#include <SDL_image.h>
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -48,6 +50,18 @@ class CellPicturesThreads : public ::testing::Test {
     for (int i = 0; i < 24; ++i) {
       const std::string path = Folder / ("pic" + std::to_string(i) + ".bmp");
       WriteDetailedPicture(path, sizes[i % 6][0], sizes[i % 6][1], i);
+      Files.push_back(path);
+    }
+    // Clip art of other kinds goes through the image decoding library, on several threads at once.
+    for (int i = 0; i < 8; ++i) {
+      std::unique_ptr<SDL_Surface, void (*)(SDL_Surface*)> surface(
+          SDL_CreateRGBSurfaceWithFormat(0, 60 + i * 40, 200 - i * 15, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+      for (int y = 0; y < surface->h; ++y)
+        for (int x = 0; x < surface->w; ++x)
+          static_cast<Uint32*>(surface->pixels)[y * surface->pitch / 4 + x] =
+              (x + y) % 17 < 3 ? 0u : 0xFF000000u | static_cast<Uint32>(x * 2654435761u ^ y * 40503u ^ i);
+      const std::string path = Folder / ("clip" + std::to_string(i) + ".png");
+      ASSERT_EQ(IMG_SavePNG(surface.get(), path.c_str()), 0);
       Files.push_back(path);
     }
     Files.push_back(Folder / "missing.bmp");

@@ -9,6 +9,8 @@
 #include <cstdint>
 #include <cstring>
 #include <fstream>
+#include <mutex>
+#include <vector>
 
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/GraphicError.h"
@@ -60,7 +62,31 @@ struct TSurfaceFree {
 };
 using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
 
+// Pictures are decoded on several threads at once. The window library shares one description of
+// each RGB pixel format among all surfaces of that format, counts its users under a lock of its
+// own and frees it with the last one, so that a description may be made on one thread and freed
+// on another. Each is made once here, before any decoding, and kept for the run; the decoders'
+// one-time set-up happens here too.
+void PreparePictureLibrary() {
+  static std::once_flag once;
+  std::call_once(once, [] {
+    static constexpr Uint32 kFormats[] = {
+        SDL_PIXELFORMAT_RGB332,   SDL_PIXELFORMAT_XRGB4444, SDL_PIXELFORMAT_XBGR4444, SDL_PIXELFORMAT_XRGB1555,
+        SDL_PIXELFORMAT_XBGR1555, SDL_PIXELFORMAT_ARGB4444, SDL_PIXELFORMAT_RGBA4444, SDL_PIXELFORMAT_ABGR4444,
+        SDL_PIXELFORMAT_BGRA4444, SDL_PIXELFORMAT_ARGB1555, SDL_PIXELFORMAT_RGBA5551, SDL_PIXELFORMAT_ABGR1555,
+        SDL_PIXELFORMAT_BGRA5551, SDL_PIXELFORMAT_RGB565,   SDL_PIXELFORMAT_BGR565,   SDL_PIXELFORMAT_RGB24,
+        SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_XBGR8888,
+        SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888,
+        SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_ARGB2101010,
+    };
+    static std::vector<SDL_PixelFormat*> kept;
+    for (Uint32 format : kFormats) kept.push_back(SDL_AllocFormat(format));
+    IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
+  });
+}
+
 TSurface DecodeSurface(std::string_view bytes, const char* type, int width, int height) {
+  PreparePictureLibrary();
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) throw EGraphicError(std::string("cannot read picture: ") + SDL_GetError());
   TSurface surface;

@@ -11,8 +11,7 @@
 #include <thread>
 
 #include "app/OnePerFolder.h"
-#include "pictures/FClips.h"
-#include "pictures/FSplit.h"
+#include "app/StartUp.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
@@ -87,13 +86,7 @@ int main() {
   endSignals.StartWaiting();
   std::unique_ptr<TFolderHolderLine> laterStarts = AnswerLaterStarts();
 
-  FormSplit = new TFormSplit(nullptr);
-  FormSplit->Show();
-  Application->ProcessMessages();
-
-  Application->Title = "Tiko Daub";
-  Application->CreateForm(FormTikoDaub);
-  Application->CreateForm(FormClips);
+  CreateProgramWindows();
   Application->Run();
   laterStarts.reset();  // its calls post to the application
   Application->Shutdown();

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "app/StartUp.h"
 #include "bench/BenchFolder.h"
 #include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
@@ -46,12 +47,7 @@ class TProgramFolder : public TBenchFolder {
 
 // The program's windows as the program entry makes them, until the splash timer is armed.
 void StartProgram() {
-  FormSplit = new TFormSplit(nullptr);
-  FormSplit->Show();
-  Application->ProcessMessages();
-  Application->Title = "Tiko Daub";
-  Application->CreateForm(FormTikoDaub);
-  Application->CreateForm(FormClips);
+  CreateProgramWindows();
   FormTikoDaub->Show();
   if (!FormSplit->Timer->Enabled()) throw std::logic_error("the splash timer was not armed");
   Application->ProcessMessages();
@@ -121,7 +117,8 @@ void BM_Decode33Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode33Clips)->Unit(benchmark::kMillisecond)->MinTime(2);
 
-// The first background page's cells, one file after the other on this thread.
+// The first background page's cells, one file after the other on this thread (black-and-white
+// pages are scaled from their bits without being decoded whole).
 void BM_MakeBackgroundCells(benchmark::State& state) {
   TProgramFolder folder(true);
   TStringList files;
@@ -133,6 +130,7 @@ void BM_MakeBackgroundCells(benchmark::State& state) {
 }
 BENCHMARK(BM_MakeBackgroundCells)->Unit(benchmark::kMillisecond);
 
+// The cells of the first 33 clips, one file after the other on this thread: decoding and scaling.
 void BM_MakeClipCells(benchmark::State& state) {
   TProgramFolder folder(true);
   const std::vector<std::string> files = First33Clips(folder);
@@ -149,6 +147,12 @@ void BM_Memcpy33Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy33Clips)->Unit(benchmark::kMillisecond);
 
+// The decoded pixels of the first background page's five 1600 x 1120 pictures copied once.
+void BM_MemcpyBackgrounds(benchmark::State& state) {
+  MemcpyOutOfCache(state, std::size_t{1600} * 1120 * 4 * 5);
+}
+BENCHMARK(BM_MemcpyBackgrounds)->Unit(benchmark::kMillisecond);
+
 void PrintRatios(const std::map<std::string, double>& times, const char* title) {
   std::printf("\n%s", title);
   const TRatioTable table(times, 28, 24);
@@ -156,6 +160,10 @@ void PrintRatios(const std::map<std::string, double>& times, const char* title) 
             table.Time("BM_Decode33Clips/min_time:2.000"), 1.25);
   table.Row("decoding the 33 files", "memcpy of their pixels", table.Time("BM_Decode33Clips/min_time:2.000"),
             table.Time("BM_Memcpy33Clips"), 0);
+  table.Row("33 clip cells, one thread", "decoding the 33 files", table.Time("BM_MakeClipCells"),
+            table.Time("BM_Decode33Clips/min_time:2.000"), 0);
+  table.Row("5 background cells", "memcpy of their pixels", table.Time("BM_MakeBackgroundCells"),
+            table.Time("BM_MemcpyBackgrounds"), 0);
   table.Row("start, shipped content", "start, empty folders",
             table.Time("BM_StartShippedContent/min_time:2.000/manual_time"),
             table.Time("BM_StartEmptyFolders/min_time:2.000/manual_time"), 1.15);

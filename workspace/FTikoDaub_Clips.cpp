@@ -44,8 +44,14 @@ TPoint CellOrigin(int cell) {
   return {gridCell % ChooserColumns * ChooserCell, gridCell / ChooserColumns * ChooserCell};
 }
 
-// Width 0 and then the width again: the bitmap is blank white.
+// Width 0 and then the width again: the bitmap is blank white (its brush colour). A bitmap that
+// has that width already is filled in place: fresh memory for a whole page costs more, in page
+// faults, than building the page from ready cells.
 void Blank(TBitmap& bitmap, int width) {
+  if (bitmap.Width() == width && !bitmap.Empty()) {
+    bitmap.Canvas().FillRect(bitmap.BoundsRect());
+    return;
+  }
   bitmap.SetWidth(0);
   bitmap.SetWidth(width);
 }
@@ -82,23 +88,24 @@ void TFormTikoDaub::ScanPictureFolders() {
 
 void TFormTikoDaub::RequestFirstPages() {
   // The folders are listed again by the scan; these lists only say which files to start on.
-  const std::string bmps = JoinPath(ProgramFolder(), "Bmps");
-  TStringList folders;
-  ListFolders(bmps, "*.*", &folders);
-  if (folders.Count() > 0) {
-    TStringList files;
-    ListFiles(JoinPath(bmps, folders[0]), "*.*", &files);
-    std::vector<std::string> backgrounds;
-    for (const std::string& file : files)
-      if (IsBmpFile(file) && static_cast<int>(backgrounds.size()) < BackgroundsPerPage) backgrounds.push_back(file);
-    CellPictures->Request(backgrounds, TCellFit::CopyPixels);
-  }
-  // The clip page is built first, so its files go ahead. Its clips are drawn at random later: a
-  // pool of two pages at most is made whole, and its second page is ready when the chooser opens.
+  // The first page's clips are drawn at random later: a pool of two pages at most is made whole,
+  // and its second page is ready when the chooser first opens.
   TStringList clips;
   ListFiles(JoinPath(ProgramFolder(), "Clips"), "*.*", &clips);
   if (clips.Count() <= 2 * ChooserPageCells)
     CellPictures->Request(std::vector<std::string>(clips.begin(), clips.end()), TCellFit::Stretch);
+  // The background page's files go ahead of the clips: they are few and all of them are needed,
+  // while the clip page moves its own draws to the front when it is built.
+  const std::string bmps = JoinPath(ProgramFolder(), "Bmps");
+  TStringList folders;
+  ListFolders(bmps, "*.*", &folders);
+  if (folders.Count() == 0) return;
+  TStringList files;
+  ListFiles(JoinPath(bmps, folders[0]), "*.*", &files);
+  std::vector<std::string> backgrounds;
+  for (const std::string& file : files)
+    if (IsBmpFile(file) && static_cast<int>(backgrounds.size()) < BackgroundsPerPage) backgrounds.push_back(file);
+  CellPictures->Request(backgrounds, TCellFit::CopyPixels);
 }
 
 bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit) {

@@ -431,6 +431,13 @@ std::vector<std::pair<int, int>> ScaledBoxes(int destSize, int srcSize) {
   return boxes;
 }
 
+// Set bits of each byte value (a table: the processor's bit count is not assumed).
+constexpr std::array<unsigned char, 256> kOnes = [] {
+  std::array<unsigned char, 256> ones{};
+  for (int i = 0; i < 256; ++i) ones[i] = static_cast<unsigned char>((i & 1) + ones[i / 2]);
+  return ones;
+}();
+
 // Set bits among bits [first, last) of a row, the first bit of a byte being its highest.
 int OnesIn(const unsigned char* row, int first, int last) {
   int ones = 0;
@@ -438,7 +445,7 @@ int OnesIn(const unsigned char* row, int first, int last) {
     const int offset = first & 7;
     const int take = std::min(8 - offset, last - first);
     const unsigned mask = ((1u << take) - 1) << (8 - offset - take);
-    ones += std::popcount(static_cast<unsigned>(row[first >> 3]) & mask);
+    ones += kOnes[row[first >> 3] & mask];
     first += take;
   }
   return ones;

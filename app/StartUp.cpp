@@ -1,0 +1,16 @@
+#include "app/StartUp.h"
+
+#include "pictures/FClips.h"
+#include "pictures/FSplit.h"
+#include "platform/ui/Application.h"
+#include "workspace/FTikoDaub.h"
+
+void CreateProgramWindows() {
+  FormSplit = new TFormSplit(nullptr);
+  FormSplit->Show();
+  Application->ProcessMessages();
+
+  Application->Title = "Tiko Daub";
+  Application->CreateForm(FormTikoDaub);
+  Application->CreateForm(FormClips);
+}

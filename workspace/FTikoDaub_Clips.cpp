@@ -44,16 +44,16 @@ TPoint CellOrigin(int cell) {
   return {gridCell % ChooserColumns * ChooserCell, gridCell / ChooserColumns * ChooserCell};
 }
 
-// Width 0 and then the width again: the bitmap is blank white (its brush colour). A bitmap that
-// has that width already is filled in place: fresh memory for a whole page costs more, in page
-// faults, than building the page from ready cells.
-void Blank(TBitmap& bitmap, int width) {
-  if (bitmap.Width() == width && !bitmap.Empty()) {
+// Blank white (its brush colour) at width x height, as emptying and growing it again leaves it.
+// A bitmap of that size already is filled in place: fresh memory for a whole page costs more, in
+// page faults, than building the page from ready cells.
+void Blank(TBitmap& bitmap, int width, int height) {
+  if (bitmap.Width() == width && bitmap.Height() == height) {
     bitmap.Canvas().FillRect(bitmap.BoundsRect());
     return;
   }
-  bitmap.SetWidth(0);
-  bitmap.SetWidth(width);
+  bitmap.SetSize(0, 0);
+  bitmap.SetSize(width, height);
 }
 
 bool IsBmpFile(const std::string& path) { return MatchesMask(ExtractFileName(path), "*.bmp"); }
@@ -115,7 +115,7 @@ bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, TCellFit 
   const TPoint at = CellOrigin(Cell);
   ThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), LoadBitmap->Canvas(),
                                      LoadBitmap->BoundsRect());
-  Blank(*LoadBitmap, ChooserPicture);
+  Blank(*LoadBitmap, ChooserPicture, ChooserPicture);
   return true;
 }
 
@@ -123,7 +123,7 @@ bool TFormTikoDaub::BuildNextClipPage() {
   TStringList& pool = SHClipsAux->Strings();
   if (pool.Count() == 0 || !FormClips) return false;
   THourGlass hourglass;
-  Blank(*ThumbWorkBitmap, ChooserPageWidth);
+  Blank(*ThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
   Randomize();
   // Each clip is drawn from the pool at random and placed once. As many are drawn as cells are
   // left and all are started at once; a file that does not load makes way for one more draw, so
@@ -142,7 +142,8 @@ bool TFormTikoDaub::BuildNextClipPage() {
       ++cell;
     }
   }
-  FormClips->ImageListClip->Add(*ThumbWorkBitmap);
+  // The page is handed over whole; the next build blanks fresh memory.
+  FormClips->ImageListClip->AddTaking(*ThumbWorkBitmap);
   return true;
 }
 
@@ -150,7 +151,7 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
   TStringList& groups = SHBmpsAux->Strings();
   if (groups.Count() == 0 || !FormClips) return false;
   THourGlass hourglass;
-  Blank(*ThumbWorkBitmap, ChooserPageWidth);
+  Blank(*ThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
   const int count = GroupCount(groups[0]);
   groups.Delete(0);
   std::vector<std::string> group;
@@ -175,7 +176,7 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
     }
   }
   for (; cell < ChooserPageCells; ++cell) SHBmps->Strings().Add("");
-  FormClips->ImageListBmp->Add(*ThumbWorkBitmap);
+  FormClips->ImageListBmp->AddTaking(*ThumbWorkBitmap);
   return true;
 }
 

@@ -26,6 +26,17 @@ int TImageList::Add(const TBitmap& image) {
   return Count() - 1;
 }
 
+int TImageList::AddTaking(TBitmap& image) {
+  if (image.Width() != FWidth || image.Height() != FHeight) return Add(image);
+  auto taken = std::make_unique<TBitmap>();
+  taken->Exchange(image);
+  taken->PixelFormat = pfDevice;  // as a copied image, which keeps only the alpha flag
+  taken->Palette.clear();
+  FImages.push_back(std::move(taken));
+  image.SetSize(0, 0);
+  return Count() - 1;
+}
+
 void TImageList::Insert(int index, const TBitmap& image) {
   index = std::clamp(index, 0, Count());
   FImages.insert(FImages.begin() + index, MakeImage(image));

@@ -24,6 +24,9 @@ class TImageList {
 
   // Returns the index of the new image.
   int Add(const TBitmap& image);
+  // The same as Add, but a picture of the list's size is taken over instead of copied (no fresh
+  // memory, no copy); image is left empty then.
+  int AddTaking(TBitmap& image);
   // The image at index and all after it move up by one; an index beyond the end appends.
   void Insert(int index, const TBitmap& image);
   void Delete(int index);

@@ -71,3 +71,24 @@ TEST(ImageList, DrawPutsTheImageAtThePointAndNothingForABadIndex) {
   EXPECT_NE(target.Canvas().Pixels(0, 0), clBlack);
   EXPECT_NE(target.Canvas().Pixels(0, 0), clWhite);
 }
+
+TEST(ImageList, TakingAnImageGivesWhatCopyingGives) {
+  TImageList list(3, 2);
+  TBitmap fits, other, copied;
+  FromArt(fits, "#r#\nbgb");
+  FromArt(copied, "#r#\nbgb");
+  FromArt(other, "#r#r\nbgbg\n####");
+  EXPECT_EQ(list.AddTaking(fits), 0);
+  EXPECT_TRUE(fits.Empty());  // taken over
+  list.Add(copied);
+  EXPECT_EQ(list.AddTaking(other), 2);
+  EXPECT_EQ(Art(other), "#r#r\nbgbg\n####");  // another size: copied, left as it was
+  TBitmap out;
+  for (int i = 0; i < 3; ++i) {
+    list.GetBitmap(i, out);
+    EXPECT_EQ(Art(out), "#r#\nbgb") << i;
+  }
+  // The emptied bitmap takes a new picture as any other.
+  fits.SetSize(3, 2);
+  EXPECT_EQ(fits.Width(), 3);
+}

@@ -120,13 +120,16 @@ bool TCellPictures::MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture&
 }
 
 void TCellPictures::Work() {
-  TPicture picture;
-  std::unique_lock<std::mutex> lock(FLock);
-  for (;;) {
-    FChanged.wait(lock, [this] { return FStopping || !FQueue.empty(); });
-    if (FStopping) return;
-    MakeNextQueued(lock, picture);
+  {
+    TPicture picture;
+    std::unique_lock<std::mutex> lock(FLock);
+    for (;;) {
+      FChanged.wait(lock, [this] { return FStopping || !FQueue.empty(); });
+      if (FStopping) break;
+      MakeNextQueued(lock, picture);
+    }
   }
+  EndPictureThread();
 }
 
 void TCellPictures::Finish(const TKey& key, std::unique_ptr<TBitmap> cell) {

@@ -66,7 +66,14 @@ using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
 // each RGB pixel format among all surfaces of that format, counts its users under a lock of its
 // own and frees it with the last one, so that a description may be made on one thread and freed
 // on another. Each is made once here, before any decoding, and kept for the run; the decoders'
-// one-time set-up happens here too.
+// one-time set-up happens here too. The descriptions go at exit, when no decoding runs any more.
+struct TKeptPixelFormats {
+  std::vector<SDL_PixelFormat*> Formats;
+  ~TKeptPixelFormats() {
+    for (SDL_PixelFormat* format : Formats) SDL_FreeFormat(format);
+  }
+};
+
 void PreparePictureLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -79,8 +86,9 @@ void PreparePictureLibrary() {
         SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888,
         SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_ARGB2101010,
     };
-    static std::vector<SDL_PixelFormat*> kept;
-    for (Uint32 format : kFormats) kept.push_back(SDL_AllocFormat(format));
+    static TKeptPixelFormats kept;
+    for (Uint32 format : kFormats)
+      if (SDL_PixelFormat* description = SDL_AllocFormat(format)) kept.Formats.push_back(description);
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
   });
 }
@@ -175,3 +183,5 @@ void TPicture::LoadFromMemory(std::string_view bytes, std::string_view extension
   Decode(bytes, kind, extension, width, height, *bitmap);
   FBitmap = std::move(bitmap);
 }
+
+void EndPictureThread() { SDL_TLSCleanup(); }

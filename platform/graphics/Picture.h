@@ -39,3 +39,8 @@ class TPicture {
  private:
   std::unique_ptr<TBitmap> FBitmap;
 };
+
+// A thread of the program's own that loads pictures calls this as it ends. The image decoding
+// library keeps a per-thread record (the text of its last error) that it frees by itself only for
+// threads it started.
+void EndPictureThread();

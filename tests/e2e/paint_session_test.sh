@@ -42,12 +42,7 @@ size=$(bmp_size "$picture")
 
 red=255,0,0
 white=255,255,255
-expect_pixel 100 100 $red "start of the stroke"
-expect_pixel 250 100 $red "middle of the stroke"
-expect_pixel 400 100 $red "end of the stroke"
-expect_pixel 250 96 $white "above the stroke"
-expect_pixel 250 104 $white "below the stroke"
-expect_pixel 405 100 $white "past the stroke's end"
+expect_row_100_stroke
 expect_pixel 200 200 $red "top edge"
 expect_pixel 300 275 $red "right edge"
 expect_pixel 200 350 $red "bottom edge"

@@ -45,14 +45,8 @@ picture="$folder/Picture.bmp"
 [ -f "$picture" ] || fail "no Picture.bmp: $(cat "$e2e_work/err.txt")"
 [ "$(bmp_size "$picture")" = "1757x1012" ] || fail "Picture.bmp is $(bmp_size "$picture"), not the logical drawing"
 
-red=255,0,0
+expect_row_100_stroke
 white=255,255,255
-expect_pixel 100 100 $red "start of the stroke"
-expect_pixel 250 100 $red "middle of the stroke"
-expect_pixel 400 100 $red "end of the stroke"
-expect_pixel 250 96 $white "above the stroke"
-expect_pixel 250 104 $white "below the stroke"
-expect_pixel 405 100 $white "past the stroke's end"
 expect_pixel 800 200 $white "at the stroke's physical place, were positions not divided"
 expect_pixel 1756 1011 $white "last pixel"
 colours=$(convert "$picture" -unique-colors -depth 8 txt:- | tail -n +2 | grep -o '#[0-9A-F]\{6\}' | sort | tr '\n' ' ')

@@ -10,25 +10,10 @@ showcase="$(dirname "${1:?program}")/tools/showcase/showcase"
 source "$here/startup_lib.sh"
 
 e2e_screen plain
-"$showcase" --bars >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
-e2e_program=$!
-for _ in $(seq 100); do grep -q '^ready' "$e2e_work/out.txt" 2>/dev/null && break; sleep 0.1; done
-read -r _ _ rx ry _ lx ly _ cell < <(grep '^ready' "$e2e_work/out.txt") || fail "the page never became ready"
+e2e_start_showcase "$showcase" --bars
+read -r _ _ rx ry _ lx ly _ cell <"$e2e_work/ready.txt"
 sleep 0.5
-
-background=5A78AA
-# pixel X Y: the screen's colour there as RRGGBB.
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#'; }
-# shows X Y: true when the bar covers that point (the page's background is gone there).
-shows() { [ "$(pixel "$1" "$2")" != "$background" ]; }
-# settles: waits up to two seconds for "shows X Y" to become $3 (yes/no).
-settles() {
-  for _ in $(seq 20); do
-    if shows "$1" "$2"; then [ "$3" = yes ] && return 0; else [ "$3" = no ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+e2e_background="#5A78AA"
 
 # check NAME HANDLE_X HANDLE_Y FAR_X BUTTON_X EXPECTED
 check() {
@@ -38,9 +23,7 @@ check() {
   settles "$far" "$hy" yes || fail "hovering did not open the $name bar"
   xdotool mousemove "$button" "$hy"
   sleep 0.2
-  xdotool click 1
-  for _ in $(seq 20); do grep -q "^$expected " "$e2e_work/out.txt" && break; sleep 0.1; done
-  grep -q "^$expected " "$e2e_work/out.txt" || fail "no '$expected' reported: $(cat "$e2e_work/out.txt")"
+  click_reported "$expected"
   xdotool mousemove 5 5
   settles "$far" "$hy" no || fail "leaving did not close the $name bar"
 }

@@ -10,25 +10,10 @@ showcase="$(dirname "${1:?program}")/tools/showcase/showcase"
 source "$here/startup_lib.sh"
 
 e2e_screen plain
-"$showcase" --menus >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
-e2e_program=$!
-for _ in $(seq 100); do grep -q '^ready' "$e2e_work/out.txt" 2>/dev/null && break; sleep 0.1; done
-read -r _ _ wx wy wh _ _ _ _ _ ux uy uh < <(grep '^ready' "$e2e_work/out.txt") || fail "the page never became ready"
+e2e_start_showcase "$showcase" --menus
+read -r _ _ wx wy wh _ _ _ _ _ ux uy uh <"$e2e_work/ready.txt"
 sleep 0.5
-
-background=46826E
-# pixel X Y: the screen's colour there as RRGGBB.
-pixel() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | tr -d '#'; }
-# shows X Y: true when a menu covers that point (the page's background is gone there).
-shows() { [ "$(pixel "$1" "$2")" != "$background" ]; }
-# settles X Y yes|no: waits up to two seconds for "shows X Y" to become that.
-settles() {
-  for _ in $(seq 20); do
-    if shows "$1" "$2"; then [ "$3" = yes ] && return 0; else [ "$3" = no ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
-}
+e2e_background="#46826E"
 
 # check NAME FACE_X FACE_Y FAR_Y ROW_Y EXPECTED
 check() {
@@ -39,9 +24,7 @@ check() {
   sleep 0.3
   xdotool mousemove "$fx" "$row"
   sleep 0.2
-  xdotool click 1
-  for _ in $(seq 20); do grep -q "^$expected " "$e2e_work/out.txt" && break; sleep 0.1; done
-  grep -q "^$expected " "$e2e_work/out.txt" || fail "no '$expected' reported: $(cat "$e2e_work/out.txt")"
+  click_reported "$expected"
   xdotool mousemove 5 5
   settles "$fx" "$far" no || fail "leaving did not close the $name menu"
 }

@@ -129,3 +129,44 @@ expect_pixel() {
   got=$(picture_rgb "$1" "$2")
   [ "$got" = "$3" ] || fail "pixel ($1, $2) is $got, expected $3 ($4)"
 }
+
+# e2e_start_showcase SHOWCASE PAGE: starts the showcase on PAGE (--menus, --bars) and waits for
+# the "ready" line it writes, with its page's places, into $e2e_work/ready.txt.
+e2e_start_showcase() {
+  "$1" "$2" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
+  e2e_program=$!
+  for _ in $(seq 100); do grep -q '^ready' "$e2e_work/out.txt" 2>/dev/null && break; sleep 0.1; done
+  grep '^ready' "$e2e_work/out.txt" >"$e2e_work/ready.txt" || fail "the page never became ready"
+}
+
+# shows X Y: true when something covers that point of a page whose background colour is
+# $e2e_background (#RRGGBB).
+shows() { [ "$(screen_hex "$1" "$2")" != "$e2e_background" ]; }
+# settles X Y yes|no: waits up to two seconds for "shows X Y" to become that.
+settles() {
+  for _ in $(seq 20); do
+    if shows "$1" "$2"; then [ "$3" = yes ] && return 0; else [ "$3" = no ] && return 0; fi
+    sleep 0.1
+  done
+  return 1
+}
+
+# click_reported EXPECTED: a click where the pointer is, which the program must report with a
+# line starting with EXPECTED.
+click_reported() {
+  xdotool click 1
+  for _ in $(seq 20); do grep -q "^$1 " "$e2e_work/out.txt" && break; sleep 0.1; done
+  grep -q "^$1 " "$e2e_work/out.txt" || fail "no '$1' reported: $(cat "$e2e_work/out.txt")"
+}
+
+# expect_row_100_stroke: the red stroke the paint scripts drag from (100, 100) to (400, 100)
+# of the drawing, as saved in $picture: red along it, white just above, below and past its end.
+expect_row_100_stroke() {
+  local red=255,0,0 white=255,255,255
+  expect_pixel 100 100 $red "start of the stroke"
+  expect_pixel 250 100 $red "middle of the stroke"
+  expect_pixel 400 100 $red "end of the stroke"
+  expect_pixel 250 96 $white "above the stroke"
+  expect_pixel 250 104 $white "below the stroke"
+  expect_pixel 405 100 $white "past the stroke's end"
+}

@@ -79,6 +79,12 @@ class TBackend {
   virtual void SetWindowBounds(TWindowId window, const TRect& bounds) = 0;
   virtual TRect WindowBounds(TWindowId window) = 0;  // client area in screen coordinates
 
+  // Where the window's backing should keep its pixels so that Present reads them without copying
+  // them first; null for the process's own memory. The store outlives the backend's windows.
+  virtual TPixelStore* BackingStore(TWindowId window) {
+    (void)window;
+    return nullptr;
+  }
   // Copies rect of backing (the window's client area, pixel for pixel) onto the screen.
   virtual void Present(TWindowId window, const TBitmap& backing, const TRect& rect) = 0;
   // Sends what Present left queued to the window system; called once after a round of presents.

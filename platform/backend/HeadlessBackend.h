@@ -50,6 +50,9 @@ class THeadlessBackend : public TBackend {
   // Modifier keys held from now on (ssShift, ssAlt, ssCtrl), reported with mouse events.
   void HoldModifiers(TShiftState modifiers) { FModifiers = modifiers; }
 
+  // The store offered to every window's backing; null (the default) for the process's own memory.
+  TPixelStore* BackingPixels = nullptr;
+
   // --- test side: time ---
   void AdvanceTime(std::uint64_t ms);
   // When true (the default), a wait of the loop with a timeout and nothing queued moves the
@@ -79,6 +82,7 @@ class THeadlessBackend : public TBackend {
   void SetWindowTitle(TWindowId window, const std::string& title) override;
   void SetWindowBounds(TWindowId window, const TRect& bounds) override;
   TRect WindowBounds(TWindowId window) override;
+  TPixelStore* BackingStore(TWindowId) override { return BackingPixels; }
   void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override;
   bool WaitEvent(TBackendEvent& event, int timeoutMs) override;
   void Wake() override;

@@ -17,6 +17,7 @@
 #include "platform/backend/SdlHotKeys.h"
 #include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
+#include "platform/backend/X11SharedPixels.h"
 #include "platform/backend/X11Session.h"
 
 struct TSdlBackend::TImpl {
@@ -30,6 +31,9 @@ struct TSdlBackend::TImpl {
   // Windows on X11 are presented straight through X11, which unlike SDL's window surface
   // does not wait for the server on every present; the others use the window surface.
   std::map<TWindowId, std::unique_ptr<TX11Presenter>> Presenters;
+  // Where the backings of windows on X11 keep their pixels at scale 1: in shared memory the server
+  // reads, so presenting copies nothing on this side. Made with the first X11 window.
+  std::unique_ptr<TX11SharedPixels> SharedPixels;
   // Stay-on-top windows in the order they were made, raised again whenever another window
   // comes up.
   std::vector<TWindowId> StayOnTop;
@@ -44,10 +48,11 @@ bool X11InfoOf(SDL_Window* w, SDL_SysWMinfo& info) {
   return SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11;
 }
 
-std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w, int scale) {
+std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w, int scale, std::unique_ptr<TX11SharedPixels>& shared) {
   SDL_SysWMinfo info;
   if (!X11InfoOf(w, info)) return nullptr;
-  return TX11Presenter::Create(info.info.x11.display, info.info.x11.window, true, scale);
+  if (scale == 1 && !shared) shared = TX11SharedPixels::Create(info.info.x11.display);
+  return TX11Presenter::Create(info.info.x11.display, info.info.x11.window, true, scale, shared.get());
 }
 
 bool Shown(SDL_Window* w) { return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN; }
@@ -193,6 +198,7 @@ TSdlBackend::~TSdlBackend() {
   FImpl->HotKeys.Clear();
   for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
   FImpl->Presenters.clear();  // before SDL closes the X display
+  FImpl->SharedPixels.reset();
   SDL_Quit();
 }
 
@@ -213,7 +219,8 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
   FImpl->HotKeys.NoteWindow(w);
   TWindowId id = SDL_GetWindowID(w);
-  if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor)) FImpl->Presenters[id] = std::move(presenter);
+  if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor, FImpl->SharedPixels))
+    FImpl->Presenters[id] = std::move(presenter);
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
   return id;
 }
@@ -275,6 +282,10 @@ TRect TSdlBackend::WindowBounds(TWindowId window) {
   SDL_GetWindowPosition(w, &x, &y);
   SDL_GetWindowSize(w, &width, &height);
   return FImpl->Scale.ToLogical(Bounds(x, y, width, height));
+}
+
+TPixelStore* TSdlBackend::BackingStore(TWindowId window) {
+  return FImpl->Presenters.contains(window) ? FImpl->SharedPixels.get() : nullptr;
 }
 
 void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect& rect) {

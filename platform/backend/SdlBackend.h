@@ -23,6 +23,7 @@ class TSdlBackend : public TBackend {
   void SetWindowTitle(TWindowId window, const std::string& title) override;
   void SetWindowBounds(TWindowId window, const TRect& bounds) override;
   TRect WindowBounds(TWindowId window) override;
+  TPixelStore* BackingStore(TWindowId window) override;
   void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override;
   void Flush() override;
   bool WaitEvent(TBackendEvent& event, int timeoutMs) override;

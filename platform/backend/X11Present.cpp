@@ -2,16 +2,14 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
-#include <sys/ipc.h>
-#include <sys/shm.h>
 
 #include <algorithm>
 #include <bit>
 #include <cstring>
-#include <string_view>
 
 #include "platform/backend/PresentRing.h"
 #include "platform/backend/ScaledCopy.h"
+#include "platform/backend/X11SharedPixels.h"
 #include "platform/backend/X11Shm.h"
 
 namespace {
@@ -36,12 +34,6 @@ bool HoldsPixelsAsTPixel(Display* d, const XWindowAttributes& a) {
          v->blue_mask == 0xFF && (a.depth == 24 || a.depth == 32) && BitsPerPixel(d, a.depth) == 32;
 }
 
-// Shared memory only means something to a server on this machine.
-bool LocalDisplay(Display* d) {
-  std::string_view name = DisplayString(d) ? DisplayString(d) : "";
-  return name.starts_with(':') || name.starts_with("unix:");
-}
-
 // An image header describing rows of TPixel; data and size are filled in for each put.
 XImage PixelImage(int depth) {
   XImage image{};
@@ -61,10 +53,10 @@ XImage PixelImage(int depth) {
   return image;
 }
 
-bool GAttachFailed = false;
-int OnAttachError(Display*, XErrorEvent*) {
-  GAttachFailed = true;
-  return 0;
+// The store's segment that holds all of backing's pixels, or null.
+const XShmSegmentInfo* SegmentHolding(const TX11SharedPixels* store, const TBitmap& backing) {
+  const std::size_t bytes = static_cast<std::size_t>(backing.Width()) * backing.Height() * kPixelBytes;
+  return store && !backing.Empty() ? store->SegmentOf(backing.Bits(), bytes) : nullptr;
 }
 
 }  // namespace
@@ -75,15 +67,10 @@ class TX11Presenter::TSharedImage {
   // Null when the segment cannot be made or the server cannot attach it.
   static std::unique_ptr<TSharedImage> Create(Display* d, const TX11Shm& shm, int depth, int width, int height) {
     std::unique_ptr<TSharedImage> image(new TSharedImage(d, shm, depth, width, height));
-    return image->Attach() ? std::move(image) : nullptr;
+    return shm.AttachNewSegment(d, image->FRing.Capacity(), image->FInfo) ? std::move(image) : nullptr;
   }
 
-  ~TSharedImage() {
-    if (FAttached) FShm.Detach(FDisplay, &FInfo);
-    // The server keeps its own mapping until it handles the detach; the segment, marked for
-    // removal, goes when both are gone.
-    if (FInfo.shmaddr) shmdt(FInfo.shmaddr);
-  }
+  ~TSharedImage() { FShm.FreeSegment(FDisplay, FInfo); }
 
   bool Fits(int width, int height) const { return FWidth == width && FHeight == height; }
 
@@ -112,33 +99,7 @@ class TX11Presenter::TSharedImage {
   TSharedImage(Display* d, const TX11Shm& shm, int depth, int width, int height)
       : FDisplay(d), FShm(shm), FWidth(width), FHeight(height),
         FRing(static_cast<std::size_t>(width) * height * kPixelBytes), FImage(PixelImage(depth)) {
-    FInfo.shmid = -1;
-    FInfo.shmaddr = nullptr;
-    FInfo.readOnly = True;  // the server only reads the pixels
     FImage.obdata = reinterpret_cast<char*>(&FInfo);
-  }
-
-  bool Attach() {
-    FInfo.shmid = shmget(IPC_PRIVATE, FRing.Capacity(), IPC_CREAT | 0600);
-    if (FInfo.shmid < 0) return false;
-    void* at = shmat(FInfo.shmid, nullptr, 0);
-    if (at != reinterpret_cast<void*>(-1)) {
-      FInfo.shmaddr = static_cast<char*>(at);
-      FAttached = AttachToServer();
-    }
-    shmctl(FInfo.shmid, IPC_RMID, nullptr);  // freed once every side has detached
-    return FAttached;
-  }
-
-  // A server that cannot reach the segment answers with an error, caught here.
-  bool AttachToServer() {
-    XSync(FDisplay, False);
-    GAttachFailed = false;
-    auto previous = XSetErrorHandler(OnAttachError);
-    bool sent = FShm.Attach(FDisplay, &FInfo);
-    XSync(FDisplay, False);
-    XSetErrorHandler(previous);
-    return sent && !GAttachFailed;
   }
 
   Display* FDisplay;
@@ -147,17 +108,15 @@ class TX11Presenter::TSharedImage {
   TPresentRing FRing;
   XShmSegmentInfo FInfo{};
   XImage FImage;
-  bool FAttached = false;
 };
 
 std::unique_ptr<TX11Presenter> TX11Presenter::Create(Display* d, unsigned long window, bool allowSharedMemory,
-                                                     int scale) {
+                                                     int scale, const TX11SharedPixels* backingPixels) {
   XWindowAttributes attributes;
   if (!XGetWindowAttributes(d, window, &attributes) || !HoldsPixelsAsTPixel(d, attributes)) return nullptr;
   std::unique_ptr<TX11Presenter> presenter(new TX11Presenter(d, window, attributes.depth, std::max(scale, 1)));
-  const TX11Shm* shm = allowSharedMemory ? TX11Shm::Get() : nullptr;
-  if (shm && LocalDisplay(d) && ImageByteOrder(d) == kNativeByteOrder && shm->QueryExtension(d))
-    presenter->FShm = shm;
+  if (allowSharedMemory) presenter->FShm = TX11Shm::For(d);
+  presenter->FBackingPixels = backingPixels;
   return presenter;
 }
 
@@ -176,6 +135,7 @@ TX11Presenter::~TX11Presenter() {
 
 void TX11Presenter::Present(const TBitmap& backing, const TRect& rect) {
   if (rect.IsEmpty()) return;
+  if (PresentsInPlace(backing)) return PutInPlace(backing, rect);
   if (FShm && !(FShared && FShared->Fits(backing.Width() * FScale, backing.Height() * FScale)) &&
       !MakeSharedImage(backing))
     FShm = nullptr;
@@ -196,6 +156,25 @@ void TX11Presenter::FillBeyond(const TBitmap& backing, int windowWidth, int wind
 }
 
 void TX11Presenter::Flush() { XFlush(FDisplay); }
+
+// The server reads the backing when it comes to the request, so pixels drawn in between may show
+// a moment early; they are presented themselves right after, and the screen ends as the backing
+// is. A segment freed meanwhile stays readable to the server until it handles the detach, which
+// is queued behind this request.
+void TX11Presenter::PutInPlace(const TBitmap& backing, const TRect& rect) {
+  XImage image = PixelImage(FDepth);
+  image.width = backing.Width();
+  image.height = backing.Height();
+  image.bytes_per_line = backing.Width() * kPixelBytes;
+  image.data = const_cast<char*>(reinterpret_cast<const char*>(backing.Bits()));
+  image.obdata = reinterpret_cast<char*>(const_cast<XShmSegmentInfo*>(SegmentHolding(FBackingPixels, backing)));
+  FShm->PutImage(FDisplay, FWindow, FGc, &image, rect.Left, rect.Top, rect.Left, rect.Top,
+                 static_cast<unsigned>(rect.Width()), static_cast<unsigned>(rect.Height()), False);
+}
+
+bool TX11Presenter::PresentsInPlace(const TBitmap& backing) const {
+  return FShm && FScale == 1 && SegmentHolding(FBackingPixels, backing);
+}
 
 bool TX11Presenter::MakeSharedImage(const TBitmap& backing) {
   FShared.reset();

@@ -22,18 +22,18 @@ void TBitmap::SetSize(int width, int height) {
   if (width == FWidth && height == FHeight) return;
   if (width == 0 || height == 0) {
     // A bitmap without area keeps nothing, so growing it again starts blank.
-    FPixels = {};
+    TPixelVector<TPixel>(FPixels.get_allocator()).swap(FPixels);
     FWidth = width;
     FHeight = height;
     return;
   }
-  TPixelVector<TPixel> pixels(static_cast<std::size_t>(width) * height);
+  TPixelVector<TPixel> pixels(static_cast<std::size_t>(width) * height, FPixels.get_allocator());
   raster::FillPixels(pixels.data(), pixels.size(), raster::SurfacePixel(*this, FCanvas->Brush.Color));
   const int keptWidth = std::min(width, FWidth);
   const int keptHeight = std::min(height, FHeight);
   for (int y = 0; y < keptHeight; ++y)
     std::copy_n(ScanLine(y), keptWidth, pixels.data() + static_cast<std::size_t>(y) * width);
-  FPixels = std::move(pixels);
+  FPixels.swap(pixels);
   FWidth = width;
   FHeight = height;
 }
@@ -46,6 +46,14 @@ void TBitmap::Assign(const TBitmap& source) {
   PixelFormat = source.PixelFormat;
   Palette = source.Palette;
   AlphaChannel = source.AlphaChannel;
+}
+
+void TBitmap::KeepPixelsIn(TPixelStore* store) {
+  if (store == PixelStore()) return;
+  TPixelVector<TPixel> kept(TPixelAllocator<TPixel>{store});
+  kept.reserve(FPixels.size());
+  kept.insert(kept.end(), FPixels.begin(), FPixels.end());
+  FPixels.swap(kept);
 }
 
 void TBitmap::Exchange(TBitmap& other) noexcept {

@@ -47,9 +47,14 @@ class TBitmap {
 
   // An independent copy of another bitmap's size, pixels, format, palette and alpha flag.
   void Assign(const TBitmap& source);
-  // Swaps the pictures (size, pixels, format, palette, alpha flag) of two bitmaps in O(1);
-  // each keeps its own canvas and canvas settings.
+  // Swaps the pictures (size, pixels and where they are kept, format, palette, alpha flag) of
+  // two bitmaps in O(1); each keeps its own canvas and canvas settings.
   void Exchange(TBitmap& other) noexcept;
+
+  // Moves the pixels into store's memory (null: the process's own); the bitmap's later sizes are
+  // kept there too.
+  void KeepPixelsIn(TPixelStore* store);
+  TPixelStore* PixelStore() const { return FPixels.get_allocator().Store; }
 
   TPixel* ScanLine(int y) { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }
   const TPixel* ScanLine(int y) const { return FPixels.data() + static_cast<std::size_t>(y) * FWidth; }

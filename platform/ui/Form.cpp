@@ -56,6 +56,7 @@ void TForm::CreateWindowNow() {
   params.StayOnTop = FormStyle == fsStayOnTop;
   params.Maximized = WindowState == wsMaximized;
   FWindow = backend.CreateWindow(params);
+  FBacking.KeepPixelsIn(backend.BackingStore(FWindow));
   TRect actual = backend.WindowBounds(FWindow);
   TCustomControl::SetBounds(actual.Left, actual.Top, actual.Width(), actual.Height());
 }

@@ -3,6 +3,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "tests/graphics/PixelArt.h"
+#include "tests/support/CountingPixelStore.h"
 
 TEST(Bitmap, NewBitmapIsWhite) {
   TBitmap b(3, 2);
@@ -69,6 +70,57 @@ TEST(Bitmap, ExchangeSwapsPicturesButEachKeepsItsCanvas) {
   b.Canvas().FillRect(b.BoundsRect());
   EXPECT_EQ(Art(a), "..\n..");
   EXPECT_EQ(Art(b), "b");
+}
+
+TEST(Bitmap, PixelsKeptInAStoreStayThereThroughEveryChangeOfSize) {
+  TCountingStore store;
+  {
+    TBitmap b;
+    FromArt(b, "#r\nbg");
+    b.KeepPixelsIn(&store);
+    EXPECT_EQ(b.PixelStore(), &store);
+    EXPECT_TRUE(store.Holds(b));
+    EXPECT_EQ(Art(b), "#r\nbg");
+    b.SetSize(3, 3);
+    EXPECT_TRUE(store.Holds(b));
+    EXPECT_EQ(store.Live.size(), 1u);
+    EXPECT_EQ(Art(b), "#r.\nbg.\n...");
+    b.SetSize(0, 0);
+    EXPECT_TRUE(store.Live.empty());
+    b.SetSize(2, 1);
+    EXPECT_TRUE(store.Holds(b));
+    // Back to the process's own memory, the store's block released.
+    b.Canvas().SetPixels(0, 0, clRed);
+    b.KeepPixelsIn(nullptr);
+    EXPECT_TRUE(store.Live.empty());
+    EXPECT_EQ(Art(b), "r.");
+    b.KeepPixelsIn(&store);
+  }
+  EXPECT_TRUE(store.Live.empty());
+}
+
+// The undo copy and the pictures exchanged with the drawing are assigned and exchanged: a copy
+// stays where its destination keeps pixels, an exchange takes the pictures' places with them.
+TEST(Bitmap, AssignKeepsTheDestinationsStoreAndExchangeTakesItsOwn) {
+  TCountingStore store;
+  TBitmap stored, plain;
+  stored.KeepPixelsIn(&store);
+  FromArt(stored, "##\n##");
+  FromArt(plain, "r");
+  plain.Assign(stored);
+  EXPECT_EQ(plain.PixelStore(), nullptr);
+  EXPECT_FALSE(store.Holds(plain));
+  EXPECT_EQ(Art(plain), "##\n##");
+  FromArt(plain, "g");
+  stored.Assign(plain);
+  EXPECT_TRUE(store.Holds(stored));
+  EXPECT_EQ(Art(stored), "g");
+  stored.Exchange(plain);
+  EXPECT_EQ(plain.PixelStore(), &store);
+  EXPECT_TRUE(store.Holds(plain));
+  EXPECT_EQ(stored.PixelStore(), nullptr);
+  plain.SetSize(0, 0);
+  EXPECT_TRUE(store.Live.empty());
 }
 
 TEST(Color, SystemColoursResolveThroughTheFixedTable) {

@@ -8,6 +8,7 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/CountingPixelStore.h"
 #include "tests/support/HeadlessUi.h"
 
 namespace {
@@ -181,6 +182,32 @@ TEST_F(FormTest, DisabledFormTakesNoKeysAndWindowSettingsApply) {
   Headless->KeyDown(form->WindowId(), 'A');
   Pump();
   EXPECT_EQ(Take(), Lines{});
+}
+
+// A window system that reads backings from memory of its own gets every form's backing there,
+// from the window's first size through every later one, and every block back when forms go.
+TEST_F(FormTest, BackingsKeepTheirPixelsWhereTheWindowSystemOffers) {
+  static TCountingStore store;  // outlives the forms, which the fixture frees after the test
+  Headless->BackingPixels = &store;
+  auto* form = new TLoggedForm(Application, "f");
+  form->SetBounds(10, 10, 200, 100);
+  form->Box->OnPaint = [form](TObject*) {
+    TCanvas& c = form->Box->Canvas();
+    c.Brush.Color = clRed;
+    c.FillRect(c.ClipRect());
+  };
+  form->Show();
+  Pump();
+  EXPECT_TRUE(store.Holds(form->Backing()));
+  EXPECT_EQ(Headless->SurfaceColor(form->WindowId(), 150, 50), clRed);
+  Headless->ResizeWindow(form->WindowId(), 300, 240);
+  Pump();
+  EXPECT_EQ(form->Backing().Width(), 300);
+  EXPECT_TRUE(store.Holds(form->Backing()));
+  EXPECT_EQ(store.Live.size(), 1u);
+  EXPECT_EQ(Headless->SurfaceColor(form->WindowId(), 290, 230), clRed);
+  form->Free();
+  EXPECT_TRUE(store.Live.empty());
 }
 
 TEST_F(FormTest, UncaughtErrorGoesToTheReportAndTheProgramGoesOn) {

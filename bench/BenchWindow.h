@@ -15,8 +15,10 @@ class TBenchWindow {
  public:
   // Without auto-advance the backend's clock moves only when the benchmark moves it.
   TBenchWindow(const std::string& folderPrefix, int width, int height, int scale = 1, bool autoAdvance = true)
-      : FWidth(width), FScale(scale), FFolder(folderPrefix) {
-    auto backend = std::make_unique<THeadlessBackend>(width, height, scale);
+      : TBenchWindow(folderPrefix, std::make_unique<THeadlessBackend>(width, height, scale), autoAdvance) {}
+  // On a headless backend of the caller's making (one that presents somewhere real, say).
+  TBenchWindow(const std::string& folderPrefix, std::unique_ptr<THeadlessBackend> backend, bool autoAdvance = true)
+      : FWidth(backend->ScreenRect().Width() * backend->Scale()), FScale(backend->Scale()), FFolder(folderPrefix) {
     FBackend = backend.get();
     FBackend->AutoAdvance = autoAdvance;
     Application->Initialize(std::move(backend));

@@ -1,6 +1,9 @@
 // The painting gestures of the main window through its real handlers, on the headless window
 // system with a 3840 x 2160 screen: each mouse event is injected into the backend and handled by
 // the application's dispatch (handler, drawing into the drawing and onto the screen, present).
+// With an X display of that size (Xvfb -screen 0 3840x2160x24) presents go to a real window the
+// way the program presents on X11, from the backing kept in shared memory; without one they are
+// copied into the headless screen.
 // Each figure is printed beside the memory limit of the bytes it touches (memset or memcpy on
 // buffers that do not sit in cache), and a move's whole cost beside the cost of drawing the same
 // segment or burst into one bitmap, which it must stay within twice of.
@@ -20,6 +23,7 @@
 #include "bench/BenchWindow.h"
 #include "bench/PenPath.h"
 #include "bench/RatioTable.h"
+#include "bench/X11PresentingBackend.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/system/Random.h"
@@ -54,8 +58,22 @@ class TSession : public TBenchWindow {
   }
 
  private:
-  TSession() : TBenchWindow("paint_bench_", kScreenWidth, kScreenHeight) {}
+  TSession() : TBenchWindow("paint_bench_", MakeBackend()) {}
+
+  static std::unique_ptr<THeadlessBackend> MakeBackend() {
+    if (auto x11 = TX11PresentingBackend::Create(kScreenWidth, kScreenHeight)) return x11;
+    return std::make_unique<THeadlessBackend>(kScreenWidth, kScreenHeight);
+  }
 };
+
+// Where a present of the main window goes, for the table's foot.
+const char* PresentPath() {
+  TSession& s = TSession::Get();
+  const auto* x11 = dynamic_cast<const TX11PresentingBackend*>(&s.Backend());
+  if (!x11) return "copied into the headless screen";
+  return x11->PresentsInPlace(s.Form().Backing()) ? "X11, read by the server from the backing in shared memory"
+                                                   : "X11, staged in shared memory";
+}
 
 std::vector<std::vector<TPixel>> BufferRing(std::size_t pixels) {
   const std::size_t length = std::max<std::size_t>(2, kRingBytes / (pixels * 4));
@@ -131,21 +149,44 @@ void IdleMoveDispatch(benchmark::State& state) {
   for (auto _ : state) s.Move(path.Next());
 }
 
+// The rectangle a segment of the path touched with a pen of the width, in form coordinates.
+TRect CapsuleRect(TPenPath& path, int width) {
+  const TPoint o = TSession::Get().Area().FormOrigin();
+  const int r = width / 2;
+  const TPoint a = path.Current(), b = path.Next();
+  return {std::min(a.X, b.X) - r + o.X, std::min(a.Y, b.Y) - r + o.Y, std::max(a.X, b.X) + r + o.X,
+          std::max(a.Y, b.Y) + r + o.Y};
+}
+
 void PresentCapsule(benchmark::State& state, int width) {
   TSession& s = TSession::Get();
   s.Reset();
   TPenPath path(s.Area().Width(), s.Area().Height());
-  const TPoint o = s.Area().FormOrigin();
-  const int r = width / 2;
   for (auto _ : state) {
-    const TPoint a = path.Current(), b = path.Next();
-    s.Form().NoteDrawn({std::min(a.X, b.X) - r + o.X, std::min(a.Y, b.Y) - r + o.Y, std::max(a.X, b.X) + r + o.X,
-                        std::max(a.Y, b.Y) + r + o.Y});
+    s.Form().NoteDrawn(CapsuleRect(path, width));
     Application->ProcessMessages();
   }
 }
 void PresentCapsule180(benchmark::State& state) { PresentCapsule(state, 180); }
 void PresentCapsule90(benchmark::State& state) { PresentCapsule(state, 90); }
+
+// On X11, the same rectangles of a copy of the backing in the process's own memory, which the
+// presenter first copies into shared memory: what presenting the backing in place saves.
+void PresentCapsuleStaged180(benchmark::State& state) {
+  TSession& s = TSession::Get();
+  if (!dynamic_cast<TX11PresentingBackend*>(&s.Backend())) {
+    state.SkipWithError("no X display of the screen's size: presents go to the headless screen");
+    return;
+  }
+  s.Reset();
+  TBitmap copy;
+  copy.Assign(s.Form().Backing());
+  TPenPath path(s.Area().Width(), s.Area().Height());
+  for (auto _ : state) {
+    s.Backend().Present(s.Window(), copy, CapsuleRect(path, 180));
+    s.Backend().Flush();
+  }
+}
 
 // ---- spray ----
 
@@ -279,6 +320,7 @@ BENCHMARK(MemsetCapsule90);
 BENCHMARK(IdleMoveDispatch);
 BENCHMARK(PresentCapsule180);
 BENCHMARK(PresentCapsule90);
+BENCHMARK(PresentCapsuleStaged180);
 BENCHMARK(SprayMove180MultiPen);
 BENCHMARK(SprayBurstsOneBitmap);
 BENCHMARK(MemsetSprayPixels);
@@ -302,6 +344,8 @@ void PrintRatios(const std::map<std::string, double>& t) {
   row("  of which: present of its rectangle", "pen segment into one bitmap", time("PresentCapsule180"), time("PenSegment180"), 0);
   row("  drawing, both canvases (the rest)", "pen segment into one bitmap",
       time("PenMove180") - time("IdleMoveDispatch") - time("PresentCapsule180"), time("PenSegment180"), 0);
+  row("  (the present staged, for comparison)", "pen segment into one bitmap", time("PresentCapsuleStaged180"),
+      time("PenSegment180"), 0);
   row("eraser move 90 (dispatch, 2 canvases)", "eraser segment into one bitmap", time("EraserMove"), time("EraserSegment90"), 2.0);
   row("eraser move 90 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("EraserMove"), 2 * time("MemsetCapsule90"), 0);
   row("  of which: present of its rectangle", "eraser segment into one bitmap", time("PresentCapsule90"), time("EraserSegment90"), 0);
@@ -323,6 +367,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
   row("SaveUndo", "memcpy of the drawing", time("SaveUndo"), time("MemcpyDrawing"), 0);
   row("undo click (exchange, show, present)", "memcpy of the drawing x 2", time("UndoClick"), 2 * time("MemcpyDrawing"), 0);
   std::printf("(drawing %d x %d; ring pixels of the ellipse %.0f)\n", size.cx, size.cy, ringsBytes / 4);
+  std::printf("(presents: %s)\n", PresentPath());
 }
 
 }  // namespace

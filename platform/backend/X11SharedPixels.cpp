@@ -17,7 +17,12 @@ void* TX11SharedPixels::Allocate(std::size_t bytes) {
   if (bytes == 0 || !FShm.AttachNewSegment(FDisplay, bytes, info)) return pixel_storage::Allocate(bytes);
   // Advice only: used where the system puts shared memory on huge pages on request.
   ::madvise(info.shmaddr, bytes, MADV_HUGEPAGE);
-  FSegments.emplace(info.shmaddr, TSegment{info, bytes});
+  try {
+    FSegments.emplace(info.shmaddr, TSegment{info, bytes});
+  } catch (...) {
+    FShm.FreeSegment(FDisplay, info);
+    throw;
+  }
   return info.shmaddr;
 }
 

@@ -253,6 +253,9 @@ void TSdlBackend::RaiseWindow(TWindowId window) {
   if (!w) return;
   SDL_RaiseWindow(w);
   RaiseStayOnTop();
+  // Asking a window manager to activate the window gives it the keyboard; without one only the
+  // program can, and a window that had it and went would leave the keyboard to nobody.
+  if (Shown(w)) SDL_SetWindowInputFocus(w);
 }
 
 // Without a window manager, raising is what keeps a stay-on-top window above the others. A window

@@ -131,9 +131,13 @@ void TApplication::PushModal(TForm* form) { FModal.push_back(form); }
 
 void TApplication::PopModal(TForm* form) {
   std::erase(FModal, form);
-  // Back to the form under the modal one.
-  if (TForm* top = ModalForm()) ActivateForm(top);
-  else if (FMainForm && FMainForm->Visible()) ActivateForm(FMainForm);
+  // Back to the form under the modal one, its window given the keyboard before the modal one
+  // goes: without a window manager the keyboard would otherwise go nowhere.
+  TForm* under = ModalForm();
+  if (!under && FMainForm && FMainForm->Visible()) under = FMainForm;
+  if (!under) return;
+  ActivateForm(under);
+  if (under->WindowId()) FBackend->RaiseWindow(under->WindowId());
 }
 
 void TApplication::ActivateForm(TForm* form) {

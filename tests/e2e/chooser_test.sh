@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # The clip-art and background chooser of the real program under Xvfb at 1024 x 768, driven with
 # xdotool. First run: open clip art, close it with a right press (nothing changes), open it again,
-# page forward, choose the first picture of the second page; "Picture.bmp" after Shift+Esc holds
+# page forward, choose the first picture of the second page; "Picture.bmp" after Shift+Esc (typed
+# straight after the choice, nothing focusing the main window again) holds
 # exactly that picture, fitted to the drawing area and centred. Second run: open backgrounds,
 # choose the colouring page, fill its box in red, undo twice; the drawing holds the filled box.
 # Argument: the program.
@@ -46,7 +47,10 @@ chosen=$(screen_hex "$x" "$y")
 [ "$chosen" != "#FFFFFF" ] || fail "the second page shows no picture in its first cell"
 click_at "$x" "$y"
 chooser_shown && fail "choosing did not close the chooser"
-quit
+# Straight after the choice, with nothing focusing the main window again (there is no window
+# manager to do it): the keyboard is back with the program.
+xdotool key shift+Escape
+wait_end 10 || fail "Shift+Esc right after a choice did not reach the program"
 picture="$folder/Picture.bmp"
 [ "$(bmp_size "$picture")" = 861x674 ] || fail "the drawing is $(bmp_size "$picture"), not the drawing area's size"
 # Fitted and centred: the full width, 430 rows from row 122.

@@ -146,8 +146,10 @@ void Decode(std::string_view bytes, const std::string& kind, std::string_view ex
   if (!type) throw EGraphicError("unknown picture kind: " + std::string(extension));
   if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
   if (bytes.empty()) throw EGraphicError("empty picture file");
-  // Refused before the decoder takes memory for a claimed size, as the BMP reader does.
-  CheckClaimedSize(bytes, type, kMaxPicturePixels);
+  // Refused before the decoder takes memory for a claimed size, as the BMP reader does; a drawing
+  // rasterised at a size the program asks for takes no memory for its own.
+  const bool sizedDrawing = std::strcmp(type, "SVG") == 0 && (width > 0 || height > 0);
+  if (!sizedDrawing) CheckClaimedSize(bytes, type, kMaxPicturePixels);
   ToBitmap(DecodeSurface(bytes, type, width, height).get(), bitmap);
 }
 

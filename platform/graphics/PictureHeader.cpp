@@ -1,6 +1,8 @@
 #include "platform/graphics/PictureHeader.h"
 
 #include <algorithm>
+#include <cstdio>
+#include <cstdlib>
 #include <cstdint>
 #include <string>
 
@@ -18,6 +20,16 @@ std::uint32_t BigEndian32(std::string_view bytes, std::size_t at) {
 unsigned BigEndian16(std::string_view bytes, std::size_t at) { return Byte(bytes, at) << 8 | Byte(bytes, at + 1); }
 
 unsigned LittleEndian16(std::string_view bytes, std::size_t at) { return Byte(bytes, at) | Byte(bytes, at + 1) << 8; }
+
+std::uint32_t LittleEndian32(std::string_view bytes, std::size_t at) {
+  return LittleEndian16(bytes, at) | static_cast<std::uint32_t>(LittleEndian16(bytes, at + 2)) << 16;
+}
+
+// The larger of two claims; either may be missing.
+std::optional<TClaimedSize> Larger(std::optional<TClaimedSize> a, std::optional<TClaimedSize> b) {
+  if (!a || !b) return a ? a : b;
+  return TClaimedSize{std::max(a->Width, b->Width), std::max(a->Height, b->Height)};
+}
 
 // The signature, then the first chunk, which must be IHDR: length, type, width, height.
 std::optional<TClaimedSize> PngSize(std::string_view bytes) {
@@ -68,12 +80,212 @@ std::optional<TClaimedSize> JpegSize(std::string_view bytes) {
   return {};
 }
 
+// The fixed 18-byte header: width and height at 12 and 14.
+std::optional<TClaimedSize> TgaSize(std::string_view bytes) {
+  if (bytes.size() < 18) return {};
+  return TClaimedSize{LittleEndian16(bytes, 12), LittleEndian16(bytes, 14)};
+}
+
+// The first directory, the one decoded: its ImageWidth (256) and ImageLength (257) entries, each
+// a SHORT or a LONG held in the entry itself, in the file's byte order.
+std::optional<TClaimedSize> TiffSize(std::string_view bytes) {
+  if (bytes.size() < 8) return {};
+  const bool little = bytes.substr(0, 4) == std::string_view("II*\0", 4);
+  if (!little && bytes.substr(0, 4) != std::string_view("MM\0*", 4)) return {};
+  auto u16 = [&](std::size_t at) { return little ? LittleEndian16(bytes, at) : BigEndian16(bytes, at); };
+  auto u32 = [&](std::size_t at) { return little ? LittleEndian32(bytes, at) : BigEndian32(bytes, at); };
+  const std::size_t directory = u32(4);
+  if (directory > bytes.size() || bytes.size() - directory < 2) return {};
+  const std::size_t entries = std::min<std::size_t>(u16(directory), (bytes.size() - directory - 2) / 12);
+  long long width = -1, height = -1;
+  for (std::size_t i = 0; i < entries; ++i) {
+    const std::size_t at = directory + 2 + i * 12;
+    const unsigned tag = u16(at), kind = u16(at + 2);
+    if ((tag != 256 && tag != 257) || (kind != 3 && kind != 4)) continue;
+    (tag == 256 ? width : height) = kind == 3 ? u16(at + 8) : u32(at + 8);
+  }
+  if (width < 0 || height < 0) return {};
+  return TClaimedSize{width, height};
+}
+
+// The RIFF container's first chunk: a lossy frame (14-bit sizes after its start code), a lossless
+// one (14-bit sizes less one, packed) or the extended header (24-bit canvas sizes less one).
+std::optional<TClaimedSize> WebpSize(std::string_view bytes) {
+  if (bytes.size() < 30 || bytes.substr(0, 4) != "RIFF" || bytes.substr(8, 4) != "WEBP") return {};
+  const std::string_view chunk = bytes.substr(12, 4);
+  if (chunk == "VP8 " && bytes.substr(23, 3) == "\x9d\x01\x2a")
+    return TClaimedSize{LittleEndian16(bytes, 26) & 0x3FFF, LittleEndian16(bytes, 28) & 0x3FFF};
+  if (chunk == "VP8L" && Byte(bytes, 20) == 0x2F) {
+    const std::uint32_t bits = LittleEndian32(bytes, 21);
+    return TClaimedSize{(bits & 0x3FFF) + 1, (bits >> 14 & 0x3FFF) + 1};
+  }
+  if (chunk == "VP8X") {
+    auto u24 = [&](std::size_t at) { return LittleEndian16(bytes, at) | Byte(bytes, at + 2) << 16; };
+    return TClaimedSize{u24(24) + 1LL, u24(27) + 1LL};
+  }
+  return {};
+}
+
+std::optional<TClaimedSize> QoiSize(std::string_view bytes) {
+  if (bytes.size() < 14 || bytes.substr(0, 4) != "qoif") return {};
+  return TClaimedSize{BigEndian32(bytes, 4), BigEndian32(bytes, 8)};
+}
+
+// The window's corners, inclusive.
+std::optional<TClaimedSize> PcxSize(std::string_view bytes) {
+  if (bytes.size() < 128 || Byte(bytes, 0) != 0x0A) return {};
+  const long long width = static_cast<long long>(LittleEndian16(bytes, 8)) - LittleEndian16(bytes, 4) + 1;
+  const long long height = static_cast<long long>(LittleEndian16(bytes, 10)) - LittleEndian16(bytes, 6) + 1;
+  if (width <= 0 || height <= 0) return {};
+  return TClaimedSize{width, height};
+}
+
+// "P1" to "P6", then width and height in decimal, with blanks and "#" comments between.
+std::optional<TClaimedSize> PnmSize(std::string_view bytes) {
+  if (bytes.size() < 3 || bytes[0] != 'P' || bytes[1] < '1' || bytes[1] > '6') return {};
+  std::size_t at = 2;
+  auto number = [&]() -> std::optional<long long> {
+    while (at < bytes.size()) {
+      if (bytes[at] == '#')
+        while (at < bytes.size() && bytes[at] != '\n') ++at;
+      else if (bytes[at] == ' ' || (bytes[at] >= '\t' && bytes[at] <= '\r'))
+        ++at;
+      else
+        break;
+    }
+    long long value = 0;
+    const std::size_t start = at;
+    for (; at < bytes.size() && bytes[at] >= '0' && bytes[at] <= '9' && value < (1LL << 40); ++at)
+      value = value * 10 + (bytes[at] - '0');
+    if (at == start) return {};
+    return value;
+  };
+  const std::optional<long long> width = number(), height = number();
+  if (!width || !height) return {};
+  return TClaimedSize{*width, *height};
+}
+
+// Every picture of the directory: an embedded PNG by its header, else the bitmap header's width
+// and height (the height counts the mask as well, so half of it is the picture).
+std::optional<TClaimedSize> IcoSize(std::string_view bytes) {
+  if (bytes.size() < 6 || LittleEndian16(bytes, 0) != 0) return {};
+  const unsigned count = LittleEndian16(bytes, 4);
+  std::optional<TClaimedSize> size;
+  for (unsigned i = 0; i < count && 6 + (i + 1) * 16 <= bytes.size(); ++i) {
+    const std::size_t offset = LittleEndian32(bytes, 6 + i * 16 + 12);
+    if (offset >= bytes.size()) continue;
+    const std::string_view picture = bytes.substr(offset);
+    if (std::optional<TClaimedSize> png = PngSize(picture)) {
+      size = Larger(size, png);
+    } else if (picture.size() >= 12) {
+      const auto width = static_cast<std::int32_t>(LittleEndian32(picture, 4));
+      const auto height = static_cast<std::int32_t>(LittleEndian32(picture, 8));
+      size = Larger(size, TClaimedSize{std::abs(static_cast<long long>(width)), std::abs(static_cast<long long>(height)) / 2});
+    }
+  }
+  return size;
+}
+
+// The bitmap header chunk ("BMHD") of an IFF picture: width and height first.
+std::optional<TClaimedSize> LbmSize(std::string_view bytes) {
+  if (bytes.size() < 12 || bytes.substr(0, 4) != "FORM") return {};
+  for (std::size_t at = 12; at + 8 <= bytes.size();) {
+    const std::uint32_t length = BigEndian32(bytes, at + 4);
+    if (bytes.substr(at, 4) == "BMHD") {
+      if (at + 12 > bytes.size()) return {};
+      return TClaimedSize{BigEndian16(bytes, at + 8), BigEndian16(bytes, at + 10)};
+    }
+    if (length > bytes.size()) return {};
+    at += 8 + length + (length & 1);
+  }
+  return {};
+}
+
+// "gimp xcf " and a version ending in a zero byte, then the canvas width and height.
+std::optional<TClaimedSize> XcfSize(std::string_view bytes) {
+  if (bytes.size() < 22 || bytes.substr(0, 9) != "gimp xcf ") return {};
+  const std::size_t end = bytes.find('\0', 9);
+  if (end == std::string_view::npos || end + 9 > bytes.size()) return {};
+  return TClaimedSize{BigEndian32(bytes, end + 1), BigEndian32(bytes, end + 5)};
+}
+
+// The value of attribute name in tag (the text between "<svg" and ">"), or empty.
+std::string_view Attribute(std::string_view tag, std::string_view name) {
+  for (std::size_t at = tag.find(name); at != std::string_view::npos; at = tag.find(name, at + 1)) {
+    const bool starts = at > 0 && (tag[at - 1] == ' ' || (tag[at - 1] >= '\t' && tag[at - 1] <= '\r'));
+    std::size_t after = at + name.size();
+    while (after < tag.size() && tag[after] == ' ') ++after;
+    if (!starts || after + 1 >= tag.size() || tag[after] != '=') continue;
+    ++after;
+    while (after < tag.size() && tag[after] == ' ') ++after;
+    if (after >= tag.size() || (tag[after] != '"' && tag[after] != '\'')) continue;
+    const std::size_t end = tag.find(tag[after], after + 1);
+    if (end == std::string_view::npos) return {};
+    return tag.substr(after + 1, end - after - 1);
+  }
+  return {};
+}
+
+// A length in pixels at 96 per inch; nothing for a relative one (percent, em) or none at all.
+std::optional<double> PixelLength(std::string_view text) {
+  std::size_t used = 0;
+  double value = 0;
+  try {
+    value = std::stod(std::string(text), &used);
+  } catch (...) {
+    return {};
+  }
+  std::string_view unit = text.substr(used);
+  while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
+  static const std::pair<std::string_view, double> kUnits[] = {
+      {"", 1}, {"px", 1}, {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
+  for (const auto& [name, factor] : kUnits)
+    if (unit == name) return value * factor;
+  return {};
+}
+
+// The root element's width and height, or its view box's where they are relative or missing,
+// as the drawing is rasterised at its own size.
+std::optional<TClaimedSize> SvgSize(std::string_view bytes) {
+  const std::size_t start = bytes.find("<svg");
+  if (start == std::string_view::npos) return {};
+  const std::size_t end = bytes.find('>', start);
+  if (end == std::string_view::npos) return {};
+  const std::string_view tag = bytes.substr(start + 4, end - start - 4);
+  std::optional<double> width = PixelLength(Attribute(tag, "width"));
+  std::optional<double> height = PixelLength(Attribute(tag, "height"));
+  if (!width || !height) {
+    double box[4] = {};
+    std::string viewBox(Attribute(tag, "viewBox"));
+    for (char& c : viewBox)
+      if (c == ',') c = ' ';
+    if (std::sscanf(viewBox.c_str(), "%lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]) == 4) {
+      if (!width) width = box[2];
+      if (!height) height = box[3];
+    }
+  }
+  if (!width || !height) return {};
+  constexpr double kBeyondAnyLimit = 1e12;
+  return TClaimedSize{static_cast<long long>(std::clamp(*width, 0.0, kBeyondAnyLimit)),
+                      static_cast<long long>(std::clamp(*height, 0.0, kBeyondAnyLimit))};
+}
+
 }  // namespace
 
 std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view type) {
   if (type == "PNG") return PngSize(bytes);
   if (type == "GIF") return GifSize(bytes);
   if (type == "JPG") return JpegSize(bytes);
+  if (type == "TGA") return TgaSize(bytes);
+  if (type == "TIF") return TiffSize(bytes);
+  if (type == "WEBP") return WebpSize(bytes);
+  if (type == "QOI") return QoiSize(bytes);
+  if (type == "PCX") return PcxSize(bytes);
+  if (type == "PNM") return PnmSize(bytes);
+  if (type == "ICO" || type == "CUR") return IcoSize(bytes);
+  if (type == "LBM") return LbmSize(bytes);
+  if (type == "XCF") return XcfSize(bytes);
+  if (type == "SVG") return SvgSize(bytes);
   return {};
 }
 

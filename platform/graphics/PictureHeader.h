@@ -10,9 +10,11 @@ struct TClaimedSize {
   long long Height = 0;
 };
 
-// The width and height in the header of a PNG, GIF or JPEG file (type as the picture kinds name
-// them: "PNG", "GIF", "JPG"); nothing for other kinds, or when the header is not where it belongs
-// (the decoder then refuses the file itself).
+// The width and height in the header of a file of the given type, as the picture kinds name them:
+// "PNG", "GIF", "JPG", "TGA", "TIF", "WEBP", "QOI", "PCX", "PNM", "ICO", "CUR", "LBM", "XCF",
+// and "SVG" (the size a drawing is rasterised at when no other is asked for). Nothing for other
+// kinds (XPM and XV, rare text formats), or when the header is not where it belongs (the decoder
+// then refuses the file itself).
 std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view type);
 
 // Raises EGraphicError when the header claims a picture wider or taller than the BMP reader

@@ -135,6 +135,50 @@ std::string JpegClaiming(unsigned width, unsigned height) {
   return bytes + std::string("\xFF\xC0", 2) + be16(17) + "\x08" + be16(height) + be16(width) + std::string(64, '\0');
 }
 
+std::string Le16(unsigned v) { return {static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; }
+std::string Le32(std::uint32_t v) { return Le16(v & 0xFFFF) + Le16(v >> 16); }
+std::string Be16(unsigned v) { return {static_cast<char>(v >> 8 & 0xFF), static_cast<char>(v & 0xFF)}; }
+std::string Be32(std::uint32_t v) { return Be16(v >> 16) + Be16(v & 0xFFFF); }
+
+std::string TgaClaiming(unsigned width, unsigned height) {
+  return std::string("\0\0\x02", 3) + std::string(9, '\0') + Le16(width) + Le16(height) + " \0" + std::string(64, '\0');
+}
+
+// A first directory with a few other entries around the two sizes: width as a SHORT, height as a LONG.
+std::string TiffClaiming(std::uint32_t width, std::uint32_t height, bool bigEndian) {
+  auto u16 = [&](unsigned v) { return bigEndian ? Be16(v) : Le16(v); };
+  auto u32 = [&](std::uint32_t v) { return bigEndian ? Be32(v) : Le32(v); };
+  auto entry = [&](unsigned tag, unsigned kind, std::uint32_t value) {
+    return u16(tag) + u16(kind) + u32(1) + (kind == 3 ? u16(value) + u16(0) : u32(value));
+  };
+  std::string bytes = bigEndian ? std::string("MM\0*", 4) : std::string("II*\0", 4);
+  bytes += u32(8) + u16(4) + entry(254, 4, 0) + entry(256, width > 0xFFFF ? 4 : 3, width) + entry(257, 4, height) +
+           entry(259, 3, 1);
+  return bytes + u32(0) + std::string(32, '\0');
+}
+
+std::string WebpExtendedClaiming(std::uint32_t width, std::uint32_t height) {
+  auto le24 = [](std::uint32_t v) { return Le32(v).substr(0, 3); };
+  return "RIFF" + Le32(30) + "WEBPVP8X" + Le32(10) + std::string(4, '\0') + le24(width - 1) + le24(height - 1) +
+         std::string(16, '\0');
+}
+
+std::string PcxClaiming(unsigned width, unsigned height) {
+  return std::string("\x0A\x05\x01\x08", 4) + Le16(10) + Le16(20) + Le16(10 + width - 1) + Le16(20 + height - 1) +
+         std::string(116, '\0');
+}
+
+// An icon directory of one bitmap picture, whose height counts its mask too.
+std::string IcoClaiming(std::uint32_t width, std::uint32_t height) {
+  return std::string("\0\0\x01\0\x01\0", 6) + std::string(8, '\0') + Le32(40) + Le32(22) + Le32(40) + Le32(width) +
+         Le32(height * 2) + std::string(32, '\0');
+}
+
+std::string LbmClaiming(unsigned width, unsigned height) {
+  return "FORM" + Be32(60) + "ILBMANNO" + Be32(3) + "abc" + std::string(1, '\0') + "BMHD" + Be32(20) + Be16(width) +
+         Be16(height) + std::string(16, '\0');
+}
+
 TEST(Picture, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
   struct Case {
     const char* name;
@@ -150,6 +194,19 @@ TEST(Picture, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
       {"frame.gif", GifClaiming(2, 2, 65000, 65000), true},
       {"huge.jpg", JpegClaiming(65000, 65000), true},
       {"small.jpg", JpegClaiming(64, 48), false},
+      {"huge.tga", TgaClaiming(65535, 65535), true},
+      {"huge.tif", TiffClaiming(60000, 60000, false), true},
+      {"huge.tiff", TiffClaiming(70000, 70000, true), true},
+      {"huge.webp", WebpExtendedClaiming(16000000, 9000), true},
+      {"huge.qoi", "qoif" + Be32(100000) + Be32(100000) + std::string("\x04\0", 2) + std::string(16, '\0'), true},
+      {"huge.pcx", PcxClaiming(65000, 65000), true},
+      {"huge.ppm", "P6\n# made far too big\n 70000 70000\n255\n" + std::string(16, '\0'), true},
+      {"huge.ico", IcoClaiming(40000, 40000), true},
+      {"huge.lbm", LbmClaiming(65535, 65535), true},
+      {"huge.xcf", std::string("gimp xcf v011\0", 14) + Be32(60000) + Be32(60000) + std::string(32, '\0'), true},
+      {"huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50000\" height=\"50000\"/>", true},
+      {"inches.svg", "<svg width='100in' height='100in' viewBox='0 0 10 10'><rect width='1' height='1'/></svg>", true},
+      {"box.svg", "<?xml version=\"1.0\"?>\n<svg width=\"100%\" viewBox=\"0,0,60000,100\"></svg>", true},
   };
   TTempFolder temp;
   for (const Case& c : cases) {
@@ -183,7 +240,56 @@ TEST(Picture, HeaderSizesAreReadForEachKind) {
   EXPECT_FALSE(ClaimedSize(PngClaiming(300, 200).substr(0, 20), "PNG"));
   EXPECT_FALSE(ClaimedSize("GIF89a", "GIF"));
   EXPECT_FALSE(ClaimedSize(std::string("\xFF\xD8\xFF\xE0\0\x01", 6), "JPG"));
-  EXPECT_FALSE(ClaimedSize(PngClaiming(300, 200), "TGA"));
+  EXPECT_FALSE(ClaimedSize(PngClaiming(300, 200), "XPM"));
+}
+
+// Each header as its decoder reads it (checked against files ImageMagick writes).
+TEST(Picture, HeaderSizesOfTheOtherKinds) {
+  struct Case {
+    const char* type;
+    std::string bytes;
+    long long width, height;
+  };
+  const Case cases[] = {
+      {"TGA", TgaClaiming(123, 45), 123, 45},
+      {"TIF", TiffClaiming(123, 45, false), 123, 45},
+      {"TIF", TiffClaiming(70000, 45, true), 70000, 45},
+      {"WEBP", "RIFF" + Le32(40) + "WEBPVP8 " + Le32(20) + std::string("\0\0\0\x9d\x01*", 6) + Le16(123) + Le16(45) +
+                   std::string(8, '\0'), 123, 45},
+      {"WEBP", "RIFF" + Le32(40) + "WEBPVP8L" + Le32(20) + "/" + Le32(122 | 44 << 14) + std::string(8, '\0'), 123, 45},
+      {"WEBP", WebpExtendedClaiming(123, 45), 123, 45},
+      {"QOI", "qoif" + Be32(123) + Be32(45) + std::string("\x04\0", 2), 123, 45},
+      {"PCX", PcxClaiming(123, 45), 123, 45},
+      {"PNM", "P1 123\t45 ", 123, 45},
+      {"PNM", "P5\n#comment 9 9\n123\n45\n255\n", 123, 45},
+      {"ICO", IcoClaiming(123, 45), 123, 45},
+      {"CUR", std::string("\0\0\x02\0\x01\0", 6) + std::string(8, '\0') + Le32(0) + Le32(22) + PngClaiming(64, 32), 64, 32},
+      {"LBM", LbmClaiming(123, 45), 123, 45},
+      {"XCF", std::string("gimp xcf file\0", 14) + Be32(123) + Be32(45) + std::string(8, '\0'), 123, 45},
+      {"SVG", "<svg width=\"1.5in\" height=\"36pt\"/>", 144, 48},
+      {"SVG", "<svg\nviewBox=\"0 0 123 45\"\n xmlns=\"http://www.w3.org/2000/svg\">", 123, 45},
+  };
+  for (const Case& c : cases) {
+    const auto size = ClaimedSize(c.bytes, c.type);
+    ASSERT_TRUE(size) << c.type << " " << c.width;
+    EXPECT_EQ(size->Width, c.width) << c.type;
+    EXPECT_EQ(size->Height, c.height) << c.type;
+  }
+  // Damaged headers claim nothing; their decoder refuses them.
+  for (const auto& [type, bytes] : std::vector<std::pair<const char*, std::string>>{
+           {"TGA", std::string("\0\0\x02", 3)},
+           {"TIF", TiffClaiming(123, 45, false).substr(0, 20)},
+           {"TIF", std::string("II*\0", 4) + Le32(4000)},
+           {"WEBP", "RIFF" + Le32(40) + "WEBPVP8 " + std::string(20, '\0')},
+           {"PCX", PcxClaiming(123, 45).substr(0, 60)},
+           {"PNM", "P7 123 45"},
+           {"PNM", "P6 # no size"},
+           {"LBM", "FORM" + Be32(60) + "ILBMANNO" + Be32(4000)},
+           {"XCF", std::string("gimp xcf v011", 13)},
+           {"SVG", "<svg width=\"2em\" height=\"10\">"},
+           {"SVG", "<html></html>"},
+       })
+    EXPECT_FALSE(ClaimedSize(bytes, type)) << type;
 }
 
 TEST(Picture, ReloadingReplacesEveryPropertyAndAFailureKeepsThePixels) {

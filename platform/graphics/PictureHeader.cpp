@@ -1,6 +1,7 @@
 #include "platform/graphics/PictureHeader.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <cstdint>
@@ -289,10 +290,21 @@ std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view
   return {};
 }
 
+bool WithinLimits(const TClaimedSize& size, unsigned long long maxPixels) {
+  return size.Width <= kMaxBmpDimension && size.Height <= kMaxBmpDimension &&
+         static_cast<unsigned long long>(size.Width) * static_cast<unsigned long long>(size.Height) <= maxPixels;
+}
+
+TClaimedSize FittedWithinLimits(const TClaimedSize& size, unsigned long long maxPixels) {
+  if (WithinLimits(size, maxPixels) || size.Width <= 0 || size.Height <= 0) return size;
+  const double width = static_cast<double>(size.Width), height = static_cast<double>(size.Height);
+  const double scale = std::min({kMaxBmpDimension / width, kMaxBmpDimension / height,
+                                 std::sqrt(static_cast<double>(maxPixels) / (width * height))});
+  return {std::max(1LL, static_cast<long long>(width * scale)), std::max(1LL, static_cast<long long>(height * scale))};
+}
+
 void CheckClaimedSize(std::string_view bytes, std::string_view type, unsigned long long maxPixels) {
   const std::optional<TClaimedSize> size = ClaimedSize(bytes, type);
-  if (!size) return;
-  if (size->Width > kMaxBmpDimension || size->Height > kMaxBmpDimension ||
-      static_cast<unsigned long long>(size->Width) * static_cast<unsigned long long>(size->Height) > maxPixels)
+  if (size && !WithinLimits(*size, maxPixels))
     throw EGraphicError("picture too large: " + std::to_string(size->Width) + " x " + std::to_string(size->Height));
 }

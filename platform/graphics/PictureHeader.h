@@ -17,6 +17,12 @@ struct TClaimedSize {
 // then refuses the file itself).
 std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view type);
 
+// Whether a picture of the size is no wider or taller than the BMP reader takes and has at most
+// maxPixels pixels.
+bool WithinLimits(const TClaimedSize& size, unsigned long long maxPixels);
+// The size itself when within the limits, else the largest of its proportions that is.
+TClaimedSize FittedWithinLimits(const TClaimedSize& size, unsigned long long maxPixels);
+
 // Raises EGraphicError when the header claims a picture wider or taller than the BMP reader
 // takes, or of more than maxPixels pixels.
 void CheckClaimedSize(std::string_view bytes, std::string_view type, unsigned long long maxPixels);

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/PictureHeader.h"
 #include "tests/support/TempFolder.h"
@@ -204,9 +205,6 @@ TEST(Picture, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
       {"huge.ico", IcoClaiming(40000, 40000), true},
       {"huge.lbm", LbmClaiming(65535, 65535), true},
       {"huge.xcf", std::string("gimp xcf v011\0", 14) + Be32(60000) + Be32(60000) + std::string(32, '\0'), true},
-      {"huge.svg", "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"50000\" height=\"50000\"/>", true},
-      {"inches.svg", "<svg width='100in' height='100in' viewBox='0 0 10 10'><rect width='1' height='1'/></svg>", true},
-      {"box.svg", "<?xml version=\"1.0\"?>\n<svg width=\"100%\" viewBox=\"0,0,60000,100\"></svg>", true},
   };
   TTempFolder temp;
   for (const Case& c : cases) {
@@ -290,6 +288,39 @@ TEST(Picture, HeaderSizesOfTheOtherKinds) {
            {"SVG", "<html></html>"},
        })
     EXPECT_FALSE(ClaimedSize(bytes, type)) << type;
+}
+
+// A drawing loses nothing by being drawn smaller: one claiming more than a picture may hold, at
+// its own size, is rasterised at the largest size of its proportions that fits.
+TEST(Picture, DrawingsClaimingHugeSizesAreDrawnAtTheLargestSizeThatFits) {
+  TTempFolder temp;
+  temp.Write("strip.svg",
+             "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" viewBox=\"0,0,60000,100\">"
+             "<rect width=\"60000\" height=\"100\" fill=\"#00ff00\"/></svg>");
+  TPicture picture;
+  picture.LoadFromFile(temp / "strip.svg");
+  // 16384 x 27 asked for; the rasteriser rounds its scale to whole pixels.
+  EXPECT_GE(picture.Width(), 16000);
+  EXPECT_LE(picture.Width(), kMaxBmpDimension);
+  EXPECT_GE(picture.Height(), 26);
+  EXPECT_LE(picture.Height(), 28);
+  EXPECT_EQ(picture.Graphic()->ScanLine(13)[8000] & 0xFFFFFF, 0x00FF00u);
+  struct Case {
+    TClaimedSize claimed, fitted;
+  };
+  const Case cases[] = {
+      {{800, 600}, {800, 600}},                // within the limits: as it is
+      {{9600, 9600}, {6144, 6144}},            // too many pixels: the same proportions, at most the limit
+      {{50000, 25000}, {8688, 4344}},
+      {{60000, 100}, {16384, 27}},             // too wide
+      {{1, 1000000}, {1, 16384}},
+  };
+  for (const Case& c : cases) {
+    const TClaimedSize fitted = FittedWithinLimits(c.claimed, kMaxPicturePixels);
+    EXPECT_EQ(fitted.Width, c.fitted.Width) << c.claimed.Width << " x " << c.claimed.Height;
+    EXPECT_EQ(fitted.Height, c.fitted.Height) << c.claimed.Width << " x " << c.claimed.Height;
+    EXPECT_TRUE(WithinLimits(fitted, kMaxPicturePixels));
+  }
 }
 
 TEST(Picture, ReloadingReplacesEveryPropertyAndAFailureKeepsThePixels) {

@@ -8,6 +8,7 @@
 #include <new>
 #include <string>
 
+#include "platform/graphics/AxisSpans.h"
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/BmpRows.h"
 #include "platform/graphics/GraphicError.h"
@@ -416,21 +417,6 @@ void Decode(const TFileBytes& in, TBitmap& bitmap, std::uint64_t maxPixels) {
 
 // ---- Scaled 1-bit pictures --------------------------------------------------------------------
 
-// The source range each destination index covers along an axis of srcSize shown at destSize.
-std::vector<std::pair<int, int>> ScaledBoxes(int destSize, int srcSize) {
-  std::vector<std::pair<int, int>> boxes(destSize);
-  const std::int64_t d = destSize, s = srcSize;
-  for (std::int64_t i = 0; i < d; ++i) {
-    if (d < s) {
-      boxes[i] = {static_cast<int>(i * s / d), static_cast<int>((i + 1) * s / d)};
-    } else {
-      const int nearest = static_cast<int>((2 * i + 1) * s / (2 * d));
-      boxes[i] = {nearest, nearest + 1};
-    }
-  }
-  return boxes;
-}
-
 // Set bits of each byte value (a table: the processor's bit count is not assumed).
 constexpr std::array<unsigned char, 256> kOnes = [] {
   std::array<unsigned char, 256> ones{};
@@ -469,19 +455,19 @@ bool DrawOneBitScaled(const TFileBytes& in, TBitmap& bitmap, const std::function
   const TRect dest = place(layout.Width, layout.Height);
   if (dest.IsEmpty() || dest.Intersected(bitmap.BoundsRect()) != dest) return false;
   const TLookup lookup = MakeLookup(layout.Palette);
-  const auto columns = ScaledBoxes(dest.Width(), layout.Width);
-  const auto rows = ScaledBoxes(dest.Height(), layout.Height);
+  const std::vector<TAxisSpan> columns = AxisSpans(0, dest.Width(), dest.Width(), layout.Width);
+  const std::vector<TAxisSpan> rows = AxisSpans(0, dest.Height(), dest.Height(), layout.Height);
   std::vector<std::uint32_t> ones(columns.size());
   for (std::size_t j = 0; j < rows.size(); ++j) {
     std::fill(ones.begin(), ones.end(), 0u);
-    for (int y = rows[j].first; y < rows[j].second; ++y) {
+    for (int y = rows[j].First; y < rows[j].Last; ++y) {
       const unsigned char* row = in.At(layout.DataOffset + stride * (layout.TopDown ? y : layout.Height - 1 - y));
-      for (std::size_t i = 0; i < columns.size(); ++i) ones[i] += OnesIn(row, columns[i].first, columns[i].second);
+      for (std::size_t i = 0; i < columns.size(); ++i) ones[i] += OnesIn(row, columns[i].First, columns[i].Last);
     }
     TPixel* out = bitmap.ScanLine(dest.Top + static_cast<int>(j)) + dest.Left;
-    const std::uint32_t height = rows[j].second - rows[j].first;
+    const std::uint32_t height = rows[j].Last - rows[j].First;
     for (std::size_t i = 0; i < columns.size(); ++i)
-      out[i] = Mixed(lookup[0], lookup[1], ones[i], height * (columns[i].second - columns[i].first));
+      out[i] = Mixed(lookup[0], lookup[1], ones[i], height * (columns[i].Last - columns[i].First));
   }
   return true;
 }

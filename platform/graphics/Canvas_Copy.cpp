@@ -10,6 +10,7 @@
 #include <emmintrin.h>
 #endif
 
+#include "platform/graphics/AxisSpans.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/CanvasRaster.h"
 
@@ -69,29 +70,13 @@ TRect CopyOneToOne(TTarget& target, const TRect& dest, const TSourceView& src, c
   return visible;
 }
 
-// The source range [First, Last) a destination pixel draws from along one axis.
-struct TBox {
-  int First = 0, Last = 0;
-  bool Empty() const { return Last <= First; }
-};
+using TBox = TAxisSpan;
 
-// For the destination indices [first, last) of an axis of destSize pixels over source
-// [srcStart, srcStart + srcSize): the single nearest source pixel when growing, or the box of
-// source pixels it covers when shrinking; cut to the readable source range [lo, hi).
+// The spans of destination indices [first, last) of an axis of destSize pixels over source
+// [srcStart, srcStart + srcSize), cut to the readable source range [lo, hi).
 std::vector<TBox> AxisBoxes(int first, int last, int destSize, int srcStart, int srcSize, int lo, int hi) {
-  std::vector<TBox> boxes;
-  boxes.reserve(std::max(last - first, 0));
-  const std::int64_t d = destSize, s = srcSize;
-  for (std::int64_t i = first; i < last; ++i) {
-    TBox box;
-    if (d < s) {
-      box = {static_cast<int>(i * s / d), static_cast<int>((i + 1) * s / d)};
-    } else {
-      const int nearest = static_cast<int>((2 * i + 1) * s / (2 * d));
-      box = {nearest, nearest + 1};
-    }
-    boxes.push_back({std::max(box.First + srcStart, lo), std::min(box.Last + srcStart, hi)});
-  }
+  std::vector<TBox> boxes = AxisSpans(first, last, destSize, srcSize);
+  for (TBox& box : boxes) box = {std::max(box.First + srcStart, lo), std::min(box.Last + srcStart, hi)};
   return boxes;
 }
 

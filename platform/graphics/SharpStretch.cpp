@@ -4,30 +4,9 @@
 #include <cstdint>
 #include <vector>
 
+#include "platform/graphics/AxisSpans.h"
+
 namespace {
-
-// The source range [First, Last) that one target pixel takes along an axis.
-struct TSpan {
-  int First = 0, Last = 0;
-};
-
-// For target indices [first, last) of an axis of destSize pixels over srcSize source pixels: the
-// nearest source pixel when growing (each source pixel lands at least once, neighbours stay
-// neighbours), the covered run when shrinking (the runs tile the source without gaps).
-std::vector<TSpan> AxisSpans(int first, int last, int destSize, int srcSize) {
-  std::vector<TSpan> spans;
-  spans.reserve(static_cast<std::size_t>(std::max(last - first, 0)));
-  const std::int64_t d = destSize, s = srcSize;
-  for (std::int64_t i = first; i < last; ++i) {
-    if (d >= s) {
-      const int nearest = static_cast<int>((2 * i + 1) * s / (2 * d));
-      spans.push_back({nearest, nearest + 1});
-    } else {
-      spans.push_back({static_cast<int>(i * s / d), static_cast<int>((i + 1) * s / d)});
-    }
-  }
-  return spans;
-}
 
 bool Opaque(TPixel p, bool alpha) { return !alpha || (p >> 24) >= 0x80; }
 
@@ -35,7 +14,7 @@ bool Opaque(TPixel p, bool alpha) { return !alpha || (p >> 24) >= 0x80; }
 std::uint32_t Brightness(TPixel p) { return 299 * (p >> 16 & 0xFF) + 587 * (p >> 8 & 0xFF) + 114 * (p & 0xFF); }
 
 // The darkest opaque pixel of the box; false when the box holds none.
-bool DarkestOf(const TBitmap& picture, const TSpan& columns, const TSpan& rows, bool alpha, TPixel& out) {
+bool DarkestOf(const TBitmap& picture, const TAxisSpan& columns, const TAxisSpan& rows, bool alpha, TPixel& out) {
   bool found = false;
   std::uint32_t best = 0;
   for (int y = rows.First; y < rows.Last; ++y) {
@@ -60,12 +39,12 @@ void SharpStretchDraw(TBitmap& target, const TRect& dest, const TBitmap& picture
   if (dest.IsEmpty() || picture.Empty()) return;
   const TRect visible = dest.Intersected(target.BoundsRect());
   if (visible.IsEmpty()) return;
-  const std::vector<TSpan> columns =
+  const std::vector<TAxisSpan> columns =
       AxisSpans(visible.Left - dest.Left, visible.Right - dest.Left, dest.Width(), picture.Width());
-  const std::vector<TSpan> rows = AxisSpans(visible.Top - dest.Top, visible.Bottom - dest.Top, dest.Height(), picture.Height());
+  const std::vector<TAxisSpan> rows = AxisSpans(visible.Top - dest.Top, visible.Bottom - dest.Top, dest.Height(), picture.Height());
   const bool alpha = picture.AlphaChannel;
   for (int y = visible.Top; y < visible.Bottom; ++y) {
-    const TSpan& rowSpan = rows[static_cast<std::size_t>(y - visible.Top)];
+    const TAxisSpan& rowSpan = rows[static_cast<std::size_t>(y - visible.Top)];
     TPixel* out = target.ScanLine(y) + visible.Left;
     const bool singleRow = rowSpan.Last - rowSpan.First == 1;
     const TPixel* source = picture.ScanLine(rowSpan.First);

@@ -1,46 +1,25 @@
 #include "workspace/CellPictures.h"
 
 #include <algorithm>
-#include <cstdint>
 #include <exception>
-#include <fstream>
-#include <optional>
-#include <span>
+#include <string_view>
 
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
-#include "platform/system/Files.h"
 #include "workspace/PictureRules.h"
-
-namespace {
-
-// The whole file, or nothing when it cannot be read or is larger than any picture it may hold.
-std::optional<std::string> ReadBmpFile(const std::string& file) {
-  std::ifstream in(file, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size < 0 || static_cast<std::uint64_t>(size) > MaxBmpFileSize(kMaxPicturePixels)) return {};
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) return {};
-  return bytes;
-}
-
-}  // namespace
 
 std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, int size, TPicture& picture) {
   auto cell = std::make_unique<TBitmap>(size, size);
   try {
-    if (MatchesMask(ExtractFileName(file), "*.bmp")) {
+    if (IsBmpFile(file)) {
       // Black-and-white pages are scaled straight from their bits, the same pixels as decoding
       // them whole and then scaling, at a fraction of the cost; other BMP files are decoded.
-      const std::optional<std::string> bytes = ReadBmpFile(file);
-      if (!bytes) return nullptr;
-      const std::span<const unsigned char> bits(reinterpret_cast<const unsigned char*>(bytes->data()), bytes->size());
+      const TBmpFileBytes bmp = ReadBmpFile(file);
       TCanvas& canvas = cell->Canvas();
-      if (DrawOneBitBmpScaled(bits, *cell, [&](int w, int h) { return FitAndCentre(canvas.ClipRect(), w, h); }))
+      if (DrawOneBitBmpScaled(bmp.Span(), *cell, [&](int w, int h) { return FitAndCentre(canvas.ClipRect(), w, h); }))
         return cell;
-      picture.LoadFromMemory(*bytes, "bmp");
+      picture.LoadFromMemory(std::string_view(reinterpret_cast<const char*>(bmp.Bytes.get()), bmp.Size), "bmp");
     } else {
       picture.LoadFromFile(file);
     }

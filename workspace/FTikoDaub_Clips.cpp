@@ -56,8 +56,6 @@ void Blank(TBitmap& bitmap, int width, int height) {
   bitmap.SetSize(width, height);
 }
 
-bool IsBmpFile(const std::string& path) { return MatchesMask(ExtractFileName(path), "*.bmp"); }
-
 // The file count that starts a background group; 0 for a line that is no count.
 int GroupCount(const std::string& line) {
   int count = 0;

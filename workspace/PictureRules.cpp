@@ -4,6 +4,7 @@
 
 #include "pictures/Util.h"
 #include "platform/graphics/Canvas.h"
+#include "platform/system/Files.h"
 #include "platform/system/Rounding.h"
 
 TRect FitAndCentre(const TRect& box, int width, int height) {
@@ -56,6 +57,8 @@ void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb) {
   thumb.SetWidth(ThumbWidth);
   thumb.Canvas().CopyRect(target, drawing.Canvas(), drawing.Canvas().ClipRect());
 }
+
+bool IsBmpFile(const std::string& path) { return MatchesMask(ExtractFileName(path), "*.bmp"); }
 
 std::string SlotPictureName(int slot) {
   return JoinPath(ImagesFolderName, "Image" + std::to_string(slot) + ".bmp");

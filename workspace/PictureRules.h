@@ -27,6 +27,9 @@ TRect ThumbnailRect(int width, int height);
 // Makes thumb a blank white thumbnail holding drawing squeezed into ThumbnailRect.
 void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb);
 
+// Whether a file is a BMP picture by its name (".bmp" in any case); colouring pages are only BMP.
+bool IsBmpFile(const std::string& path);
+
 // Names relative to the program folder: "Images", "Images/Image<n>.bmp", "Images/Thumb<n>.bmp".
 inline constexpr const char* ImagesFolderName = "Images";
 std::string SlotPictureName(int slot);

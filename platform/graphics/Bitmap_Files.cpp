@@ -34,20 +34,18 @@ class TFileDescriptor {
   int FFd;
 };
 
-struct TFileContent {
-  std::unique_ptr<unsigned char[]> Bytes;  // left uninitialised: read() fills it
-  std::size_t Size = 0;
-};
+}  // namespace
 
-TFileContent ReadWholeFile(const std::string& path, std::uint64_t maxSize) {
+TBmpFileBytes ReadBmpFile(const std::string& path, std::uint64_t maxPixels) {
   const TFileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   if (file.Get() < 0) Fail("cannot open", path);
   struct stat info {};
   if (::fstat(file.Get(), &info) != 0) Fail("cannot read", path);
   if (!S_ISREG(info.st_mode)) throw EGraphicError("not a file: " + path);
-  if (static_cast<std::uint64_t>(info.st_size) > maxSize) throw EGraphicError("file too large for a BMP: " + path);
+  if (static_cast<std::uint64_t>(info.st_size) > MaxBmpFileSize(maxPixels))
+    throw EGraphicError("file too large for a BMP: " + path);
 
-  TFileContent content;
+  TBmpFileBytes content;
   content.Size = static_cast<std::size_t>(info.st_size);
   content.Bytes.reset(new unsigned char[content.Size]);
   std::size_t done = 0;
@@ -62,11 +60,8 @@ TFileContent ReadWholeFile(const std::string& path, std::uint64_t maxSize) {
   return content;
 }
 
-}  // namespace
-
 void TBitmap::LoadFromFile(const std::string& path, std::uint64_t maxPixels) {
-  const TFileContent content = ReadWholeFile(path, MaxBmpFileSize(maxPixels));
-  DecodeBmp({content.Bytes.get(), content.Size}, *this, maxPixels);
+  DecodeBmp(ReadBmpFile(path, maxPixels).Span(), *this, maxPixels);
 }
 
 void TBitmap::LoadFromMemory(std::string_view bytes, std::uint64_t maxPixels) {

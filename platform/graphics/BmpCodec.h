@@ -5,7 +5,9 @@
 #include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
@@ -30,6 +32,15 @@ bool DrawOneBitBmpScaled(std::span<const unsigned char> bytes, TBitmap& bitmap,
 // The largest BMP file that can hold a picture of maxPixels pixels: larger files are refused
 // before they are read.
 std::uint64_t MaxBmpFileSize(std::uint64_t maxPixels);
+
+// A BMP file read whole, for the reader. Raises EGraphicError when it cannot be read, is not a
+// regular file, or is larger than MaxBmpFileSize(maxPixels) (refused before it is read).
+struct TBmpFileBytes {
+  std::unique_ptr<unsigned char[]> Bytes;  // left uninitialised: the read fills it
+  std::size_t Size = 0;
+  std::span<const unsigned char> Span() const { return {Bytes.get(), Size}; }
+};
+TBmpFileBytes ReadBmpFile(const std::string& path, std::uint64_t maxPixels = kMaxPicturePixels);
 
 // Receives the file in blocks of many rows; returns false when it could not take them.
 using TBmpSink = std::function<bool(const unsigned char* data, std::size_t size)>;

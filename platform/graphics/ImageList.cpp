@@ -32,8 +32,7 @@ int TImageList::AddTaking(TBitmap& image) {
   taken->Exchange(image);
   taken->PixelFormat = pfDevice;  // as a copied image, which keeps only the alpha flag
   taken->Palette.clear();
-  FImages.push_back(std::move(taken));
-  image.SetSize(0, 0);
+  FImages.push_back(std::move(taken));  // image holds the fresh bitmap's empty picture now
   return Count() - 1;
 }
 

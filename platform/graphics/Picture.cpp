@@ -146,18 +146,18 @@ void Decode(std::string_view bytes, const std::string& kind, std::string_view ex
   if (!type) throw EGraphicError("unknown picture kind: " + std::string(extension));
   if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
   if (bytes.empty()) throw EGraphicError("empty picture file");
-  // A drawing loses nothing by being rasterised smaller: one claiming more than a picture may
-  // hold is drawn at the largest size of its proportions that fits.
-  const bool drawing = std::strcmp(type, "SVG") == 0;
-  if (drawing && width <= 0 && height <= 0)
+  if (std::strcmp(type, "SVG") != 0) {
+    // Refused before the decoder takes memory for a claimed size, as the BMP reader does.
+    CheckClaimedSize(bytes, type, kMaxPicturePixels);
+  } else if (width <= 0 && height <= 0) {
+    // A drawing loses nothing by being rasterised smaller: one whose own size is more than a
+    // picture may hold is drawn at the largest size of its proportions that fits.
     if (const std::optional<TClaimedSize> own = ClaimedSize(bytes, type); own && !WithinLimits(*own, kMaxPicturePixels)) {
       const TClaimedSize fitted = FittedWithinLimits(*own, kMaxPicturePixels);
       width = static_cast<int>(fitted.Width);
       height = static_cast<int>(fitted.Height);
     }
-  // Refused before the decoder takes memory for a claimed size, as the BMP reader does; a drawing
-  // is rasterised at the size asked for, not its own.
-  if (!drawing || (width <= 0 && height <= 0)) CheckClaimedSize(bytes, type, kMaxPicturePixels);
+  }
   ToBitmap(DecodeSurface(bytes, type, width, height).get(), bitmap);
 }
 

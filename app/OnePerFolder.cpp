@@ -23,10 +23,9 @@ void RemoveStaleSaves() {
 std::unique_ptr<TFolderHolderLine> AnswerLaterStarts() {
   return std::make_unique<TFolderHolderLine>(ProgramFolderDescriptor(), [] {
     Application->Post([] {
-      // The main window, and above it the chooser when that is open (stay-on-top windows such
-      // as the splash rise above again by themselves).
-      for (TForm* form : {Application->MainForm(), Application->ModalForm()})
-        if (form && form->Visible()) Application->Backend().RaiseWindow(form->WindowId());
+      // The main window, with the chooser inside it when that is open.
+      if (TForm* main = Application->MainForm(); main && main->Visible() && main->WindowId())
+        Application->Backend().RaiseWindow(main->WindowId());
     });
   });
 }

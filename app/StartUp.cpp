@@ -6,11 +6,11 @@
 #include "workspace/FTikoDaub.h"
 
 void CreateProgramWindows() {
+  Application->Title = "Tiko Daub";
   FormSplit = new TFormSplit(nullptr);
   FormSplit->Show();
   Application->ProcessMessages();
 
-  Application->Title = "Tiko Daub";
   Application->CreateForm(FormTikoDaub);
   Application->CreateForm(FormClips);
 }

@@ -166,7 +166,9 @@ void TFormClips::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, i
   ChosenIndex = (Y / ChooserCell) * ChooserColumns + Page() * ChooserPageCells + (X / ChooserCell) - 1;
 }
 
-void TFormClips::PaintBoxClick(TObject*) { Close(); }
+// Closing through a press on the grid is the one way the chooser closes with a choice; every
+// other way (a right press, the window system's close) ends it cancelled.
+void TFormClips::PaintBoxClick(TObject*) { SetModalResult(mrOk); }
 
 void TFormClips::BtnPriorClick(TObject*) {
   int& page = Page();

@@ -181,7 +181,9 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
 void TFormTikoDaub::BtnClipsClick(TObject* Sender) {
   if (!FormClips) return;
   FormClips->ShowBmps = Sender == BtnBmps;
-  FormClips->ShowModal();
+  // The chosen cell counts only when the chooser closed through a press on it: closed any other
+  // way, the index kept from an earlier opening would replace the drawing.
+  if (FormClips->ShowModal() != mrOk) return;
   const int index = FormClips->ChosenIndex;
   const TStringList& list = (FormClips->ShowBmps ? SHBmps : SHClips)->Strings();
   if (index < 0 || index > list.Count() - 1) return;

@@ -13,13 +13,17 @@
 using TWindowId = std::uint32_t;       // 0 is no window
 using TCursorHandle = std::intptr_t;   // 0 is the system's default arrow
 
+// What a window is for, as window managers sort windows.
+enum TWindowKind { wkNormal, wkSplash };
+
 // How a top-level window is made. Bounds is the client area in screen coordinates.
 struct TWindowParams {
   std::string Title;
   TRect Bounds;
   bool Borderless = false;
   bool StayOnTop = false;
-  bool Maximized = false;  // maximised by the window manager, or sized to the display without one
+  bool FullScreen = false;  // the whole screen, in the window system's full-screen state
+  TWindowKind Kind = wkNormal;
 };
 
 enum TSystemCursor { scArrow, scHourGlass, scCross, scIBeam, scHand, scSizeAll, scSizeNS, scSizeWE,

@@ -48,7 +48,8 @@ std::optional<int> ScaleOfDpi(double dpi) {
 int ChooseDisplayScale(const TScaleSources& sources) {
   const int ceiling = LargestLeaving(sources, kSmallestScreenWidth, kSmallestScreenHeight);
   std::optional<int> asked;
-  if (sources.GdkScale) asked = ParseScale(*sources.GdkScale);
+  if (sources.OutputScale && *sources.OutputScale >= 1) asked = sources.OutputScale;
+  if (!asked && sources.GdkScale) asked = ParseScale(*sources.GdkScale);
   if (!asked && sources.XftDpi) asked = ScaleOfDpi(*sources.XftDpi);
   if (asked) return std::min(*asked, ceiling);
   return LargestLeaving(sources, kScaledScreenWidth, kScaledScreenHeight);

@@ -22,7 +22,7 @@ TWindowId THeadlessBackend::CreateWindow(const TWindowParams& params) {
   TWindowId id = FNextWindow++;
   TWindow& w = FWindows[id];
   w.Params = params;
-  w.Bounds = params.Maximized ? ScreenRect() : params.Bounds;
+  w.Bounds = params.FullScreen ? ScreenRect() : params.Bounds;
   SizeWindow(w, FScale.ToPhysical(w.Bounds.Width()), FScale.ToPhysical(w.Bounds.Height()));
   return id;
 }

@@ -2,8 +2,11 @@
 
 #include <SDL.h>
 #include <SDL_syswm.h>
+#include <X11/Xatom.h>
+#include <X11/Xlib.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -15,6 +18,7 @@
 #include "platform/backend/DisplayScale.h"
 #include "platform/backend/ScaledCopy.h"
 #include "platform/backend/SdlHotKeys.h"
+#include "platform/backend/SdlRendererPresent.h"
 #include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
 #include "platform/backend/X11SharedPixels.h"
@@ -22,6 +26,10 @@
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
+  bool Wayland = false;
+  // Physical pixels per unit of SDL's window and pointer coordinates: 1 on X11; on Wayland, where
+  // windows are placed in the output's points, the output's scale.
+  int PointScale = 1;
   // Between the program's logical pixels and the screen's: windows, presents, pointer positions
   // and cursors go through it.
   TDisplayScale Scale;
@@ -31,12 +39,19 @@ struct TSdlBackend::TImpl {
   // Windows on X11 are presented straight through X11, which unlike SDL's window surface
   // does not wait for the server on every present; the others use the window surface.
   std::map<TWindowId, std::unique_ptr<TX11Presenter>> Presenters;
+  // Windows elsewhere (Wayland) are presented through SDL's renderer at their full pixel density.
+  std::map<TWindowId, std::unique_ptr<TSdlRendererPresenter>> RendererPresenters;
   // Where the backings of windows on X11 keep their pixels at scale 1: in shared memory the server
   // reads, so presenting copies nothing on this side. Made with the first X11 window.
   std::unique_ptr<TX11SharedPixels> SharedPixels;
   // Stay-on-top windows in the order they were made, raised again whenever another window
   // comes up.
   std::vector<TWindowId> StayOnTop;
+
+  // SDL's window and pointer coordinates to the program's logical pixels, and back.
+  int ToLogical(int sdl) const { return Scale.ToLogical(sdl * PointScale); }
+  TPoint ToLogical(TPoint sdl) const { return {ToLogical(sdl.X), ToLogical(sdl.Y)}; }
+  int ToSdl(int physical) const { return physical / PointScale; }
 };
 
 namespace {
@@ -46,6 +61,17 @@ SDL_Window* Win(TWindowId id) { return SDL_GetWindowFromID(id); }
 bool X11InfoOf(SDL_Window* w, SDL_SysWMinfo& info) {
   SDL_VERSION(&info.version);
   return SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
+// Made before the window is first shown, so window managers place it as a splash: above the
+// others, without a frame, never tiled.
+void MarkX11Splash(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (!X11InfoOf(w, info)) return;
+  Display* d = info.info.x11.display;
+  Atom type = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
+  Atom splash = XInternAtom(d, "_NET_WM_WINDOW_TYPE_SPLASH", False);
+  XChangeProperty(d, info.info.x11.window, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&splash), 1);
 }
 
 std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w, int scale, std::unique_ptr<TX11SharedPixels>& shared) {
@@ -150,30 +176,51 @@ std::uint16_t VirtualKey(SDL_Keycode k) {
 }
 
 // Only real window systems: without one SDL would quietly take its off-screen driver and the
-// windows would never be seen. An X server may refuse a connection opened right after another
-// closed, so the start is tried a few times. SDL_VIDEODRIVER in the environment still decides.
+// windows would never be seen. A Wayland session gets a native Wayland window, anything else an
+// X11 one. An X server may refuse a connection opened right after another closed, so the start
+// is tried a few times. SDL_VIDEODRIVER in the environment still decides.
 void StartVideo() {
-  SDL_SetHint(SDL_HINT_VIDEODRIVER, "x11,wayland");
+  const char* wayland = std::getenv("WAYLAND_DISPLAY");
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, wayland && *wayland ? "wayland,x11" : "x11,wayland");
   for (int attempt = 0; attempt < 3; ++attempt)
     if (SDL_Init(SDL_INIT_VIDEO) == 0) return;
   throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
 }
 
-TRect PhysicalScreen() {
-  SDL_Rect r;
-  if (SDL_GetDisplayBounds(0, &r) != 0) return {0, 0, 1024, 768};
-  return Bounds(r.x, r.y, r.w, r.h);
+bool Driver(const char* name) {
+  const char* driver = SDL_GetCurrentVideoDriver();
+  return driver && std::strcmp(driver, name) == 0;
 }
 
-// On X11 the program scales itself as desktop programs do. Other window systems (Wayland)
-// scale the windows of programs that do not ask to draw at the screen's density themselves.
-int ChooseScale() {
-  const char* driver = SDL_GetCurrentVideoDriver();
-  if (!driver || std::strcmp(driver, "x11") != 0) return 1;
+// The display in physical pixels; SDL gives it in its own coordinates.
+TRect PhysicalScreen(int pointScale) {
+  SDL_Rect r;
+  if (SDL_GetDisplayBounds(0, &r) != 0) return {0, 0, 1024, 768};
+  return Bounds(r.x * pointScale, r.y * pointScale, r.w * pointScale, r.h * pointScale);
+}
+
+// A scaled Wayland output is described in points; its native mode, the first and largest one
+// SDL lists, is in pixels. Their ratio is the output's scale.
+int WaylandOutputScale() {
+  SDL_DisplayMode native, desktop;
+  if (SDL_GetDisplayMode(0, 0, &native) != 0 || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0)
+    return 1;
+  return std::max(1, static_cast<int>(std::lround(static_cast<double>(native.w) / desktop.w)));
+}
+
+// The program scales itself as desktop programs do: on X11 from GDK_SCALE, Xft.dpi or the
+// screen's size; on Wayland from the output's scale. Other window systems scale the windows
+// of programs themselves.
+int ChooseScale(bool wayland, int pointScale) {
+  if (!wayland && !Driver("x11")) return 1;
   TScaleSources sources;
-  if (const char* gdk = std::getenv("GDK_SCALE")) sources.GdkScale = gdk;
-  sources.XftDpi = X11XftDpi();
-  const TRect screen = PhysicalScreen();
+  if (wayland) {
+    sources.OutputScale = pointScale;
+  } else {
+    if (const char* gdk = std::getenv("GDK_SCALE")) sources.GdkScale = gdk;
+    sources.XftDpi = X11XftDpi();
+  }
+  const TRect screen = PhysicalScreen(pointScale);
   sources.ScreenWidth = screen.Width();
   sources.ScreenHeight = screen.Height();
   return ChooseDisplayScale(sources);
@@ -187,8 +234,10 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   StartVideo();
-  InstallX11LostDisplayHandler();
-  FImpl->Scale.Factor = ChooseScale();
+  FImpl->Wayland = Driver("wayland");
+  if (FImpl->Wayland) FImpl->PointScale = WaylandOutputScale();
+  else InstallX11LostDisplayHandler();
+  FImpl->Scale.Factor = ChooseScale(FImpl->Wayland, FImpl->PointScale);
   FImpl->WakeEvent = SDL_RegisterEvents(1);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // key presses of the system-wide hot keys
 }
@@ -198,11 +247,12 @@ TSdlBackend::~TSdlBackend() {
   FImpl->HotKeys.Clear();
   for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
   FImpl->Presenters.clear();  // before SDL closes the X display
+  FImpl->RendererPresenters.clear();
   FImpl->SharedPixels.reset();
   SDL_Quit();
 }
 
-TRect TSdlBackend::ScreenRect() { return FImpl->Scale.ToLogical(PhysicalScreen()); }
+TRect TSdlBackend::ScreenRect() { return FImpl->Scale.ToLogical(PhysicalScreen(FImpl->PointScale)); }
 
 // ---- windows ----
 
@@ -210,23 +260,32 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (params.Borderless) flags |= SDL_WINDOW_BORDERLESS;
   if (params.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-  if (params.Maximized) flags |= SDL_WINDOW_MAXIMIZED;
+  // Full-screen as the window system understands it: the X11 full-screen state through the
+  // window manager, the xdg-shell full-screen request on Wayland.
+  if (params.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
-  // Maximised: sized to the display, which is what stays when no window manager maximises.
-  TRect b = params.Maximized ? PhysicalScreen() : FImpl->Scale.ToPhysical(params.Bounds);
-  SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), b.Left, b.Top, std::max(b.Width(), 1),
-                                   std::max(b.Height(), 1), flags);
+  // On Wayland the window's pixels are the output's, not its points: the program draws them.
+  if (FImpl->Wayland) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  // Full-screen: sized to the display, which is what stays when no window manager exists.
+  const TRect b = params.FullScreen ? PhysicalScreen(FImpl->PointScale) : FImpl->Scale.ToPhysical(params.Bounds);
+  SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), FImpl->ToSdl(b.Left), FImpl->ToSdl(b.Top),
+                                   std::max(FImpl->ToSdl(b.Width()), 1), std::max(FImpl->ToSdl(b.Height()), 1), flags);
   if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
   FImpl->HotKeys.NoteWindow(w);
   TWindowId id = SDL_GetWindowID(w);
-  if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor, FImpl->SharedPixels))
+  if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor, FImpl->SharedPixels)) {
+    if (params.Kind == wkSplash) MarkX11Splash(w);
     FImpl->Presenters[id] = std::move(presenter);
+  } else if (FImpl->Wayland) {
+    if (auto rendered = TSdlRendererPresenter::Create(w, FImpl->Scale.Factor)) FImpl->RendererPresenters[id] = std::move(rendered);
+  }
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
   return id;
 }
 
 void TSdlBackend::DestroyWindow(TWindowId window) {
   FImpl->Presenters.erase(window);
+  FImpl->RendererPresenters.erase(window);
   std::erase(FImpl->StayOnTop, window);
   if (SDL_Window* w = Win(window)) {
     FImpl->HotKeys.ForgetWindow(w);
@@ -243,14 +302,16 @@ void TSdlBackend::ShowWindow(TWindowId window, bool visible) {
   }
   bool wasShown = Shown(w);
   SDL_ShowWindow(w);
-  if (SDL_GetWindowFlags(w) & SDL_WINDOW_MAXIMIZED) SDL_MaximizeWindow(w);
   RaiseStayOnTop();
   if (!wasShown) AwaitExposed(window);
 }
 
 void TSdlBackend::RaiseWindow(TWindowId window) {
   SDL_Window* w = Win(window);
-  if (!w) return;
+  // Wayland leaves stacking and focus to the compositor, which gives a new window the keyboard
+  // itself; an activation asked for a window that goes before the compositor answers (the splash
+  // moving into the main window) even brings some compositors down.
+  if (!w || FImpl->Wayland) return;
   SDL_RaiseWindow(w);
   RaiseStayOnTop();
   // Asking a window manager to activate the window gives it the keyboard; without one only the
@@ -262,6 +323,7 @@ void TSdlBackend::RaiseWindow(TWindowId window) {
 // manager may put a focused screen-sized window above every "always on top" one, so the window
 // is also made the active one; the windows it covers take no input while it is up anyway.
 void TSdlBackend::RaiseStayOnTop() {
+  if (FImpl->Wayland) return;
   for (TWindowId id : FImpl->StayOnTop)
     if (SDL_Window* w = Win(id); w && Shown(w)) SDL_RaiseWindow(w);
 }
@@ -274,8 +336,8 @@ void TSdlBackend::SetWindowBounds(TWindowId window, const TRect& bounds) {
   SDL_Window* w = Win(window);
   if (!w) return;
   const TRect b = FImpl->Scale.ToPhysical(bounds);
-  SDL_SetWindowPosition(w, b.Left, b.Top);
-  SDL_SetWindowSize(w, std::max(b.Width(), 1), std::max(b.Height(), 1));
+  SDL_SetWindowPosition(w, FImpl->ToSdl(b.Left), FImpl->ToSdl(b.Top));
+  SDL_SetWindowSize(w, std::max(FImpl->ToSdl(b.Width()), 1), std::max(FImpl->ToSdl(b.Height()), 1));
 }
 
 TRect TSdlBackend::WindowBounds(TWindowId window) {
@@ -284,7 +346,8 @@ TRect TSdlBackend::WindowBounds(TWindowId window) {
   int x, y, width, height;
   SDL_GetWindowPosition(w, &x, &y);
   SDL_GetWindowSize(w, &width, &height);
-  return FImpl->Scale.ToLogical(Bounds(x, y, width, height));
+  const int p = FImpl->PointScale;
+  return FImpl->Scale.ToLogical(Bounds(x * p, y * p, width * p, height * p));
 }
 
 TPixelStore* TSdlBackend::BackingStore(TWindowId window) {
@@ -295,6 +358,8 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
   SDL_Window* w = Win(window);
   if (!w) return;
   const int scale = FImpl->Scale.Factor;
+  if (auto rendered = FImpl->RendererPresenters.find(window); rendered != FImpl->RendererPresenters.end())
+    return rendered->second->Present(backing, rect);
   auto presenter = FImpl->Presenters.find(window);
   if (presenter == FImpl->Presenters.end()) return PresentOnSurface(w, backing, rect, scale);
   int width, height;
@@ -308,11 +373,12 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
 
 void TSdlBackend::Flush() {
   for (auto& [window, presenter] : FImpl->Presenters) presenter->Flush();
+  for (auto& [window, presenter] : FImpl->RendererPresenters) presenter->Flush();
 }
 
 // ---- events ----
 
-static bool WindowEvent(const SDL_WindowEvent& w, const TDisplayScale& scale, TBackendEvent& e) {
+static bool WindowEvent(const SDL_WindowEvent& w, const TSdlBackend::TImpl& impl, TBackendEvent& e) {
   e.Window = w.windowID;
   switch (w.event) {
     case SDL_WINDOWEVENT_ENTER: e.Kind = beMouseEnter; return true;
@@ -323,13 +389,13 @@ static bool WindowEvent(const SDL_WindowEvent& w, const TDisplayScale& scale, TB
     case SDL_WINDOWEVENT_FOCUS_LOST: e.Kind = beFocusOut; return true;
     case SDL_WINDOWEVENT_SIZE_CHANGED:
       e.Kind = beResize;
-      e.Width = w.data1 / scale.Factor;
-      e.Height = w.data2 / scale.Factor;
+      e.Width = w.data1 * impl.PointScale / impl.Scale.Factor;
+      e.Height = w.data2 * impl.PointScale / impl.Scale.Factor;
       return true;
     case SDL_WINDOWEVENT_MOVED:
       e.Kind = beMove;
-      e.X = scale.ToLogical(w.data1);
-      e.Y = scale.ToLogical(w.data2);
+      e.X = impl.ToLogical(w.data1);
+      e.Y = impl.ToLogical(w.data2);
       return true;
     default: return false;
   }
@@ -350,16 +416,16 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
         else FImpl->Buttons &= ~ShiftOfButton(e.Button);
         e.Kind = down ? beMouseDown : beMouseUp;
         e.Window = ev.button.windowID;
-        e.X = FImpl->Scale.ToLogical(ev.button.x);
-        e.Y = FImpl->Scale.ToLogical(ev.button.y);
+        e.X = FImpl->ToLogical(ev.button.x);
+        e.Y = FImpl->ToLogical(ev.button.y);
         e.Shift = FImpl->Buttons | Modifiers(SDL_GetModState());
         break;
       }
       case SDL_MOUSEMOTION:
         e.Kind = beMouseMove;
         e.Window = ev.motion.windowID;
-        e.X = FImpl->Scale.ToLogical(ev.motion.x);
-        e.Y = FImpl->Scale.ToLogical(ev.motion.y);
+        e.X = FImpl->ToLogical(ev.motion.x);
+        e.Y = FImpl->ToLogical(ev.motion.y);
         e.Shift = FImpl->Buttons | Modifiers(SDL_GetModState());
         break;
       case SDL_KEYDOWN:
@@ -370,7 +436,7 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
         if (e.Key == 0) continue;
         break;
       case SDL_WINDOWEVENT:
-        if (!WindowEvent(ev.window, FImpl->Scale, e)) continue;
+        if (!WindowEvent(ev.window, *FImpl, e)) continue;
         break;
       case SDL_SYSWMEVENT:
         if (!FImpl->HotKeys.Match(ev.syswm.msg, e.HotKeyId)) continue;
@@ -399,7 +465,8 @@ std::uint64_t TSdlBackend::NowMs() { return SDL_GetTicks64(); }
 // ---- cursors and the pointer ----
 
 TCursorHandle TSdlBackend::CreateCursor(const TCursorImage& image) {
-  const TCursorBits bits = CursorBits(image, FImpl->Scale.Factor);
+  // Wayland shows a cursor's pixels as points, already enlarged by the output's scale.
+  const TCursorBits bits = CursorBits(image, std::max(1, FImpl->Scale.Factor / FImpl->PointScale));
   SDL_Cursor* c = SDL_CreateCursor(bits.Data.data(), bits.Mask.data(), bits.Size, bits.Size, bits.HotX, bits.HotY);
   return reinterpret_cast<TCursorHandle>(c);
 }
@@ -439,13 +506,13 @@ void TSdlBackend::CaptureMouse(bool capture) { SDL_CaptureMouse(capture ? SDL_TR
 
 void TSdlBackend::SetCursorPos(int x, int y) {
   const TPoint p = FImpl->Scale.CentreOf({x, y});
-  SDL_WarpMouseGlobal(p.X, p.Y);
+  SDL_WarpMouseGlobal(FImpl->ToSdl(p.X), FImpl->ToSdl(p.Y));
 }
 
 TPoint TSdlBackend::CursorPos() {
   int x, y;
   SDL_GetGlobalMouseState(&x, &y);
-  return FImpl->Scale.ToLogical(TPoint{x, y});
+  return FImpl->ToLogical(TPoint{x, y});
 }
 
 bool TSdlBackend::RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) {

@@ -129,6 +129,12 @@ void TApplication::RemoveForm(TForm* form) {
 
 void TApplication::PushModal(TForm* form) { FModal.push_back(form); }
 
+TForm* TApplication::HostFor(const TForm* form) const {
+  TForm* main = FMainForm;
+  if (!main || main == form || !main->Visible() || !main->WindowId() || main->WindowState != wsMaximized) return nullptr;
+  return form->Modal() || form->FormStyle == fsStayOnTop ? main : nullptr;
+}
+
 void TApplication::PopModal(TForm* form) {
   std::erase(FModal, form);
   // Back to the form under the modal one, its window given the keyboard before the modal one
@@ -137,7 +143,7 @@ void TApplication::PopModal(TForm* form) {
   if (!under && FMainForm && FMainForm->Visible()) under = FMainForm;
   if (!under) return;
   ActivateForm(under);
-  if (under->WindowId()) FBackend->RaiseWindow(under->WindowId());
+  if (TForm* host = under->Host()) FBackend->RaiseWindow(host->WindowId());
 }
 
 void TApplication::ActivateForm(TForm* form) {

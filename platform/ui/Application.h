@@ -81,6 +81,9 @@ class TApplication : public TComponent {
   void PushModal(TForm* form);
   void PopModal(TForm* form);
   TForm* ModalForm() const { return FModal.empty() ? nullptr : FModal.back(); }
+  // The form whose window shows form when it is shown now: the full-screen main form, once it
+  // shows, for a modal form and for a stay-on-top one; nullptr when form gets a window of its own.
+  TForm* HostFor(const TForm* form) const;
   void ActivateForm(TForm* form);
   void FormHidden(TForm* form);
   // Shows the cursor that belongs where the pointer is (or the screen's override).

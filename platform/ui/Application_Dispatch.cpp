@@ -37,7 +37,7 @@ void TApplication::Dispatch(const TBackendEvent& e) {
       DispatchMouse(form, e);
       break;
     case beMouseLeave:
-      if (FPointerForm == form) {
+      if (FPointerForm && FPointerForm->Host() == form) {
         SetHover(nullptr);
         FPointerForm = nullptr;
       }
@@ -45,9 +45,13 @@ void TApplication::Dispatch(const TBackendEvent& e) {
     case beKeyDown:
       DispatchKey(form, e);
       break;
-    case beCloseRequest:
-      if (AcceptsInput(form)) Guarded(form, [&] { form->DispatchSystemClose(); });
+    case beCloseRequest: {
+      // Asked of a window that shows a modal form inside, the request is the modal form's.
+      TForm* modal = ModalForm();
+      TForm* target = modal && modal->Host() == form ? modal : form;
+      if (AcceptsInput(target)) Guarded(target, [&] { target->DispatchSystemClose(); });
       break;
+    }
     case beResize:
       Guarded(form, [&] { form->WindowResized(e.Width, e.Height); });
       break;
@@ -91,11 +95,22 @@ void TApplication::SetHover(TControl* control) {
   if (control && FHover == control) Guarded(control, [&] { control->DispatchMouseEnter(); });
 }
 
-void TApplication::DispatchMouse(TForm* form, const TBackendEvent& e) {
+void TApplication::DispatchMouse(TForm* window, const TBackendEvent& e) {
+  // The form drawn at the pointer inside the window takes it, or the form holding the mouse
+  // wherever the pointer goes; points become that form's client coordinates.
+  TForm* form = window;
   TPoint p{e.X, e.Y};
+  TForm* inner = FCapture ? FCapture->ParentForm() : window->FormAt(p);
+  if (inner && inner->Host() == window) {
+    form = inner;
+    const TPoint o = inner->HostOffset();
+    p = {p.X - o.X, p.Y - o.Y};
+  }
   FPointerForm = form;
   FPointerPos = p;
   if (!AcceptsInput(form)) {
+    // Off a form drawn inside this window onto the blocked form beside it: the pointer has left.
+    if (FHover && FHover->ParentForm() != form) SetHover(nullptr);
     UpdateCursor();
     return;
   }

@@ -16,6 +16,9 @@ TForm::TForm(TComponent* AOwner) : TCustomControl(AOwner) {
 
 TForm::~TForm() {
   FVisible = false;
+  LeaveHost();
+  for (TForm* guest : FGuests) guest->FHost = nullptr;
+  FGuests.clear();
   if (FWindow && Application->HasBackend()) Application->Backend().DestroyWindow(FWindow);
   FWindow = 0;
   Application->RemovePosted(this);
@@ -40,21 +43,29 @@ void TForm::BeforeDestruction() {
 
 // ---- the window ----
 
+// Where the form goes on the screen when it is shown: its design's place, centred, or the whole
+// screen for a maximised form.
+TRect TForm::PlacedBounds() const {
+  const TRect screen = Application->Backend().ScreenRect();
+  const TRect b = BoundsRect();
+  if (WindowState == wsMaximized) return screen;
+  if (Position == poScreenCenter)
+    return Bounds(screen.Left + (screen.Width() - b.Width()) / 2, screen.Top + (screen.Height() - b.Height()) / 2,
+                  b.Width(), b.Height());
+  return b;
+}
+
 void TForm::CreateWindowNow() {
   TBackend& backend = Application->Backend();
-  TRect screen = backend.ScreenRect();
-  TRect b = BoundsRect();
-  if (WindowState == wsMaximized)
-    b = screen;
-  else if (Position == poScreenCenter)
-    b = Bounds(screen.Left + (screen.Width() - b.Width()) / 2, screen.Top + (screen.Height() - b.Height()) / 2,
-               b.Width(), b.Height());
   TWindowParams params;
-  params.Title = Caption();
-  params.Bounds = b;
+  params.Title = WindowTitle();
+  params.Bounds = PlacedBounds();
   params.Borderless = BorderStyle == bsNone;
   params.StayOnTop = FormStyle == fsStayOnTop;
-  params.Maximized = WindowState == wsMaximized;
+  // A borderless form that stays on top of the program's main form is its splash.
+  params.Kind = params.Borderless && params.StayOnTop && Application->MainForm() != this ? wkSplash : wkNormal;
+  // A maximised form is the full-screen program: no desktop may frame it or keep a panel over it.
+  params.FullScreen = WindowState == wsMaximized;
   FWindow = backend.CreateWindow(params);
   FBacking.KeepPixelsIn(backend.BackingStore(FWindow));
   TRect actual = backend.WindowBounds(FWindow);
@@ -62,6 +73,7 @@ void TForm::CreateWindowNow() {
 }
 
 void TForm::ShowWindowNow() {
+  if (TForm* host = Application->HostFor(this)) return ShowInside(host);
   if (!FWindow) CreateWindowNow();
   FVisible = true;
   TBackend& backend = Application->Backend();
@@ -69,10 +81,12 @@ void TForm::ShowWindowNow() {
   backend.RaiseWindow(FWindow);
   HandleNeeded();
   Invalidate();
+  AdoptGuests();
 }
 
 void TForm::HideWindowNow() {
   FVisible = false;
+  LeaveHost();
   if (FWindow) Application->Backend().ShowWindow(FWindow, false);
 }
 
@@ -110,8 +124,14 @@ void TForm::Resized() {
   if (OnResize) OnResize(this);
 }
 
+// A borderless window shows no title bar; where the desktop names it (task bars, window lists)
+// it goes by the program's name.
+std::string TForm::WindowTitle() const {
+  return BorderStyle == bsNone && !Application->Title.empty() ? Application->Title : Caption();
+}
+
 void TForm::TextChanged() {
-  if (FWindow) Application->Backend().SetWindowTitle(FWindow, Caption());
+  if (FWindow) Application->Backend().SetWindowTitle(FWindow, WindowTitle());
 }
 
 void TForm::WindowResized(int width, int height) {

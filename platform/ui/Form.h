@@ -68,7 +68,19 @@ class TForm : public TCustomControl {
   virtual bool CloseQuery();
 
   // ---- the window (used by the application and by tests) ----
+  // The form's own window; 0 while it has none, or while it is drawn inside another form's.
   TWindowId WindowId() const { return FWindow; }
+  // Once a full-screen main form shows, a modal form, and a stay-on-top one still up, get no
+  // window of their own: they are drawn inside the main form's window, above its controls, and
+  // take the input that falls on them there. Stacking, focus and closing then never depend on a
+  // window manager, and a desktop shows one window only.
+  // Host is the form whose window shows this one (the form itself when it has its own window,
+  // nullptr while it is not shown); HostOffset where this form's (0, 0) lies in that window.
+  TForm* Host() const { return FHost ? FHost : (FWindow ? const_cast<TForm*>(this) : nullptr); }
+  TPoint HostOffset() const;
+  // The topmost form drawn inside this form's window at p (this form's client coordinates), or
+  // this form when none is there.
+  TForm* FormAt(TPoint p);
   TBitmap& Backing() { return FBacking; }
   // Area of the backing bitmap to repaint at the loop's next turn (form coordinates); an area
   // already covered is not recorded again.
@@ -106,9 +118,15 @@ class TForm : public TCustomControl {
 
  private:
   friend class TApplication;
+  TRect PlacedBounds() const;
+  std::string WindowTitle() const;
   void CreateWindowNow();
   void ShowWindowNow();
   void HideWindowNow();
+  void ShowInside(TForm* host);
+  void LeaveHost();
+  void AdoptGuests();
+  void CompositeGuests(const TRect& r);
   void CloseModal();
   static void AddArea(std::vector<TRect>& list, const TRect& r);
 
@@ -120,4 +138,6 @@ class TForm : public TCustomControl {
   TModalResult FModalResult = mrNone;
   std::vector<TRect> FDirty;  // to repaint
   std::vector<TRect> FDrawn;  // to present
+  TForm* FHost = nullptr;         // the form whose window shows this one, when not its own
+  std::vector<TForm*> FGuests;    // forms shown inside this one's window, bottom to top
 };

@@ -65,6 +65,13 @@ void TForm::PaintPending() {
 }
 
 void TForm::PresentPending() {
+  // A form shown inside another's window reaches the screen through its host.
+  if (FHost && FVisible) {
+    const TPoint o = HostOffset();
+    for (const TRect& r : FDrawn) FHost->NoteDrawn(r.Offsetted(o.X, o.Y));
+    FDrawn.clear();
+    return FHost->PresentPending();
+  }
   if (!FWindow || !FVisible) {
     FDrawn.clear();
     return;
@@ -73,7 +80,10 @@ void TForm::PresentPending() {
   drawn.swap(FDrawn);
   if (drawn.empty()) return;
   TBackend& backend = Application->Backend();
-  for (const TRect& r : drawn) backend.Present(FWindow, FBacking, r);
+  for (const TRect& r : drawn) {
+    CompositeGuests(r);
+    backend.Present(FWindow, FBacking, r);
+  }
   backend.Flush();
 }
 

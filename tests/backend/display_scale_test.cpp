@@ -49,7 +49,28 @@ TEST(DisplayScale, ChosenFromGdkScaleThenXftDpiThenScreenSize) {
       {"no screen size at all", {}, {}, 0, 0, 1},
   };
   for (const TCase& c : cases)
-    EXPECT_EQ(ChooseDisplayScale({c.Gdk, c.Dpi, c.Width, c.Height}), c.Scale) << c.What;
+    EXPECT_EQ(ChooseDisplayScale({c.Gdk, c.Dpi, c.Width, c.Height, {}}), c.Scale) << c.What;
+}
+
+// On Wayland the output's own scale is what the desktop asks for; the size rule still caps it.
+TEST(DisplayScale, WaylandOutputScaleIsAskedForAndCappedBySize) {
+  struct TCase {
+    const char* What;
+    int Output;
+    std::optional<std::string> Gdk;
+    int Width, Height;
+    int Scale;
+  };
+  const TCase cases[] = {
+      {"scale 2 on 4k", 2, {}, 3840, 2160, 2},
+      {"scale 1 keeps 4k unscaled", 1, {}, 3840, 2160, 1},
+      {"scale 2 wins over GDK_SCALE", 2, "1", 3840, 2160, 2},
+      {"scale 2 on 1920 x 1080 would leave 960 x 540", 2, {}, 1920, 1080, 1},
+      {"scale 2 may leave less than 1024 x 768", 2, {}, 1920, 1200, 2},
+      {"scale 3 on 4k", 3, {}, 3840, 2160, 3},
+  };
+  for (const TCase& c : cases)
+    EXPECT_EQ(ChooseDisplayScale({c.Gdk, {}, c.Width, c.Height, c.Output}), c.Scale) << c.What;
 }
 
 TEST(DisplayScale, PhysicalPositionsMapToTheLogicalPixelWhoseBlockHoldsThem) {

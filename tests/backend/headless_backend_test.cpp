@@ -28,7 +28,7 @@ TEST(HeadlessBackend, PresentCopiesOnlyTheRectangle) {
 
 TEST(HeadlessBackend, MaximisedWindowCoversTheScreen) {
   THeadlessBackend b(1024, 768);
-  TWindowId w = b.CreateWindow({.Title = "", .Bounds = Bounds(5, 5, 100, 100), .Borderless = true, .Maximized = true});
+  TWindowId w = b.CreateWindow({.Title = "", .Bounds = Bounds(5, 5, 100, 100), .Borderless = true, .FullScreen = true});
   EXPECT_EQ(b.WindowBounds(w), Rect(0, 0, 1024, 768));
 }
 
@@ -83,7 +83,7 @@ TEST_P(ScaledHeadlessBackend, ProgramSeesTheLogicalScreenAndWindows) {
   const int s = GetParam();
   THeadlessBackend b(1024 * s + 1, 768 * s + (s - 1), s);  // an odd remainder belongs to no pixel
   EXPECT_EQ(b.ScreenRect(), Rect(0, 0, 1024, 768));
-  TWindowId full = b.CreateWindow({.Title = "", .Bounds = {}, .Borderless = true, .Maximized = true});
+  TWindowId full = b.CreateWindow({.Title = "", .Bounds = {}, .Borderless = true, .FullScreen = true});
   EXPECT_EQ(b.WindowBounds(full), Rect(0, 0, 1024, 768));
   EXPECT_EQ(b.Window(full)->Width, 1024 * s);
   TWindowId w = b.CreateWindow({.Title = "", .Bounds = Bounds(100, 50, 40, 30)});

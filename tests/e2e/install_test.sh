@@ -73,12 +73,9 @@ exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
 [ -n "$exec_line" ] || fail "no Exec line"
 (cd "$e2e_work" && PATH="$prefix/bin:$PATH" exec $exec_line >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
 e2e_program=$!
-for _ in $(seq 150); do xdotool search --onlyvisible --name '^Tiko Daub$' >/dev/null 2>&1 && break; sleep 0.1; done
-main_window=$(xdotool search --name '^Tiko Daub$' 2>/dev/null | head -1 || true)
-[ -n "$main_window" ] || fail "the Exec line started no main window"
+e2e_await_main "the Exec line"
 # Docks tie the window to its menu entry (and icon) by its class.
 xdotool search --class "^$(sed -n 's/^StartupWMClass=//p' "$entry")\$" | grep -qx "$main_window" || fail "the window's class is not the entry's"
-for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
 sleep 0.5
 [ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "the drawing did not come back"
 [ "$(screen_hex 350 $((stroke_y + 40)))" = "#FFFFFF" ] || fail "more came back than was drawn"

@@ -29,6 +29,7 @@ e2e_screen() {
   for n in $(seq 200 260); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
   done
+  e2e_screen_size=$size
   Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
   e2e_xvfb=$!
   export DISPLAY=":$n"
@@ -58,16 +59,30 @@ e2e_folder() {
   echo "$folder"
 }
 
+# full_screen_window: the program's window that covers the whole screen (the splash, also named
+# after the program, is smaller), once it is shown.
+full_screen_window() {
+  local w
+  for w in $(xdotool search --onlyvisible --name '^Tiko Daub$' 2>/dev/null); do
+    [ "$(xdotool getwindowgeometry "$w" 2>/dev/null | sed -n 's/.*Geometry: //p')" = "$e2e_screen_size" ] && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# e2e_await_main WHAT: waits for the main window, then for the splash inside it to go (it holds
+# for a second once the main window shows).
+e2e_await_main() {
+  main_window=""
+  for _ in $(seq 150); do main_window=$(full_screen_window) && break; sleep 0.1; done
+  [ -n "$main_window" ] || fail "$1 started no full-screen main window"
+  sleep 1.5
+}
+
 # e2e_start FOLDER: starts the program there and waits until its splash has gone.
 e2e_start() {
   "$1/tikodaub" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
   e2e_program=$!
-  for _ in $(seq 150); do xdotool search --name '^Tiko Daub$' >/dev/null 2>&1 && break; sleep 0.1; done
-  main_window=$(xdotool search --name '^Tiko Daub$' 2>/dev/null | head -1 || true)
-  [ -n "$main_window" ] || fail "no main window"
-  for _ in $(seq 100); do xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 || break; sleep 0.1; done
-  xdotool search --onlyvisible --name '^FormSplit$' >/dev/null 2>&1 && fail "the splash never went"
-  sleep 0.3
+  e2e_await_main "the program"
   running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
 }
 

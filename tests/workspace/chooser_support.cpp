@@ -47,16 +47,29 @@ void TChooserTest::OpenChooser(TSpeedButton* button, const std::function<void()>
   FormClips->OnShow = nullptr;
 }
 
-void TChooserTest::GridPress(int x, int y, TMouseButton button) {
+// The chooser is drawn inside the main window: its points are the main window's.
+TWindowId TChooserTest::ChooserWindow() { return FormClips->Host()->WindowId(); }
+
+TPoint TChooserTest::InChooserWindow(TPoint p) {
+  const TPoint o = FormClips->HostOffset();
+  return {o.X + p.X, o.Y + p.Y};
+}
+
+TPoint TChooserTest::OnGrid(int x, int y) {
   const TPoint at = FormClips->PaintBox->FormOrigin();
-  Backend().MouseMove(FormClips->WindowId(), at.X + x, at.Y + y);
-  Backend().MouseDown(FormClips->WindowId(), at.X + x, at.Y + y, button);
+  return InChooserWindow({at.X + x, at.Y + y});
+}
+
+void TChooserTest::GridPress(int x, int y, TMouseButton button) {
+  const TPoint p = OnGrid(x, y);
+  Backend().MouseMove(ChooserWindow(), p.X, p.Y);
+  Backend().MouseDown(ChooserWindow(), p.X, p.Y, button);
   Pump();
 }
 
 void TChooserTest::GridRelease(int x, int y, TMouseButton button) {
-  const TPoint at = FormClips->PaintBox->FormOrigin();
-  Backend().MouseUp(FormClips->WindowId(), at.X + x, at.Y + y, button);
+  const TPoint p = OnGrid(x, y);
+  Backend().MouseUp(ChooserWindow(), p.X, p.Y, button);
   Pump();
 }
 
@@ -84,9 +97,10 @@ std::vector<std::string> TChooserTest::Lines(TStringHolder* holder) const {
 std::string TChooserTest::NameOf(const std::string& path) { return std::filesystem::path(path).filename().string(); }
 
 void TChooserTest::ChooserClick(int x, int y) {
-  Backend().MouseMove(FormClips->WindowId(), x, y);
-  Backend().MouseDown(FormClips->WindowId(), x, y, mbLeft);
-  Backend().MouseUp(FormClips->WindowId(), x, y, mbLeft);
+  const TPoint p = InChooserWindow({x, y});
+  Backend().MouseMove(ChooserWindow(), p.X, p.Y);
+  Backend().MouseDown(ChooserWindow(), p.X, p.Y, mbLeft);
+  Backend().MouseUp(ChooserWindow(), p.X, p.Y, mbLeft);
   Pump();
 }
 
@@ -96,6 +110,6 @@ void TChooserTest::Wait(unsigned ms) {
 }
 
 TColor TChooserTest::GridShows(TPoint at) {
-  const TPoint origin = FormClips->PaintBox->FormOrigin();
-  return Backend().SurfaceColor(FormClips->WindowId(), origin.X + at.X, origin.Y + at.Y);
+  const TPoint p = OnGrid(at.X, at.Y);
+  return Backend().SurfaceColor(ChooserWindow(), p.X, p.Y);
 }

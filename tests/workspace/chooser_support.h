@@ -26,6 +26,11 @@ class TChooserTest : public TMainWindowTest {
   // Clicks the clip-art or the background button; while the chooser is open (its modal loop
   // running) runs whileOpen, which must end with the chooser closed.
   void OpenChooser(TSpeedButton* button, const std::function<void()>& whileOpen);
+  // The window the open chooser is shown in (the main window's), and where a point of the
+  // chooser (its own client coordinates) or of its grid (paint-box coordinates) lies there.
+  static TWindowId ChooserWindow();
+  static TPoint InChooserWindow(TPoint p);
+  static TPoint OnGrid(int x, int y);
   // Input to the chooser's grid (paint-box coordinates), handled at once.
   void GridPress(int x, int y, TMouseButton button);
   void GridRelease(int x, int y, TMouseButton button);

@@ -179,6 +179,27 @@ TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBrings
   EXPECT_EQ(DrawnAt(430, 337), clRed);
 }
 
+// Closed any way but a press on a picture (a window manager's close, Alt+F4), the chooser leaves
+// the drawing as it was: before any choice (the index starts at 0) and after one (it keeps its
+// value from one opening to the next).
+TEST_F(ChooserChoice, ClosingItAnyOtherWayLeavesTheDrawingBeforeAndAfterAChoice) {
+  WritePicture("Clips/red.bmp", clRed);
+  Start();
+  SmallGreenDrawing();
+  OpenChooser(FormTikoDaub->BtnClips, [&] { Backend().CloseRequest(ChooserWindow()), Pump(); });
+  EXPECT_FALSE(FormClips->Visible());
+  EXPECT_EQ(Drawing().Width(), 300);
+  EXPECT_EQ(DrawnAt(150, 100), clGreen);
+
+  Choose(FormTikoDaub->BtnClips, 0);
+  ASSERT_EQ(DrawnAt(430, 337), clRed);
+  Drawing().Canvas().Brush.Color = clYellow;
+  Drawing().Canvas().FillRect(Drawing().BoundsRect());
+  OpenChooser(FormTikoDaub->BtnClips, [&] { Backend().KeyDown(ChooserWindow(), VK_F4, ssAlt), Pump(); });
+  EXPECT_FALSE(FormClips->Visible());
+  EXPECT_EQ(DrawnAt(430, 337), clYellow);
+}
+
 TEST_F(ChooserChoice, AFileGoneSinceTheScanLeavesDrawingAndUndoAsTheyWere) {
   WritePicture("Clips/gone.bmp", clRed);
   Start();

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <vector>
 
 #include "controls/decor/Label3D.h"
 #include "pictures/FSplit.h"
@@ -46,6 +47,14 @@ TEST_F(TStartupOrderTest, SplashUnlocksTheMainWindowOneSecondAfterItsShowHandler
   ShowMainWindow();
   EXPECT_TRUE(FormSplit->Timer->Enabled());
   EXPECT_FALSE(FormTikoDaub->Enabled());
+  // From the moment the main window shows, the splash is drawn inside it: above it on every
+  // desktop, whatever a window manager does with windows.
+  EXPECT_EQ(FormSplit->Host(), FormTikoDaub);
+  EXPECT_EQ(Backend().Window(splash), nullptr);
+  EXPECT_EQ(Backend().Windows(), std::vector<TWindowId>{MainWindowId()});
+  const TPoint middle{FormSplit->Width() / 2, FormSplit->Height() / 2};
+  const TPoint onScreen{FormSplit->HostOffset().X + middle.X, FormSplit->HostOffset().Y + middle.Y};
+  EXPECT_EQ(Backend().SurfaceColor(MainWindowId(), onScreen.X, onScreen.Y), FormSplit->Backing().Canvas().Pixels(middle.X, middle.Y));
   Wait(999);
   EXPECT_TRUE(SplashAlive());
   EXPECT_FALSE(FormTikoDaub->Enabled());

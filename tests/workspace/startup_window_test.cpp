@@ -85,7 +85,7 @@ TEST_F(TStartupWindowTest, TheWindowIsBorderlessMaximisedLockedAndNamed) {
   const THeadlessBackend::TWindow* window = Backend().Window(MainWindowId());
   ASSERT_NE(window, nullptr);
   EXPECT_TRUE(window->Params.Borderless);
-  EXPECT_TRUE(window->Params.Maximized);
+  EXPECT_TRUE(window->Params.FullScreen);
 }
 
 // The design's buttons: groups, tags and pictures.

@@ -57,8 +57,9 @@ class TDemoForm : public TForm {
     SetCaption("Slide menus");
     SetBounds(0, 0, 640, 420);
     SetColor(RGB(60, 110, 90));
-    OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState) {
+    OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState shift) {
       if (key == VK_ESCAPE) Close();
+      else if (shift & ssAlt) MenuKeyInWindow(key);
     };
     OnShow = [this](TObject*) { ReportHotKeys(); };
     MakePictures();
@@ -208,9 +209,18 @@ class TDemoForm : public TForm {
 
   void ReportHotKeys() {
     std::string line = "hot keys:";
+    int registered = 0;
     for (int n = 1; n <= TSlideMenuMan::HotKeyCount; ++n)
-      if (FMan->HotKeyRegistered(n)) line += std::string(" ") + HotKeyNames[n];
+      if (FMan->HotKeyRegistered(n)) line += std::string(" ") + HotKeyNames[n], ++registered;
     Say(line);
+    if (registered == 0)
+      std::fputs("No system-wide keys on this desktop (Wayland has none): the Alt keys work while this window has the keyboard.\n", stderr);
+  }
+
+  // A menu key that could not be had system-wide still works while this window has the keyboard.
+  void MenuKeyInWindow(std::uint16_t key) {
+    for (int n = 1; n <= TSlideMenuMan::HotKeyCount; ++n)
+      if (TSlideMenuMan::HotKeyKeys[n] == key && !FMan->HotKeyRegistered(n)) static_cast<TWinControl*>(FMan)->WMHotKey(n);
   }
 
   TSlideMenuMan* FMan = nullptr;

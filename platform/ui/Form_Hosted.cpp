@@ -1,0 +1,67 @@
+// Forms drawn inside another form's window. Once the full-screen main form shows, a modal form
+// (the way a full-screen program shows its own dialogs) and a stay-on-top form still up get no
+// window of their own: each keeps its own backing bitmap and paints into it as any form does,
+// and its host copies those pixels over its own, above its controls, just before it presents.
+// The host repaints the area when a guest goes. Input over a guest's area goes to the guest.
+#include <algorithm>
+
+#include "platform/ui/Application.h"
+#include "platform/ui/Form.h"
+
+TPoint TForm::HostOffset() const {
+  if (!FHost) return {0, 0};
+  return {Left() - FHost->Left(), Top() - FHost->Top()};
+}
+
+TForm* TForm::FormAt(TPoint p) {
+  for (auto it = FGuests.rbegin(); it != FGuests.rend(); ++it) {
+    TForm* guest = *it;
+    const TPoint o = guest->HostOffset();
+    if (guest->Visible() && Bounds(o.X, o.Y, guest->Width(), guest->Height()).Contains(p)) return guest;
+  }
+  return this;
+}
+
+void TForm::ShowInside(TForm* host) {
+  // A window of its own from before the host showed (the splash) goes: the form moves inside.
+  if (FWindow) {
+    Application->Backend().DestroyWindow(FWindow);
+    FWindow = 0;
+  }
+  const TRect placed = PlacedBounds();
+  TCustomControl::SetBounds(placed.Left, placed.Top, placed.Width(), placed.Height());
+  FHost = host;
+  host->FGuests.push_back(this);
+  FVisible = true;
+  HandleNeeded();
+  Invalidate();
+}
+
+void TForm::LeaveHost() {
+  if (!FHost) return;
+  TForm* host = FHost;
+  const TPoint o = HostOffset();
+  FHost = nullptr;
+  std::erase(host->FGuests, this);
+  host->InvalidateArea(Bounds(o.X, o.Y, Width(), Height()));
+}
+
+// A stay-on-top form that was already up when this form's window showed (the splash before the
+// main window) moves inside, so that it stays above whatever the desktop does with windows.
+void TForm::AdoptGuests() {
+  std::vector<TForm*> forms = Application->Forms();
+  for (TForm* form : forms)
+    if (form->FVisible && form->FWindow && Application->HostFor(form) == this) form->ShowInside(this);
+}
+
+void TForm::CompositeGuests(const TRect& r) {
+  for (TForm* guest : FGuests) {
+    const TPoint o = guest->HostOffset();
+    const TRect area = r.Intersected(Bounds(o.X, o.Y, guest->Width(), guest->Height()))
+                           .Intersected({0, 0, FBacking.Width(), FBacking.Height()});
+    if (area.IsEmpty() || guest->FBacking.Empty()) continue;
+    const auto count = static_cast<std::size_t>(area.Width());
+    for (int y = area.Top; y < area.Bottom; ++y)
+      std::copy_n(guest->FBacking.ScanLine(y - o.Y) + (area.Left - o.X), count, FBacking.ScanLine(y) + area.Left);
+  }
+}

@@ -1,0 +1,77 @@
+#!/usr/bin/env bash
+# The chooser under a window manager (openbox) at 1024 x 768: it is drawn inside the program's one
+# full-screen window, so nothing the window manager does can hide it or leave the program frozen.
+# Closed with Alt+F4, before any choice and after one, it leaves the drawing pixel for pixel as it
+# was. Opened again, a click on the main window beside it does nothing and leaves it open; a clip
+# chosen then becomes the drawing, and Shift+Esc quits with it saved. Argument: the program.
+set -euo pipefail
+program=${1:?program}
+[ -x "$program" ] || { echo "no program at $program"; exit 1; }
+command -v openbox >/dev/null 2>&1 || { echo "SKIPPED: openbox is not installed"; exit 77; }
+source "$(dirname "$0")/startup_lib.sh"
+
+folder=$(e2e_folder "$program")
+mkdir "$folder/Clips"
+convert -size 40x30 "xc:rgb(0,160,0)" "BMP3:$folder/Clips/a-green.bmp"
+convert -size 40x30 "xc:rgb(200,0,200)" "BMP3:$folder/Clips/b-purple.bmp"
+
+# Screen places at 1024 x 768: the drawing area from (58, 84), 861 x 674; the chooser (720 x 520)
+# centred, its grid at (162, 134) in cells of 100, the first cell holding the previous-page arrow.
+cell() { echo $((162 + (($1 + 1) % 7) * 100 + 48)) $((134 + (($1 + 1) / 7) * 100 + 48)); }
+e2e_click_pause=0.6
+# Both paging arrows show their red; the drawing never has it in both places.
+arrow_red='#E63946'
+chooser_shown() { [ "$(screen_hex 210 182)" = $arrow_red ] && [ "$(screen_hex 810 586)" = $arrow_red ]; }
+drawing() { import -window root -crop 861x674+58+84 "$e2e_work/$1.png"; }
+same_drawing() { [ "$(compare -metric AE "$e2e_work/$1.png" "$e2e_work/$2.png" null: 2>&1 || true)" = 0 ]; }
+windows() { xdotool search --onlyvisible --pid "$e2e_program" 2>/dev/null | wc -l; }
+alt_f4() {
+  xdotool mousemove 500 400; sleep 0.1
+  xdotool key alt+F4; sleep 0.8
+}
+
+e2e_screen wm
+e2e_start "$folder"
+palette 0 4                                   # red
+tool 212                                      # pen
+drag 100 100 250 100 400 100
+drawing before
+
+# Alt+F4 before any choice: the chooser goes, the drawing stays.
+tool 56
+chooser_shown || fail "the clip-art button did not open the chooser"
+[ "$(windows)" = 1 ] || fail "the chooser is not inside the program's one window"
+alt_f4
+chooser_shown && fail "Alt+F4 did not close the chooser"
+running || fail "Alt+F4 on the chooser ended the program"
+drawing after_first
+same_drawing before after_first || fail "Alt+F4 before any choice changed the drawing"
+
+# A click beside the open chooser does nothing; the chooser stays and a choice still works.
+tool 56
+click_at 931 200                              # the palette, beside the chooser
+chooser_shown || fail "a click beside the chooser hid it"
+# The clips come in a random order: the purple one is in cell 0 or 1.
+read -r x y < <(cell 0)
+[ "$(screen_hex "$x" "$y")" = "#C800C8" ] || read -r x y < <(cell 1)
+[ "$(screen_hex "$x" "$y")" = "#C800C8" ] || fail "the purple clip is on neither cell"
+click_at "$x" "$y"
+
+chooser_shown && fail "choosing did not close the chooser"
+read -r x y < <(area 430 337)
+[ "$(screen_hex "$x" "$y")" = "#C800C8" ] || fail "the chosen clip is not the drawing"
+drawing chosen
+
+# Alt+F4 after a choice: the choice kept from before must not come back.
+tool 56
+chooser_shown || fail "the chooser did not open a second time"
+alt_f4
+chooser_shown && fail "Alt+F4 did not close the chooser the second time"
+drawing after_second
+same_drawing chosen after_second || fail "Alt+F4 after a choice changed the drawing"
+
+xdotool key shift+Escape
+wait_end 10 || fail "Shift+Esc did not end the program"
+picture=$folder/Picture.bmp
+[ "$(file_hex "$picture" 430 337)" = "#C800C8" ] || fail "the saved drawing is not the chosen clip"
+echo "desktop chooser test passed"

@@ -4,6 +4,7 @@
 #include <SDL_syswm.h>
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <wayland-client-core.h>
 
 #include <algorithm>
 #include <cmath>
@@ -23,6 +24,7 @@
 #include "platform/backend/X11Present.h"
 #include "platform/backend/X11SharedPixels.h"
 #include "platform/backend/X11Session.h"
+#include "platform/backend/LostDisplay.h"
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
@@ -30,6 +32,9 @@ struct TSdlBackend::TImpl {
   // Physical pixels per unit of SDL's window and pointer coordinates: 1 on X11; on Wayland, where
   // windows are placed in the output's points, the output's scale.
   int PointScale = 1;
+  // The compositor's connection, known from the first window on; SDL goes on quietly when it
+  // breaks, so the backend looks after each wait.
+  wl_display* WaylandDisplay = nullptr;
   // Between the program's logical pixels and the screen's: windows, presents, pointer positions
   // and cursors go through it.
   TDisplayScale Scale;
@@ -61,6 +66,13 @@ SDL_Window* Win(TWindowId id) { return SDL_GetWindowFromID(id); }
 bool X11InfoOf(SDL_Window* w, SDL_SysWMinfo& info) {
   SDL_VERSION(&info.version);
   return SDL_GetWindowWMInfo(w, &info) && info.subsystem == SDL_SYSWM_X11;
+}
+
+wl_display* WaylandDisplayOf(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+  return info.info.wl.display;
 }
 
 // Made before the window is first shown, so window managers place it as a splash: above the
@@ -243,7 +255,7 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
 }
 
 TSdlBackend::~TSdlBackend() {
-  SetX11LostDisplayHook(nullptr);
+  SetLostDisplayHook(nullptr);
   FImpl->HotKeys.Clear();
   for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
   FImpl->Presenters.clear();  // before SDL closes the X display
@@ -272,6 +284,7 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
                                    std::max(FImpl->ToSdl(b.Width()), 1), std::max(FImpl->ToSdl(b.Height()), 1), flags);
   if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
   FImpl->HotKeys.NoteWindow(w);
+  if (FImpl->Wayland && !FImpl->WaylandDisplay) FImpl->WaylandDisplay = WaylandDisplayOf(w);
   TWindowId id = SDL_GetWindowID(w);
   if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor, FImpl->SharedPixels)) {
     if (params.Kind == wkSplash) MarkX11Splash(w);
@@ -405,6 +418,8 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
   SDL_Event ev;
   for (;;) {
     int got = timeoutMs == 0 ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs < 0 ? 60'000 : timeoutMs);
+    // The compositor went (the session ended): the program ends as on a lost X display.
+    if (FImpl->WaylandDisplay && wl_display_get_error(FImpl->WaylandDisplay) != 0) EndForLostDisplay();
     if (!got) return false;
     TBackendEvent e;
     switch (ev.type) {
@@ -521,4 +536,4 @@ bool TSdlBackend::RegisterHotKey(int id, unsigned modifiers, std::uint16_t key) 
 
 void TSdlBackend::UnregisterHotKey(int id) { FImpl->HotKeys.Unregister(id); }
 
-void TSdlBackend::SetLostDisplayHandler(std::function<void()> handler) { SetX11LostDisplayHook(std::move(handler)); }
+void TSdlBackend::SetLostDisplayHandler(std::function<void()> handler) { SetLostDisplayHook(std::move(handler)); }

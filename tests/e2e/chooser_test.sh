@@ -26,7 +26,6 @@ convert -size 400x300 xc:white -fill none -stroke black -strokewidth 10 -draw "r
 # centred, its grid at (162, 134) with cells of 100.
 cell() { echo $((162 + (($1 + 1) % 7) * 100 + 48)) $((134 + (($1 + 1) / 7) * 100 + 48)); }
 e2e_click_pause=0.6  # the chooser opens and closes after a click
-chooser_shown() { xdotool search --onlyvisible --name '^FormClips$' >/dev/null 2>&1; }
 quit() {
   press shift+Escape
   wait_end 10 || fail "Shift+Esc did not end the program"

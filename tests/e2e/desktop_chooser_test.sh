@@ -19,9 +19,6 @@ convert -size 40x30 "xc:rgb(200,0,200)" "BMP3:$folder/Clips/b-purple.bmp"
 # centred, its grid at (162, 134) in cells of 100, the first cell holding the previous-page arrow.
 cell() { echo $((162 + (($1 + 1) % 7) * 100 + 48)) $((134 + (($1 + 1) / 7) * 100 + 48)); }
 e2e_click_pause=0.6
-# Both paging arrows show their red; the drawing never has it in both places.
-arrow_red='#E63946'
-chooser_shown() { [ "$(screen_hex 210 182)" = $arrow_red ] && [ "$(screen_hex 810 586)" = $arrow_red ]; }
 drawing() { import -window root -crop 861x674+58+84 "$e2e_work/$1.png"; }
 same_drawing() { [ "$(compare -metric AE "$e2e_work/$1.png" "$e2e_work/$2.png" null: 2>&1 || true)" = 0 ]; }
 windows() { xdotool search --onlyvisible --pid "$e2e_program" 2>/dev/null | wc -l; }

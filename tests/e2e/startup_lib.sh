@@ -108,6 +108,10 @@ palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
 screen_hex() { import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
 file_hex() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
 
+# chooser_shown: true while the chooser is open at 1024 x 768. It is drawn inside the main
+# window; both its paging arrows show their red, which a drawing never has in both places.
+chooser_shown() { [ "$(screen_hex 210 182)" = '#E63946' ] && [ "$(screen_hex 810 586)" = '#E63946' ]; }
+
 # wait_end SECONDS: true once the program has ended.
 wait_end() {
   for _ in $(seq $(($1 * 10))); do running || { wait "$e2e_program" 2>/dev/null || true; e2e_program=""; return 0; }; sleep 0.1; done

@@ -7,7 +7,8 @@
 # bar; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
 # "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
 # shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
-# at the logical place in "Picture.bmp". Argument: the program.
+# at the logical place in "Picture.bmp". When the compositor ends, the program keeps its drawing
+# and ends too. Argument: the program.
 set -euo pipefail
 here=$(dirname "$0")
 program=${1:?program}
@@ -88,10 +89,10 @@ quit_program() {
   wait_end 10 || fail "Shift+Esc did not end the program"
 }
 
+# One clip: the chooser puts clips in a random order.
 clips_folder() {
   mkdir -p "$1/Clips"
   convert -size 40x30 "xc:rgb(0,160,0)" "BMP3:$1/Clips/a-green.bmp"
-  convert -size 40x30 "xc:rgb(200,0,200)" "BMP3:$1/Clips/b-purple.bmp"
 }
 
 # ---- scale 1 ----
@@ -152,5 +153,15 @@ for probe in "100 200 #FF0000" "400 200 #FF0000" "250 190 #FFFFFF" "250 210 #FFF
   read -r px py want <<<"$probe"
   [ "$(file_hex "$picture" "$px" "$py")" = "$want" ] || fail "at scale 2 the drawing at $px,$py is not $want"
 done
+
+# ---- the compositor goes ----
+# Its session ends with the program still up: the program keeps the stroke and ends.
+folder=$(e2e_folder "$program")
+start_program "$folder"
+pointer_drag $((2 * 158)) $((2 * 284)) $((2 * 308)) $((2 * 284)) $((2 * 458)) $((2 * 284))
+kill "$e2e_wm"
+wait_end 10 || fail "the program outlived its compositor"
+picture=$folder/Picture.bmp
+[ "$(file_hex "$picture" 250 200)" = "#000000" ] || fail "the stroke was lost with the compositor"
 e2e_end_screen
 echo "wayland session test passed"

@@ -8,7 +8,8 @@
 # "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
 # shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
 # at the logical place in "Picture.bmp". When the compositor ends, the program keeps its drawing
-# and ends too. Argument: the program.
+# and ends too. The slide menu demonstration, beside the program, works with its own Alt keys.
+# Argument: the program.
 set -euo pipefail
 here=$(dirname "$0")
 program=${1:?program}
@@ -153,6 +154,23 @@ for probe in "100 200 #FF0000" "400 200 #FF0000" "250 190 #FFFFFF" "250 210 #FFF
   read -r px py want <<<"$probe"
   [ "$(file_hex "$picture" "$px" "$py")" = "$want" ] || fail "at scale 2 the drawing at $px,$py is not $want"
 done
+
+# ---- the slide menu demonstration ----
+# System-wide keys cannot exist on Wayland: it says so once, and the same Alt keys work in its
+# own window, which has the keyboard.
+demo="$(dirname "$program")/tools/menudemo/slidemenu_demo"
+if [ -x "$demo" ]; then
+  (WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" "$demo" >"$e2e_work/demo.txt" 2>"$e2e_work/demo-err.txt") &
+  e2e_program=$!
+  for _ in $(seq 100); do grep -q '^hot keys:' "$e2e_work/demo.txt" 2>/dev/null && break; sleep 0.1; done
+  [ "$(grep -c 'No system-wide keys' "$e2e_work/demo-err.txt")" = 1 ] || fail "the demonstration did not say why it has no system-wide keys"
+  xdotool mousemove 1000 1000; sleep 0.3
+  xdotool key alt+Right; sleep 1
+  xdotool key alt+Return; sleep 1
+  grep -q '^chose ' "$e2e_work/demo.txt" || fail "the Alt keys did not work in the demonstration's window: $(cat "$e2e_work/demo.txt")"
+  xdotool key Escape
+  wait_end 5 || fail "Esc did not close the demonstration"
+fi
 
 # ---- the compositor goes ----
 # Its session ends with the program still up: the program keeps the stroke and ends.

@@ -93,6 +93,11 @@ class TBackend {
   virtual void Present(TWindowId window, const TBitmap& backing, const TRect& rect) = 0;
   // Sends what Present left queued to the window system; called once after a round of presents.
   virtual void Flush() {}
+  // The display's frame interval in milliseconds. Input coming faster than that is presented
+  // once per frame; 0 presents what every event drew.
+  virtual int FrameIntervalMs() { return 0; }
+  // Whether input (pointer, keys) is already queued, not yet taken by WaitEvent.
+  virtual bool InputWaiting() { return false; }
 
   // Takes the next event, waiting up to timeoutMs for one (0: do not wait; < 0: wait until one
   // comes). Returns false when none came.

@@ -173,6 +173,11 @@ bool THeadlessBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
   return true;
 }
 
+bool THeadlessBackend::InputWaiting() {
+  std::lock_guard lock(FMutex);
+  return !FEvents.empty();
+}
+
 void THeadlessBackend::Wake() {
   {
     std::lock_guard lock(FMutex);

@@ -61,6 +61,8 @@ class THeadlessBackend : public TBackend {
   // When true (the default), animation timers wait on the virtual clock instead of running their
   // own threads; tests of the real threads set it false.
   bool PaceWorkersOnClock = true;
+  // The frame interval the loop paces presents by; 0 (the default) presents after every event.
+  int FrameInterval = 0;
 
   // --- test side: reading back ---
   const TWindow* Window(TWindowId window) const;
@@ -72,6 +74,8 @@ class THeadlessBackend : public TBackend {
   const std::map<int, std::pair<unsigned, std::uint16_t>>& HotKeys() const { return FHotKeys; }
   const TCursorImage* CursorImage(TCursorHandle cursor) const;
   TWindowId RaisedWindow() const { return FRaised; }
+  // Rounds of presents sent to the window system (each ends with a flush).
+  int Flushes = 0;
 
   // --- TBackend ---
   TRect ScreenRect() override { return FScale.ToLogical(FScreen); }
@@ -88,6 +92,9 @@ class THeadlessBackend : public TBackend {
   void Wake() override;
   std::uint64_t NowMs() override;
   bool PacesWorkersOnClock() override { return PaceWorkersOnClock; }
+  int FrameIntervalMs() override { return FrameInterval; }
+  void Flush() override { ++Flushes; }
+  bool InputWaiting() override;
   TCursorHandle CreateCursor(const TCursorImage& image) override;
   TCursorHandle SystemCursor(TSystemCursor kind) override;
   void DestroyCursor(TCursorHandle cursor) override;

@@ -29,6 +29,7 @@
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
   bool Wayland = false;
+  int FrameIntervalMs = 16;
   // Physical pixels per unit of SDL's window and pointer coordinates: 1 on X11; on Wayland, where
   // windows are placed in the output's points, the output's scale.
   int PointScale = 1;
@@ -199,6 +200,13 @@ void StartVideo() {
   throw std::runtime_error(std::string("SDL: ") + SDL_GetError());
 }
 
+// The display's refresh period, 60 Hz where the window system does not say.
+int FrameInterval() {
+  SDL_DisplayMode mode;
+  const int hz = SDL_GetCurrentDisplayMode(0, &mode) == 0 && mode.refresh_rate > 0 ? mode.refresh_rate : 60;
+  return std::max(1, 1000 / hz);
+}
+
 bool Driver(const char* name) {
   const char* driver = SDL_GetCurrentVideoDriver();
   return driver && std::strcmp(driver, name) == 0;
@@ -250,6 +258,7 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   if (FImpl->Wayland) FImpl->PointScale = WaylandOutputScale();
   else InstallX11LostDisplayHandler();
   FImpl->Scale.Factor = ChooseScale(FImpl->Wayland, FImpl->PointScale);
+  FImpl->FrameIntervalMs = FrameInterval();
   FImpl->WakeEvent = SDL_RegisterEvents(1);
   SDL_EventState(SDL_SYSWMEVENT, SDL_ENABLE);  // key presses of the system-wide hot keys
 }
@@ -382,6 +391,13 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
   // The strip a scaled window may have beyond its last whole blocks goes with the edge beside it.
   if (scale > 1 && (r.Right == backing.Width() || r.Bottom == backing.Height()))
     presenter->second->FillBeyond(backing, width, height);
+}
+
+int TSdlBackend::FrameIntervalMs() { return FImpl->FrameIntervalMs; }
+
+bool TSdlBackend::InputWaiting() {
+  SDL_PumpEvents();
+  return SDL_HasEvents(SDL_KEYDOWN, SDL_MOUSEWHEEL) == SDL_TRUE;
 }
 
 void TSdlBackend::Flush() {

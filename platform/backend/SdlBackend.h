@@ -26,6 +26,8 @@ class TSdlBackend : public TBackend {
   TPixelStore* BackingStore(TWindowId window) override;
   void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override;
   void Flush() override;
+  int FrameIntervalMs() override;
+  bool InputWaiting() override;
   bool WaitEvent(TBackendEvent& event, int timeoutMs) override;
   void Wake() override;
   std::uint64_t NowMs() override;

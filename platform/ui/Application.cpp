@@ -56,6 +56,7 @@ void TApplication::Shutdown() {
   FCapture = FHover = nullptr;
   FPointerForm = nullptr;
   FTerminated = false;
+  FNextPresentDue = 0;
   Title.clear();
   OnException = nullptr;
 }
@@ -101,6 +102,8 @@ void TApplication::HandleMessage() {
   any = FireTimers() || any;
   PaintAll();
   if (any || FTerminated) return;
+  // Nothing drawn waits for more input while the loop waits.
+  PresentNow();
   if (FBackend->WaitEvent(e, MsToNextTimer())) Dispatch(e);
   FireTimers();
   PaintAll();
@@ -111,8 +114,28 @@ void TApplication::PaintAll() {
   for (TForm* f : forms) {
     if (std::find(FForms.begin(), FForms.end(), f) == FForms.end()) continue;
     Guarded(f, [&] { f->PaintPending(); });
-    f->PresentPending();
   }
+  PresentPaced();
+}
+
+// What was drawn is presented at once, unless more input is already waiting and a frame interval
+// has not passed since the last present: then it goes with what the next events draw. A pointer
+// reporting far faster than the display shows costs one present per frame, and the newest
+// drawing is on the screen within one frame.
+void TApplication::PresentPaced() {
+  const int frame = FBackend->FrameIntervalMs();
+  if (frame > 0 && FBackend->NowMs() < FNextPresentDue && FBackend->InputWaiting()) return;
+  PresentNow();
+}
+
+void TApplication::PresentNow() {
+  bool any = false;
+  std::vector<TForm*> forms = FForms;
+  for (TForm* f : forms) any = f->HasDrawn() || any;
+  if (!any) return;
+  for (TForm* f : forms)
+    if (std::find(FForms.begin(), FForms.end(), f) != FForms.end()) f->PresentPending();
+  FNextPresentDue = FBackend->NowMs() + static_cast<std::uint64_t>(std::max(FBackend->FrameIntervalMs(), 0));
 }
 
 // ---- forms ----

@@ -104,6 +104,8 @@ class TApplication : public TComponent {
   bool FireTimers();
   int MsToNextTimer();
   void PaintAll();
+  void PresentPaced();
+  void PresentNow();
   template <class F>
   void Guarded(TObject* sender, F&& f);
 
@@ -117,6 +119,7 @@ class TApplication : public TComponent {
   TForm* FPointerForm = nullptr;
   TPoint FPointerPos;  // in FPointerForm's client coordinates
   bool FTerminated = false;
+  std::uint64_t FNextPresentDue = 0;  // until then, presents may wait for input already queued
   std::map<int, std::pair<TWinControl*, int>> FHotKeys;  // backend id -> target and its id
   int FNextHotKey = 1;
 

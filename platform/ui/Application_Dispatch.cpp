@@ -67,8 +67,9 @@ void TApplication::Dispatch(const TBackendEvent& e) {
     default:
       break;
   }
-  // What the handlers drew outside paint events shows before the next event.
-  for (TForm* f : FForms) f->PresentPending();
+  // What the handlers drew outside paint events shows before the next event, or within a frame
+  // when input comes faster.
+  PresentPaced();
 }
 
 // The control of form that gets mouse input at p (form client coordinates): the deepest

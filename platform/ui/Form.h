@@ -91,6 +91,7 @@ class TForm : public TCustomControl {
   void PaintPending();
   void PresentPending();
   bool HasPending() const { return !FDirty.empty() || !FDrawn.empty(); }
+  bool HasDrawn() const { return !FDrawn.empty(); }
   // Paints r now (form coordinates): the form's face, then every child that meets it.
   void PaintArea(const TRect& r);
   // Control has just drawn into r (form coordinates) outside a paint event: repaints there, in

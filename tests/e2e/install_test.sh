@@ -26,7 +26,7 @@ for size in 16 22 24 32 48 64 128 256 512; do
   png=$prefix/share/icons/hicolor/${size}x${size}/apps/tikodaub.png
   [ "$(identify -format '%wx%h' "$png" 2>/dev/null)" = "${size}x${size}" ] || fail "icon ${size}x${size} missing or of the wrong size"
 done
-grep -qx 'Categories=Education;Graphics;KidsGame;' "$entry" || fail "menu entry categories"
+grep -qx 'Categories=Education;Art;' "$entry" || fail "menu entry categories"
 grep -qx 'Icon=tikodaub' "$entry" || fail "menu entry icon"
 desktop-file-validate "$entry" >"$e2e_work/validate.txt" 2>&1 || fail "desktop-file-validate: $(cat "$e2e_work/validate.txt")"
 appstreamcli validate --no-net "$prefix/share/metainfo/org.tikodaub.TikoDaub.metainfo.xml" >"$e2e_work/validate.txt" 2>&1 ||

@@ -1,17 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the build, the program and the tests need, when any is missing.
+# install-deps.sh [--test]: installs the Debian packages that building and running the program
+# need, when any is missing; with --test also those the tests need (virtual screens, window
+# managers, the tools that drive and photograph them, GoogleTest, Google Benchmark, the
+# validators and lintian).
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
   libsdl2-dev libsdl2-image-dev libfreetype-dev libfontconfig-dev libx11-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-quicksand
-  libgtest-dev libgmock-dev libbenchmark-dev
-  xvfb xdotool x11-apps imagemagick openbox
-  desktop-file-utils appstream
 )
+if [ "${1:-}" = --test ]; then
+  packages+=(
+    libgtest-dev libgmock-dev libbenchmark-dev
+    xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim
+    desktop-file-utils appstream lintian shellcheck dpkg-dev
+  )
+fi
+# One query for all of them: a package that is not installed, or not known at all, is missing.
+installed=$(dpkg-query -W -f='${db:Status-Abbrev} ${binary:Package}\n' "${packages[@]}" 2>/dev/null |
+  awk '$1 == "ii" { sub(/:.*/, "", $2); print $2 }' || true)
 missing=()
 for p in "${packages[@]}"; do
-  dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
+  grep -qx -- "$p" <<<"$installed" || missing+=("$p")
 done
 if [ ${#missing[@]} -gt 0 ]; then
   echo "installing: ${missing[*]}"

@@ -3,9 +3,11 @@
 # build with AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests, a fixed-seed
 # random-gesture soak and the BMP fuzz target's corpus included), and the threading tests under
 # ThreadSanitizer. With clang present the BMP fuzz target also runs under libFuzzer for a while.
+# The normal build also builds the benchmarks (not run here) and the Debian packages, which
+# lintian and the desktop's validators check.
 set -euo pipefail
 cd "$(dirname "$0")/.."
-bash scripts/install-deps.sh
+bash scripts/install-deps.sh --test
 jobs=$(nproc)
 
 build() {
@@ -28,10 +30,13 @@ start_display() {
 }
 
 TARGETS=()
-build build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo
+build build/normal -DCMAKE_BUILD_TYPE=RelWithDebInfo -DTD_BENCH=ON
 ctest --test-dir build/normal --output-on-failure -L e2e
 start_display
 ctest --test-dir build/normal --output-on-failure -j"$jobs" -LE 'e2e|soak'
+
+# The Debian package pair, made from the normal build.
+bash tests/desktop/debian_packages_test.sh build/normal
 
 # Leaks fail the run, except the D-Bus library's own (scripts/lsan.supp). The program started by
 # the end-to-end scripts reports into sanitizer_logs, which must stay empty.

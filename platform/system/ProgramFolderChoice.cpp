@@ -81,7 +81,7 @@ TProgramFolderPlaces CurrentProgramFolderPlaces() {
 
 std::string InstalledContentFolder(const std::string& executableFolder) {
   if (executableFolder.empty()) return "";
-  return WithSlash((fs::path(executableFolder) / ".." / "share" / FolderName).lexically_normal().string());
+  return WithSlash((fs::path(executableFolder) / ".." / "share" / FolderName / "samples").lexically_normal().string());
 }
 
 std::string UserDataFolder(const TProgramFolderPlaces& places) {

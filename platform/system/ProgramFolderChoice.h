@@ -1,7 +1,7 @@
 #pragma once
 // Which folder the program keeps its pictures in. A portable copy keeps them beside its
-// executable; an installed copy (executable in <prefix>/bin, samples in <prefix>/share/tikodaub)
-// keeps them in the user's own data folder.
+// executable; an installed copy (executable in <prefix>/bin, samples in
+// <prefix>/share/tikodaub/samples) keeps them in the user's own data folder.
 #include <string>
 
 // What the choice depends on: the executable's folder and the user's environment.
@@ -14,7 +14,9 @@ struct TProgramFolderPlaces {
 // The places of the running program.
 TProgramFolderPlaces CurrentProgramFolderPlaces();
 
-// The installed sample pictures for an executable in folder: <folder>/../share/tikodaub/.
+// The installed sample pictures for an executable in folder: <folder>/../share/tikodaub/samples/,
+// a folder of their own, since <folder>/../share/tikodaub is the user's data folder itself when
+// the program is installed for one user into ~/.local.
 std::string InstalledContentFolder(const std::string& executableFolder);
 
 // The user's data folder with a trailing '/': $XDG_DATA_HOME/tikodaub/ when XDG_DATA_HOME is an

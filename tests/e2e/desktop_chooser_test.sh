@@ -7,8 +7,8 @@
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
-command -v openbox >/dev/null 2>&1 || { echo "SKIPPED: openbox is not installed"; exit 77; }
 source "$(dirname "$0")/startup_lib.sh"
+e2e_need openbox
 
 folder=$(e2e_folder "$program")
 mkdir "$folder/Clips"

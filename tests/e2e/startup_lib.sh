@@ -1,7 +1,18 @@
 # Shared steps of the start-up end-to-end tests (sourced, not run by itself): a virtual screen at
 # 1024 x 768, optionally with a window manager, a fresh program folder holding a copy of the
 # program, starting it and waiting for its splash to go, and cleaning everything up.
-# Needs: Xvfb, xdotool, xdpyinfo, identify (imagemagick), openbox for the window-manager runs.
+# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick, openbox for the window-manager runs; without them
+# the test reports itself skipped.
+
+# e2e_need TOOL...: ends the test as skipped (77) unless every TOOL is installed: a machine
+# without the test tools says nothing about the program.
+e2e_need() {
+  local tool
+  for tool in "$@"; do
+    command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
+  done
+}
+e2e_need Xvfb xdotool xdpyinfo convert identify import
 
 e2e_work=$(mktemp -d)
 e2e_xvfb=""
@@ -26,6 +37,7 @@ e2e_screen() {
   e2e_mode=$1
   local size=${2:-1024x768}
   local n
+  [ "$e2e_mode" != wm ] || e2e_need openbox
   for n in $(seq 200 260); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
   done

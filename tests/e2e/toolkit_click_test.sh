@@ -8,6 +8,10 @@ if [ "$(basename "$probe")" != toolkit_probe ]; then
   probe="$(dirname "$probe")/tests/toolkit_probe"
 fi
 [ -x "$probe" ] || { echo "no toolkit_probe at $probe"; exit 1; }
+# Without the test tools the test is skipped (77), not passed.
+for tool in Xvfb xdotool xdpyinfo import; do
+  command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
+done
 
 display=""
 for n in $(seq 90 140); do

@@ -14,10 +14,8 @@ set -euo pipefail
 here=$(dirname "$0")
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
-for tool in sway grim swaymsg runuser Xvfb xdotool convert; do
-  command -v "$tool" >/dev/null 2>&1 || { echo "SKIPPED: $tool is not installed"; exit 77; }
-done
 source "$here/startup_lib.sh"
+e2e_need sway swaymsg grim runuser
 e2e_mode=wayland
 
 # Sway refuses to run as root: it runs as nobody, with a runtime folder of its own that the

@@ -14,8 +14,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Where each case runs: prefix/bin holds the executable's folder, prefix/share/tikodaub the
-// installed samples, home the user's home, xdg a separate data home, tmp the temporary folder
+// Where each case runs: prefix/bin holds the executable's folder, prefix/share/tikodaub/samples
+// the installed samples, home the user's home, xdg a separate data home, tmp the temporary folder
 // ($TMPDIR), and "file" is a plain file, so that a folder beneath it can never be created,
 // whoever runs the test.
 class ProgramFolderChoiceTest : public testing::Test {
@@ -38,10 +38,10 @@ class ProgramFolderChoiceTest : public testing::Test {
   }
   static void UseTemporary(const std::string& folder) { ::setenv("TMPDIR", folder.c_str(), 1); }
   void Install() {
-    fs::create_directories(Root / "prefix/share/tikodaub/Clips");
-    fs::create_directories(Root / "prefix/share/tikodaub/Bmps/Page1");
-    Root.Write("prefix/share/tikodaub/Clips/sun.png", "sun");
-    Root.Write("prefix/share/tikodaub/Bmps/Page1/House.bmp", "house");
+    fs::create_directories(Root / "prefix/share/tikodaub/samples/Clips");
+    fs::create_directories(Root / "prefix/share/tikodaub/samples/Bmps/Page1");
+    Root.Write("prefix/share/tikodaub/samples/Clips/sun.png", "sun");
+    Root.Write("prefix/share/tikodaub/samples/Bmps/Page1/House.bmp", "house");
   }
   TTempFolder Root;
   std::string SavedTemporary;
@@ -87,7 +87,7 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
                          : c.Expect == TExpect::HomeData ? Root / "home/.local/share/tikodaub/"
                          : c.Expect == TExpect::XdgData  ? Root / "xdg/tikodaub/"
                          : c.Expect == TExpect::Session  ? Root / "tmp/tikodaub-"
-                                                         : Root / "prefix/share/tikodaub/";
+                                                         : Root / "prefix/share/tikodaub/samples/";
   if (c.Expect == TExpect::Session) {
     // A fresh folder of its own name for this run only.
     ASSERT_EQ(chosen.rfind(expected, 0), 0u) << chosen;
@@ -153,9 +153,23 @@ TEST_F(ProgramFolderChoiceTest, AnExistingDataFolderKeepsTheUsersPictures) {
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Bmps/Page1/House.bmp"), "house");
 }
 
+// Installed for one user into ~/.local, the samples lie inside the user's data folder itself,
+// in a folder of their own: the child's picture folders are seeded from it and the samples stay.
+TEST_F(ProgramFolderChoiceTest, APerUserInstallSeedsFromTheSamplesInsideTheDataFolder) {
+  const std::string data = Root / "home/.local/share/tikodaub/";
+  fs::create_directories(Root / "home/.local/bin");
+  fs::create_directories(data + "samples/Clips");
+  Root.Write("home/.local/share/tikodaub/samples/Clips/sun.png", "sun");
+  TProgramFolderPlaces places{Root / "home/.local/bin/", "", Root / "home"};
+  ASSERT_EQ(ChooseProgramFolder(places), data);
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Clips/sun.png"), "sun");
+  EXPECT_TRUE(fs::is_empty(data + "Images"));
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/samples/Clips/sun.png"), "sun");
+}
+
 TEST(ProgramFolderPlaces, InstalledContentLiesBesideTheBinFolder) {
-  EXPECT_EQ(InstalledContentFolder("/usr/bin/"), "/usr/share/tikodaub/");
-  EXPECT_EQ(InstalledContentFolder("/opt/td/bin"), "/opt/td/share/tikodaub/");
+  EXPECT_EQ(InstalledContentFolder("/usr/bin/"), "/usr/share/tikodaub/samples/");
+  EXPECT_EQ(InstalledContentFolder("/opt/td/bin"), "/opt/td/share/tikodaub/samples/");
   EXPECT_EQ(InstalledContentFolder(""), "");
 }
 

@@ -12,6 +12,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <map>
 #include <memory>
@@ -19,6 +20,7 @@
 #include <string>
 #include <vector>
 
+#include <unistd.h>
 
 #include "bench/BenchWindow.h"
 #include "bench/PenPath.h"
@@ -98,6 +100,79 @@ void Stroke(benchmark::State& state, TSpeedButton* TFormTikoDaub::*tool) {
   s.Up(path.Current());
 }
 void PenMove180(benchmark::State& state) { Stroke(state, &TFormTikoDaub::BtnPen); }
+
+// ---- pen moves arriving faster than the display's frames ----
+
+constexpr int kFrameMs = 16;  // 60 Hz
+
+// CPU time the X server has used so far, in milliseconds; -1 without a local X server. Its
+// process id is in the lock file of the display.
+double ServerCpuMs() {
+  const char* display = std::getenv("DISPLAY");
+  if (!display || display[0] != ':') return -1;
+  FILE* lock = std::fopen(("/tmp/.X" + std::string(display + 1, std::strcspn(display + 1, ".")) + "-lock").c_str(), "r");
+  if (!lock) return -1;
+  long pid = 0;
+  const bool read = std::fscanf(lock, "%ld", &pid) == 1;
+  std::fclose(lock);
+  FILE* stat = read ? std::fopen(("/proc/" + std::to_string(pid) + "/stat").c_str(), "r") : nullptr;
+  if (!stat) return -1;
+  char line[1024] = {};
+  const bool got = std::fgets(line, sizeof line, stat) != nullptr;
+  std::fclose(stat);
+  const char* after = got ? std::strrchr(line, ')') : nullptr;
+  unsigned long utime = 0, stime = 0;
+  // After the command: state, then fields 4 to 13, then user and system time in clock ticks.
+  if (!after || std::sscanf(after + 2, "%*c %*d %*d %*d %*d %*d %*u %*u %*u %*u %*u %lu %lu", &utime, &stime) != 2)
+    return -1;
+  return double(utime + stime) * 1000.0 / double(sysconf(_SC_CLK_TCK));
+}
+
+// The X server's CPU per 100 moves, by benchmark name, for the table.
+std::map<std::string, double>& ServerCpuPer100() {
+  static std::map<std::string, double> figures;
+  return figures;
+}
+
+// Pen moves from a pointer reporting at hz: the moves of one frame reach the loop together, as
+// the window system hands over what came while the program was busy presenting, and a frame
+// passes before the next ones. Paced, the loop presents once per frame; unpaced, every move.
+// The time reported is per move.
+void PenMovesAt(benchmark::State& state, int hz, bool paced) {
+  TSession& s = TSession::Get();
+  s.Reset();
+  s.Click(s.Form().BtnPen);
+  s.Click(s.Form().BtnWidth60);
+  THeadlessBackend& backend = s.Backend();
+  backend.FrameInterval = paced ? kFrameMs : 0;
+  const int perFrame = std::max(1, hz * kFrameMs / 1000);
+  const TPoint o = s.Area().FormOrigin();
+  TPenPath path(s.Area().Width(), s.Area().Height());
+  s.Down(path.Current());
+  const double serverBefore = ServerCpuMs();
+  std::int64_t moves = 0;
+  for (auto _ : state) {
+    for (int i = 0; i < perFrame; ++i) {
+      const TPoint p = path.Next();
+      backend.MouseMove(s.Window(), o.X + p.X, o.Y + p.Y);
+    }
+    Application->ProcessMessages();
+    backend.AdvanceTime(kFrameMs);
+    moves += perFrame;
+  }
+  const double serverAfter = ServerCpuMs();
+  s.Up(path.Current());
+  backend.FrameInterval = 0;
+  state.SetItemsProcessed(moves);
+  state.counters["per_move"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  if (serverBefore >= 0 && serverAfter >= 0 && moves > 0)
+    ServerCpuPer100()["PenMoves" + std::to_string(hz) + "Hz" + (paced ? "Paced" : "Unpaced")] =
+        (serverAfter - serverBefore) * 100.0 / double(moves);
+}
+void PenMoves1000HzPaced(benchmark::State& state) { PenMovesAt(state, 1000, true); }
+void PenMoves1000HzUnpaced(benchmark::State& state) { PenMovesAt(state, 1000, false); }
+void PenMoves125HzPaced(benchmark::State& state) { PenMovesAt(state, 125, true); }
+void PenMoves125HzUnpaced(benchmark::State& state) { PenMovesAt(state, 125, false); }
 void EraserMove(benchmark::State& state) { Stroke(state, &TFormTikoDaub::BtnGum); }
 
 // The same segments drawn into one bitmap of the drawing's size with its own canvas.
@@ -314,6 +389,10 @@ void MemsetDrawing(benchmark::State& state) {
 BENCHMARK(PenMove180);
 BENCHMARK(PenSegment180);
 BENCHMARK(MemsetCapsule180);
+BENCHMARK(PenMoves1000HzPaced);
+BENCHMARK(PenMoves1000HzUnpaced);
+BENCHMARK(PenMoves125HzPaced);
+BENCHMARK(PenMoves125HzUnpaced);
 BENCHMARK(EraserMove);
 BENCHMARK(EraserSegment90);
 BENCHMARK(MemsetCapsule90);
@@ -331,6 +410,28 @@ BENCHMARK(UndoClick)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemcpyDrawing)->Unit(benchmark::kMillisecond);
 BENCHMARK(MemsetDrawing)->Unit(benchmark::kMillisecond);
 
+// One line per figure, the ratio last as a number followed by "x": a pen move (its share of a
+// frame's moves) beside the pen segment into one bitmap, and the X server's CPU per 100 moves
+// paced beside unpaced.
+template <class Time>
+void PrintPacedRows(const Time& time) {
+  const double segment = time("PenSegment180");
+  for (const int hz : {1000, 125}) {
+    const int perFrame = std::max(1, hz * kFrameMs / 1000);
+    const std::string stem = "PenMoves" + std::to_string(hz) + "Hz";
+    for (const char* mode : {"Paced", "Unpaced"}) {
+      const double perMove = time(stem + mode) / perFrame;
+      if (perMove > 0 && segment > 0)
+        std::printf("pen move 180, input %d Hz, %s: %.2fx\n", hz, mode[0] == 'P' ? "paced" : "unpaced", perMove / segment);
+    }
+    const auto& server = ServerCpuPer100();
+    const auto paced = server.find(stem + "Paced"), unpaced = server.find(stem + "Unpaced");
+    if (paced != server.end() && unpaced != server.end() && unpaced->second > 0)
+      std::printf("X server CPU per 100 moves, input %d Hz, paced beside unpaced (%.1f ms, %.1f ms): %.2fx\n", hz,
+                  paced->second, unpaced->second, paced->second / unpaced->second);
+  }
+}
+
 void PrintRatios(const std::map<std::string, double>& t) {
   const TRatioTable table(t, 40, 34);
   auto time = [&](const std::string& name) { return table.Time(name); };
@@ -346,6 +447,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
       time("PenMove180") - time("IdleMoveDispatch") - time("PresentCapsule180"), time("PenSegment180"), 0);
   row("  (the present staged, for comparison)", "pen segment into one bitmap", time("PresentCapsuleStaged180"),
       time("PenSegment180"), 0);
+  PrintPacedRows(time);
   row("eraser move 90 (dispatch, 2 canvases)", "eraser segment into one bitmap", time("EraserMove"), time("EraserSegment90"), 2.0);
   row("eraser move 90 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("EraserMove"), 2 * time("MemsetCapsule90"), 0);
   row("  of which: present of its rectangle", "eraser segment into one bitmap", time("PresentCapsule90"), time("EraserSegment90"), 0);

@@ -2,7 +2,9 @@
 // against decoding the same 33 files (the decoding is the work a page cannot avoid), beside
 // memcpy of the decoded pixels; and the start-up with the shipped "Clips" and "Bmps" (the first
 // page of each kind built) against the start-up with empty folders, each up to the armed splash
-// timer.
+// timer. Last, a press of the next-page button until the page is on the screen, with a folder of
+// over a thousand clips (so a page is left to build after the turn) against the same press once
+// every page is built.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -153,7 +155,83 @@ void BM_MemcpyBackgrounds(benchmark::State& state) {
 }
 BENCHMARK(BM_MemcpyBackgrounds)->Unit(benchmark::kMillisecond);
 
-void PrintRatios(const std::map<std::string, double>& times, const char* title) {
+// A headless window system that notes when a window was last presented.
+class TPresentClock : public THeadlessBackend {
+ public:
+  TPresentClock() : THeadlessBackend(1024, 768) {}
+  void Present(TWindowId window, const TBitmap& backing, const TRect& rect) override {
+    THeadlessBackend::Present(window, backing, rect);
+    LastPresent = std::chrono::steady_clock::now();
+    ++Presents;
+  }
+  std::chrono::steady_clock::time_point LastPresent;
+  unsigned long Presents = 0;
+};
+
+// The shipped clips twenty times over under names of their own: 1,140 clips, 35 pages.
+class TLargeClipFolder : public TBenchFolder {
+ public:
+  TLargeClipFolder() : TBenchFolder("td-chooser-turn-bench-") {
+    fs::create_directories(Path() / "Images");
+    fs::create_directories(Path() / "Bmps");
+    fs::create_directories(Path() / "Clips");
+    for (int copy = 0; copy < 20; ++copy)
+      for (const auto& clip : fs::directory_iterator(fs::path(TD_SAMPLES) / "Clips"))
+        fs::copy_file(clip.path(), Path() / "Clips" / (std::to_string(copy) + "-" + clip.path().filename().string()));
+  }
+};
+
+// Presses of the next-page button, each timed from the press to the present of the turned page.
+// With buildsLeft, the pool still holds pages to build; otherwise every page was built first.
+void RunPageTurns(benchmark::State& state, bool buildsLeft) {
+  TLargeClipFolder folder;
+  auto backend = std::make_unique<TPresentClock>();
+  TPresentClock* clock = backend.get();
+  clock->AutoAdvance = false;
+  Application->Initialize(std::move(backend));
+  StartProgram();
+  FormTikoDaub->SetEnabled(true);  // as the closing splash leaves it
+  // One page ahead of the user, as the chooser's opening leaves it; or every page built.
+  if (buildsLeft)
+    FormTikoDaub->BuildNextClipPage();
+  else
+    while (FormTikoDaub->BuildNextClipPage()) {
+    }
+  FormClips->ShowBmps = false;
+  FormClips->Show();
+  Application->ProcessMessages();
+  const TWindowId window = FormClips->WindowId();
+  for (auto _ : state) {
+    const int page = FormClips->ClipPage;
+    const unsigned long presents = clock->Presents;
+    const auto start = std::chrono::steady_clock::now();
+    clock->MouseMove(window, 660, 462);
+    clock->MouseDown(window, 660, 462);
+    clock->MouseUp(window, 660, 462);
+    for (int turn = 0; FormClips->ClipPage == page || clock->Presents == presents; ++turn) {
+      if (turn == 1000) {
+        state.SkipWithError("the press did not turn the page");
+        break;
+      }
+      Application->HandleMessage();
+    }
+    state.SetIterationTime(std::chrono::duration<double>(clock->LastPresent - start).count());
+    Application->ProcessMessages();  // the build that waited for the turn, untimed
+    if (buildsLeft && FormTikoDaub->SHClipsAux->Strings().Count() == 0) {
+      state.SkipWithError("the pool ran dry");
+      break;
+    }
+  }
+  EndProgram();
+}
+
+void BM_PageTurnBuildLeft(benchmark::State& state) { RunPageTurns(state, true); }
+BENCHMARK(BM_PageTurnBuildLeft)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void BM_PageTurnNothingToBuild(benchmark::State& state) { RunPageTurns(state, false); }
+BENCHMARK(BM_PageTurnNothingToBuild)->UseManualTime()->Iterations(20)->Unit(benchmark::kMillisecond);
+
+void PrintRatios(const std::map<std::string, double>& times, const char* title, bool wallTime) {
   std::printf("\n%s", title);
   const TRatioTable table(times, 28, 24);
   table.Row("page of 33 shipped clips", "decoding the 33 files", table.Time("BM_BuildClipPage/min_time:2.000"),
@@ -167,13 +245,18 @@ void PrintRatios(const std::map<std::string, double>& times, const char* title) 
   table.Row("start, shipped content", "start, empty folders",
             table.Time("BM_StartShippedContent/min_time:2.000/manual_time"),
             table.Time("BM_StartEmptyFolders/min_time:2.000/manual_time"), 1.15);
+  // Time to the screen is wall time; the CPU time of a turn includes the build that follows it.
+  if (wallTime)
+    table.Row("turn, a page left to build", "turn, nothing to build",
+              table.Time("BM_PageTurnBuildLeft/iterations:20/manual_time"),
+              table.Time("BM_PageTurnNothingToBuild/iterations:20/manual_time"), 1.5);
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
   return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
-    PrintRatios(reporter.RealTimes, "Wall time:");
-    PrintRatios(reporter.CpuTimes, "CPU time:");
+    PrintRatios(reporter.RealTimes, "Wall time:", true);
+    PrintRatios(reporter.CpuTimes, "CPU time:", false);
   });
 }

@@ -3,11 +3,17 @@
 // repaint of the uncovered and covered areas, present), and a hot-frame move from row to row
 // (dispatch, frame, present), each beside a memcpy of the pixels concerned, on buffers larger
 // than the caches. Then the wake-ups per second of the program's threads at rest with the menu
-// closed and its timer on a real thread (target 0).
+// closed and its timer on a real thread (target 0). Last, the time the menu takes to open on its
+// real timer thread (seven ticks of 50 ms) while other programs keep every core busy, against the
+// same opening on an idle machine.
 #include <benchmark/benchmark.h>
 
 #include <dirent.h>
+#include <signal.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstring>
 #include <fstream>
@@ -185,6 +191,56 @@ void BM_WakeUpsAtRest(benchmark::State& state) {
 }
 BENCHMARK(BM_WakeUpsAtRest)->Iterations(1)->Unit(benchmark::kMillisecond);
 
+// Other programs keeping every core busy: one spinning child process per core, at the same
+// priority as this one, for as long as the object lives.
+class TBusyCores {
+ public:
+  TBusyCores() {
+    const unsigned cores = std::max(1u, std::thread::hardware_concurrency());
+    for (unsigned i = 0; i < cores; ++i) {
+      const pid_t pid = fork();
+      if (pid == 0) {
+        volatile unsigned long spin = 0;
+        for (;;) spin = spin + 1;
+      }
+      if (pid > 0) FChildren.push_back(pid);
+    }
+  }
+  ~TBusyCores() {
+    for (pid_t pid : FChildren) kill(pid, SIGKILL);
+    for (pid_t pid : FChildren) waitpid(pid, nullptr, 0);
+  }
+  TBusyCores(const TBusyCores&) = delete;
+  TBusyCores& operator=(const TBusyCores&) = delete;
+
+ private:
+  std::vector<pid_t> FChildren;
+};
+
+// The pointer comes onto the closed menu's face; the time until the menu is fully open, its ticks
+// coming from its real timer thread at the main window's 50 ms. Then it closes again, untimed.
+void RunMenuOpens(benchmark::State& state, bool busy) {
+  TGalleryWindow w(true);
+  w.Headless->AutoAdvance = false;
+  std::unique_ptr<TBusyCores> load;
+  if (busy) load = std::make_unique<TBusyCores>();
+  for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
+    w.Headless->MouseMove(w.Form->WindowId(), 1920 - MenuWidth / 2, 20);
+    while (w.Menu->Height() < OpenHeight) Application->HandleMessage();
+    const auto end = std::chrono::steady_clock::now();
+    state.SetIterationTime(std::chrono::duration<double>(end - start).count());
+    w.Headless->MouseMove(w.Form->WindowId(), 500, 500);
+    while (w.Menu->TimerRunning()) Application->HandleMessage();
+  }
+}
+
+void BM_MenuOpenIdle(benchmark::State& state) { RunMenuOpens(state, false); }
+BENCHMARK(BM_MenuOpenIdle)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
+void BM_MenuOpenCoresBusy(benchmark::State& state) { RunMenuOpens(state, true); }
+BENCHMARK(BM_MenuOpenCoresBusy)->UseManualTime()->Iterations(12)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -196,6 +252,10 @@ int main(int argc, char** argv) {
             table.Time("BM_MemcpyOpenMenu"), 2);
   table.Row("hot frame to the next row", "memcpy of two rows", table.Time("BM_MenuHotFrameMove"),
             table.Time("BM_MemcpyTwoRows"), 0);
+  // Wall time: the opening's pace, not the work done.
+  TRatioTable paced(reporter.RealTimes, 34, 26);
+  paced.Row("menu open, every core busy", "menu open, idle machine", paced.Time("BM_MenuOpenCoresBusy/iterations:12/manual_time"),
+            paced.Time("BM_MenuOpenIdle/iterations:12/manual_time"), 1.25);
   benchmark::Shutdown();
   return 0;
 }

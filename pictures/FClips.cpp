@@ -50,7 +50,9 @@ TFormClips::TFormClips(TComponent* AOwner) : TForm(AOwner) {
   OnActivate = [this](TObject* sender) { FormActivate(sender); };
 }
 
-TFormClips::~TFormClips() = default;
+TFormClips::~TFormClips() {
+  if (Application) Application->RemovePosted(this);
+}
 
 TPatternPanel* TFormClips::NewPatternPanel(const char* name, TWinControl* parent) {
   auto* panel = new TPatternPanel(this);
@@ -124,14 +126,31 @@ void TFormClips::Notification(TComponent* AComponent, TOperation Operation) {
   if (Operation == opRemove && FPages && dynamic_cast<TChooserPages*>(AComponent) == FPages) FPages = nullptr;
 }
 
+bool TFormClips::IsPagingCell(int column, int row) {
+  return (column == 0 && row == 0) || (column == ChooserColumns - 1 && row == ChooserRows - 1);
+}
+
 int& TFormClips::Page() { return ShowBmps ? BmpPage : ClipPage; }
 
-void TFormClips::BuildNextPage() {
+void TFormClips::BuildNextPage(bool Backgrounds) {
   if (!FPages) return;
-  if (ShowBmps)
+  if (Backgrounds)
     FPages->BuildNextBackgroundPage();
   else
     FPages->BuildNextClipPage();
+}
+
+void TFormClips::PostNextPageBuild() {
+  if (FPendingBuild) return;
+  FPendingBuild = ShowBmps ? TPendingBuild::Backgrounds : TPendingBuild::Clips;
+  Application->Post([this] { FinishPendingBuild(); }, this);
+}
+
+void TFormClips::FinishPendingBuild() {
+  if (!FPendingBuild) return;
+  const bool backgrounds = *FPendingBuild == TPendingBuild::Backgrounds;
+  FPendingBuild.reset();
+  BuildNextPage(backgrounds);
 }
 
 void TFormClips::DrawPage() { ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page()); }
@@ -146,7 +165,7 @@ void TFormClips::FormActivate(TObject*) { Timer->SetEnabled(true); }
 void TFormClips::TimerTimer(TObject*) {
   Timer->SetEnabled(false);
   const int before = ShownPages().Count();
-  BuildNextPage();
+  BuildNextPage(ShowBmps);
   // A chooser opened before any page of its kind existed shows the first one once it is there.
   if (Page() >= before && Page() < ShownPages().Count()) DrawPage();
 }
@@ -157,20 +176,34 @@ void TFormClips::PaintBoxPaint(TObject*) {
 }
 
 void TFormClips::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
+  FPressOnPaging = false;
   if (Button == mbRight) {
     ChosenIndex = -1;
     Close();
     return;
   }
+  const int column = X / ChooserCell;
+  const int row = Y / ChooserCell;
+  // The paging buttons' panels leave a strip of their cells uncovered; a press there belongs to
+  // no picture (its number would be one of another page), so it neither chooses nor closes.
+  if (IsPagingCell(column, row)) {
+    FPressOnPaging = true;
+    return;
+  }
   // The cell under the press; the left click that follows closes the chooser.
-  ChosenIndex = (Y / ChooserCell) * ChooserColumns + Page() * ChooserPageCells + (X / ChooserCell) - 1;
+  ChosenIndex = row * ChooserColumns + Page() * ChooserPageCells + column - 1;
 }
 
-// Closing through a press on the grid is the one way the chooser closes with a choice; every
-// other way (a right press, the window system's close) ends it cancelled.
-void TFormClips::PaintBoxClick(TObject*) { SetModalResult(mrOk); }
+// Closing through a press on a picture of the grid is the one way the chooser closes with a
+// choice; every other way (a right press, the window system's close) ends it cancelled.
+void TFormClips::PaintBoxClick(TObject*) {
+  if (FPressOnPaging) return;
+  SetModalResult(mrOk);
+}
 
 void TFormClips::BtnPriorClick(TObject*) {
+  // A page still to be built is there before the pages turn, as if it had been built at once.
+  FinishPendingBuild();
   int& page = Page();
   if (page > 0) {
     --page;
@@ -182,6 +215,7 @@ void TFormClips::BtnPriorClick(TObject*) {
 }
 
 void TFormClips::BtnNextClick(TObject*) {
+  FinishPendingBuild();
   int& page = Page();
   if (page < ShownPages().Count() - 1) {
     ++page;
@@ -190,6 +224,6 @@ void TFormClips::BtnNextClick(TObject*) {
     page = 0;
     DrawPage();
   }
-  // One page ahead of the user.
-  BuildNextPage();
+  // One page ahead of the user, built once the page turned to is on the screen.
+  PostNextPageBuild();
 }

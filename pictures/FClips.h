@@ -5,8 +5,10 @@
 // cell's list index in ChosenIndex, a right press closes it with no choice.
 //
 // Pages are pictures of their own, built by the main window (which holds the file lists) one page
-// ahead of the user: the chooser asks for one more page when it opens and at each next-page press.
+// ahead of the user: the chooser asks for one more page when it opens and at each next-page press,
+// that one once the page turned to is on the screen.
 #include <memory>
+#include <optional>
 
 #include "platform/ui/Form.h"
 
@@ -84,15 +86,25 @@ class TFormClips : public TForm {
   void CreateDesign();
   TPatternPanel* NewPatternPanel(const char* name, TWinControl* parent);
   TSpeedButton* NewPagingButton(const char* name, TPatternPanel* parent, const char* glyph);
+  // The first and the last cell of the grid, which the paging buttons cover.
+  static bool IsPagingCell(int column, int row);
   // The page number and the page list of the kind shown.
   int& Page();
   TImageList& ShownPages() { return ShowBmps ? *ImageListBmp : *ImageListClip; }
-  // Builds one more page of the kind shown, if anyone builds pages.
-  void BuildNextPage();
+  // Builds one more page of backgrounds or of clip art, if anyone builds pages.
+  void BuildNextPage(bool Backgrounds);
+  // Has one more page of the kind shown built at the loop's next turn, once what the handler
+  // drew is on the screen; a build already waiting is not doubled.
+  void PostNextPageBuild();
+  // Builds the page still waiting to be built, if any, now.
+  void FinishPendingBuild();
   // Draws the page now shown straight onto the paint box.
   void DrawPage();
 
   TChooserPages* FPages = nullptr;
+  bool FPressOnPaging = false;  // the last press on the grid fell in a paging button's cell
+  enum class TPendingBuild { Clips, Backgrounds };
+  std::optional<TPendingBuild> FPendingBuild;  // a page build posted and not run yet
 };
 
 extern TFormClips* FormClips;

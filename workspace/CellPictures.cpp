@@ -9,6 +9,19 @@
 #include "platform/graphics/Picture.h"
 #include "workspace/PictureRules.h"
 
+namespace {
+
+// Every pixel of a picture with transparent parts is fully transparent. A picture of one solid
+// colour still shows that colour.
+bool FullyTransparent(const TBitmap& picture) {
+  if (!picture.AlphaChannel) return false;
+  const TPixel* pixel = picture.Bits();
+  const TPixel* end = pixel + static_cast<std::size_t>(picture.Width()) * picture.Height();
+  return std::all_of(pixel, end, [](TPixel p) { return (p >> 24) == 0; });
+}
+
+}  // namespace
+
 std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, int size, TPicture& picture) {
   auto cell = std::make_unique<TBitmap>(size, size);
   try {
@@ -26,6 +39,9 @@ std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, 
   } catch (const std::exception&) {
     return nullptr;
   }
+  // A picture that comes out with nothing to see (a drawing made only of text, which the
+  // decoder does not draw) would be a blank cell whose choice wipes the drawing: it takes none.
+  if (FullyTransparent(*picture.Graphic())) return nullptr;
   DrawFitted(*picture.Graphic(), *cell, fit == TCellFit::CopyPixels);
   return cell;
 }

@@ -193,8 +193,16 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
   // the files are then put back as they were and slot 1 still holds its picture.
   bool ShiftSlotFiles();
+  // Shows the slot thumbnails kept on disk; one that does not belong to its slot's picture (or
+  // is missing) is made again from the picture and written.
   void LoadSlotThumbnails();
+  // Writes the thumbnails of all slots, or of one, as the picture menu shows them, each marked
+  // as belonging to its slot's picture file as that file is now.
   void SaveSlotThumbnails();
+  void SaveSlotThumbnail(int Slot);
+  // Makes a slot's thumbnail from its picture file, shows it and writes it; a picture that
+  // cannot be read leaves the thumbnail as it was.
+  void RebuildSlotThumbnail(int Slot);
   void LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels);
 
   // ---- the picture gallery (the picture-slot menu) ----
@@ -258,6 +266,9 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // Takes the file's cell picture and copies it into the page being built; false when the file
   // could not be loaded.
   bool PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit);
+  // Puts a background folder's pictures from Group[Next] on, which its page had no room for,
+  // back at the head of the groups left, so that the next page goes on with them.
+  void ContinueBackgroundGroup(const std::vector<std::string>& Group, std::size_t Next);
 
   // The three canvases pens and brushes are set on, in their order.
   std::array<TCanvas*, 3> Canvases();

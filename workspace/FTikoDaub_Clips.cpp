@@ -3,8 +3,8 @@
 //
 // A file that cannot be read while a page is built (a kind the loader does not know, a damaged
 // file, a background that is not a BMP) takes no cell: it is dropped for the run and the next
-// file takes its place, so every build finishes and adds its page. A background folder gives one
-// page of at most 32 pictures; files beyond those are left out.
+// file takes its place, so every build finishes and adds its page. A background folder gives
+// pages of at most 32 pictures each, as many as its pictures need, and no page mixes folders.
 #include <charconv>
 #include <exception>
 #include <vector>
@@ -157,10 +157,12 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
     group.push_back(groups[0]);
     groups.Delete(0);
   }
-  // The page takes its whole group and owns exactly 33 entries, empty cells as empty strings.
-  // The BMP files are started in batches of as many as cells are left and placed in order.
+  // The page takes its group and owns exactly 33 entries, empty cells as empty strings. The BMP
+  // files are started in batches of as many as cells are left and placed in order; those beyond
+  // a full page go on to the next page.
   int cell = 0;
-  for (std::size_t next = 0; next < group.size() && cell < BackgroundsPerPage;) {
+  std::size_t next = 0;
+  while (next < group.size() && cell < BackgroundsPerPage) {
     std::vector<std::string> batch;
     for (; next < group.size() && static_cast<int>(batch.size()) < BackgroundsPerPage - cell; ++next) {
       if (!IsBmpFile(group[next])) continue;
@@ -174,8 +176,21 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
     }
   }
   for (; cell < ChooserPageCells; ++cell) SHBmps->Strings().Add("");
+  ContinueBackgroundGroup(group, next);
   FormClips->ImageListBmp->AddTaking(*ThumbWorkBitmap);
   return true;
+}
+
+void TFormTikoDaub::ContinueBackgroundGroup(const std::vector<std::string>& Group, std::size_t Next) {
+  // The pictures of a folder that did not fit on its page come first in the groups left, as a
+  // group of their own: the next background page goes on with the same folder.
+  std::vector<std::string> rest;
+  for (std::size_t i = Next; i < Group.size(); ++i)
+    if (IsBmpFile(Group[i])) rest.push_back(Group[i]);
+  if (rest.empty()) return;
+  TStringList& groups = SHBmpsAux->Strings();
+  groups.Insert(0, std::to_string(rest.size()));
+  for (std::size_t i = 0; i < rest.size(); ++i) groups.Insert(static_cast<int>(i) + 1, rest[i]);
 }
 
 void TFormTikoDaub::BtnClipsClick(TObject* Sender) {

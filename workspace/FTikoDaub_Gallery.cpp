@@ -85,6 +85,9 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
   if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
   MakeSlotThumbnail(*TargetBitmap, *ThumbBitmap);
   ImageListPict->Replace(SlotImageIndex(CurrentSlot), *ThumbBitmap);
+  // The thumbnails on disk are kept as current as the slots, so that a run that ends without
+  // closing leaves none that shows another picture.
+  SaveSlotThumbnail(CurrentSlot);
   ShowGalleryChanges();
 }
 
@@ -104,6 +107,7 @@ void TFormTikoDaub::StoreAsNewPicture() {
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
   ImageListPict->Insert(SlotImageIndex(1), *ThumbBitmap);
   ImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
+  SaveSlotThumbnails();
   ShowGalleryChanges();
 }
 

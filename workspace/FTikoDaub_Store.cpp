@@ -1,6 +1,8 @@
 // The picture files beside the program: the working picture, the slot pictures and their
 // thumbnails. Every failure concerns one file and is swallowed; nothing is reported.
+#include <cstdint>
 #include <exception>
+#include <optional>
 
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
@@ -78,31 +80,59 @@ bool TFormTikoDaub::ShiftSlotFiles() {
   return true;
 }
 
+// A thumbnail file is written with the modification time of the slot picture it was made from.
+// Renaming keeps both times, so a thumbnail belongs to the picture beside it exactly when the two
+// times agree; after a run that ended between writing a picture and its thumbnail, or in the
+// middle of moving the slots down, they differ and the thumbnail is made again from the picture.
 void TFormTikoDaub::LoadSlotThumbnails() {
-  for (int slot = 1; slot <= 5; ++slot) {
-    const std::string path = InProgramFolder(SlotThumbName(slot));
-    if (!FileExists(path)) continue;
-    try {
-      ThumbBitmap->LoadFromFile(path, kMaxThumbnailPixels);
-      ImageListPict->Replace(ThumbImageIndex(slot), *ThumbBitmap);
-    } catch (const std::exception&) {
+  for (int slot = 1; slot <= SlotCount; ++slot) {
+    const std::optional<std::int64_t> pictureTime = FileModifiedTime(InProgramFolder(SlotPictureName(slot)));
+    // A slot without a picture shows blank, whatever thumbnail was left for it.
+    if (!pictureTime) continue;
+    const std::string thumb = InProgramFolder(SlotThumbName(slot));
+    if (FileModifiedTime(thumb) == pictureTime) {
+      try {
+        ThumbBitmap->LoadFromFile(thumb, kMaxThumbnailPixels);
+        ImageListPict->Replace(ThumbImageIndex(slot), *ThumbBitmap);
+        continue;
+      } catch (const std::exception&) {
+      }
     }
+    RebuildSlotThumbnail(slot);
   }
   ShowGalleryChanges();
 }
 
-void TFormTikoDaub::SaveSlotThumbnails() {
-  for (int slot = 1; slot <= 5; ++slot) {
-    // The program creates no folder: without "Images" nothing is saved.
-    if (!FolderExists(InProgramFolder(ImagesFolderName))) continue;
-    try {
-      ThumbBitmap->SetWidth(0);
-      ThumbBitmap->SetWidth(ThumbWidth);
-      ImageListPict->GetBitmap(ThumbImageIndex(slot), *ThumbBitmap);
-      ThumbBitmap->SaveToFile(InProgramFolder(SlotThumbName(slot)));
-    } catch (const std::exception&) {
-    }
+void TFormTikoDaub::RebuildSlotThumbnail(int Slot) {
+  try {
+    TBitmap picture;
+    picture.LoadFromFile(InProgramFolder(SlotPictureName(Slot)));
+    MakeSlotThumbnail(picture, *ThumbBitmap);
+  } catch (const std::exception&) {
+    return;  // an unreadable picture keeps the blank thumbnail
   }
+  ImageListPict->Replace(ThumbImageIndex(Slot), *ThumbBitmap);
+  SaveSlotThumbnail(Slot);
+}
+
+void TFormTikoDaub::SaveSlotThumbnails() {
+  for (int slot = 1; slot <= SlotCount; ++slot) SaveSlotThumbnail(slot);
+}
+
+void TFormTikoDaub::SaveSlotThumbnail(int Slot) {
+  // The program creates no folder: without "Images" nothing is saved.
+  if (!FolderExists(InProgramFolder(ImagesFolderName))) return;
+  const std::string thumb = InProgramFolder(SlotThumbName(Slot));
+  try {
+    ThumbBitmap->SetWidth(0);
+    ThumbBitmap->SetWidth(ThumbWidth);
+    ImageListPict->GetBitmap(ThumbImageIndex(Slot), *ThumbBitmap);
+    ThumbBitmap->SaveToFile(thumb);
+  } catch (const std::exception&) {
+    return;
+  }
+  if (const std::optional<std::int64_t> pictureTime = FileModifiedTime(InProgramFolder(SlotPictureName(Slot))))
+    SetFileModifiedTime(thumb, *pictureTime);
 }
 
 void TFormTikoDaub::LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels) {

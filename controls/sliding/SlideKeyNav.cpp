@@ -17,13 +17,16 @@ void ShowSelectedRow(TSlideButtonBar* bar) {
   if (bar->OnButtonMove) bar->OnButtonMove(bar, bar->HotIndex, 0, bar->ButtonRect.Left, bar->ButtonRect.Top);
 }
 
-// One row up or down (step -1 or +1), and one more past a row that cannot be chosen; never past
-// row 0 or the last row.
+// Up or down (step -1 or +1) to the nearest row that can be chosen, past any separators and
+// disabled rows; with none left that way the selection stays where it is. Either way the row is
+// framed and the move reported again.
 void MoveSelection(TSlideButtonBar* bar, int step) {
   const int last = bar->ButtonCount() - 1;
-  auto canMove = [&] { return step < 0 ? bar->HotIndex > 0 : bar->HotIndex < last; };
-  if (canMove()) bar->HotIndex += step;
-  if (bar->KeySkipsRow(bar->HotIndex) && canMove()) bar->HotIndex += step;
+  for (int row = bar->HotIndex + step; row >= 0 && row <= last; row += step) {
+    if (bar->KeySkipsRow(row)) continue;
+    bar->HotIndex = row;
+    break;
+  }
   ShowSelectedRow(bar);
 }
 
@@ -40,7 +43,8 @@ void ApplyKey(TSlideButtonBar* bar, TSlideButtonBar* prior, std::uint16_t key) {
       bar->KeyFocused = false;
       bar->CloseNow = bar->CloseOnClick;
       bar->WantOpen = false;
-      if (bar->OnButtonClick) bar->OnButtonClick(bar, bar->HotIndex);
+      // A row that cannot be chosen (its item disabled or changed since it was selected) is not.
+      if (bar->OnButtonClick && !bar->KeySkipsRow(bar->HotIndex)) bar->OnButtonClick(bar, bar->HotIndex);
       break;
     case VK_END:
       bar->WantOpen = false;

@@ -1,8 +1,8 @@
 #pragma once
 // Keyboard driving of a chain of slide menus (bars linked through MenuNext): one menu of the chain
-// holds the keyboard selection (KeyFocused); up and down move its selected row, skipping one
-// separator or disabled row at a time; left and right pass the selection to the neighbouring menu;
-// Enter chooses the row; End drops the selection. A key given to a menu that does not hold the
+// holds the keyboard selection (KeyFocused); up and down move its selected row to the nearest row
+// that can be chosen, never onto a separator or a disabled row; left and right pass the selection
+// to the neighbouring menu; Enter chooses the row; End drops the selection. A key given to a menu that does not hold the
 // selection tells it to close and travels on down the chain until it reaches the one that does.
 #include <cstdint>
 

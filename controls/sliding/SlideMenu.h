@@ -75,6 +75,7 @@ class TSlideMenu : public TSlideButtonBar {
   void CreateWnd() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
   void Paint() override;
+  void MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) override;
   void MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) override;
 
  private:
@@ -98,4 +99,6 @@ class TSlideMenu : public TSlideButtonBar {
   // A hot frame is on the screen at ButtonRect (drawn HotPressed): a repaint puts it back, so
   // that drawing beneath the open menu never takes it away.
   bool FFrameShown = false;
+  // The row under the last press on the fully open menu, -1 for none since the last release.
+  int FPressedRow = -1;
 };

@@ -53,15 +53,27 @@ void TSlideMenu::DrawFrame(TCanvas& canvas, bool Pressed) {
   FFrameShown = true;
 }
 
+void TSlideMenu::MouseDown(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  // Only a press on a row of the fully open menu can become a click of that row; one made while
+  // the menu still slides is ignored by the bar and must not let a later release click the row
+  // left hot by an earlier move.
+  FPressedRow = !ManagerKeyboardMode() && FullyOpen() ? ButtonAt(X, Y) : -1;
+  TSlideButtonBar::MouseDown(Button, Shift, X, Y);
+}
+
 // The release does not go through the platform's own handling: OnMouseUp is not raised.
 void TSlideMenu::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
+  const int pressedRow = FPressedRow;
+  FPressedRow = -1;
   // While the manager drives the chain from the keyboard the release is ignored altogether.
   if (ManagerKeyboardMode() || FBitmap.Width() > Width()) return;
   if (Button == mbLeft && HotIndex > -1) DrawHotButton(false);
   const int index = HotIndex == ButtonCount() ? 0 : HotIndex;
   if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);
   Tracking = false;
-  if (Selectable(HotIndex) && Within(ButtonRect, X, Y)) {
+  // The click belongs to the row under the pointer, pressed and released on that same row.
+  const bool sameRow = pressedRow == HotIndex && ButtonAt(X, Y) == HotIndex;
+  if (sameRow && Selectable(HotIndex) && Within(ButtonRect, X, Y)) {
     if (CloseOnClick) {
       CloseNow = true;
       WantOpen = false;

@@ -1,26 +1,9 @@
 #include "controls/sliding/SlideTimerThread.h"
 
-#include <pthread.h>
-#include <sched.h>
-#include <sys/resource.h>
-#include <sys/syscall.h>
-#include <unistd.h>
-
 #include <chrono>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
-
-namespace {
-
-// The timer only paces animation: it must never take time from the drawing or other programs.
-void LowestPriority() {
-  sched_param param{};
-  if (pthread_setschedparam(pthread_self(), SCHED_IDLE, &param) == 0) return;
-  setpriority(PRIO_PROCESS, static_cast<id_t>(syscall(SYS_gettid)), 19);
-}
-
-}  // namespace
 
 TSlideTimerThread::TSlideTimerThread() = default;
 
@@ -110,8 +93,10 @@ void TSlideTimerThread::StartVirtual() {
   };
 }
 
+// The thread keeps the scheduling of the thread that started it: it only sleeps and posts, which
+// costs nothing, and a lower class (SCHED_IDLE) would leave it waiting behind every busy program,
+// so that the animation runs late exactly when the machine is loaded.
 void TSlideTimerThread::Execute() {
-  LowestPriority();
   std::unique_lock lock(FMutex);
   while (!FTerminated) {
     FWake.wait(lock, [&] { return FTerminated || !FSuspended; });

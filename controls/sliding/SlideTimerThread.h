@@ -1,5 +1,5 @@
 #pragma once
-// The animation timer of a sliding control. A worker thread at the lowest priority waits
+// The animation timer of a sliding control. A worker thread at the program's own priority waits
 // TickInterval milliseconds at a time and hands each tick to the user-interface thread through the
 // application's posted-work queue; OnTick always runs there, so the control's fields are touched by
 // one thread only. A paused timer waits on a condition variable without a timeout and wakes

@@ -56,6 +56,21 @@ bool FileExists(const std::string& path) { return !path.empty() && StatIs(path, 
 
 bool DirectoryExists(const std::string& path) { return !path.empty() && StatIs(path, S_IFDIR); }
 
+std::optional<std::int64_t> FileModifiedTime(const std::string& path) {
+  struct stat info {};
+  if (path.empty() || ::stat(path.c_str(), &info) != 0 || !S_ISREG(info.st_mode)) return std::nullopt;
+  return std::int64_t{info.st_mtim.tv_sec} * 1'000'000'000 + info.st_mtim.tv_nsec;
+}
+
+bool SetFileModifiedTime(const std::string& path, std::int64_t time) {
+  if (path.empty()) return false;
+  struct timespec times[2] {};
+  times[0].tv_nsec = UTIME_OMIT;  // the access time stays
+  times[1].tv_sec = static_cast<time_t>(time / 1'000'000'000);
+  times[1].tv_nsec = static_cast<long>(time % 1'000'000'000);
+  return ::utimensat(AT_FDCWD, path.c_str(), times, 0) == 0;
+}
+
 bool DeleteFile(const std::string& path) { return !DirectoryExists(path) && ::unlink(path.c_str()) == 0; }
 
 bool RenameFile(const std::string& oldName, const std::string& newName) {

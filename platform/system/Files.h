@@ -1,6 +1,8 @@
 #pragma once
 // Files and folders by path: existence tests, delete and rename, path parts, and a directory
 // search with wildcards. None of these raise; failures show in the result.
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +14,12 @@ bool DirectoryExists(const std::string& path);
 bool DeleteFile(const std::string& path);
 // Renames a file or folder; fails, leaving both, when newName already exists.
 bool RenameFile(const std::string& oldName, const std::string& newName);
+
+// A regular file's last modification time in nanoseconds since the epoch; none for a missing
+// file. Renaming a file keeps its time.
+std::optional<std::int64_t> FileModifiedTime(const std::string& path);
+// Sets a file's modification time (as FileModifiedTime gives it); false when it could not.
+bool SetFileModifiedTime(const std::string& path, std::int64_t time);
 
 // The folder part up to and including the last '/' ("" when there is none).
 std::string ExtractFilePath(const std::string& path);

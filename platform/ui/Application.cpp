@@ -39,12 +39,20 @@ TBackend& TApplication::Backend() {
 }
 
 void TApplication::Shutdown() {
+  // Before any window goes: threads that hand work to the loop (the sliding controls' timers)
+  // may run until their controls are destroyed, but their work is dropped and wakes no window.
+  {
+    std::lock_guard lock(FPostMutex);
+    FPostingClosed = true;
+    FPosted.clear();
+  }
   DestroyComponents();
   // Forms made without an owner are the application's to end as well.
   while (!FForms.empty()) FForms.back()->Free();
   {
     std::lock_guard lock(FPostMutex);
     FPosted.clear();
+    FPostingClosed = false;
   }
   if (Screen) Screen->Reset();
   for (auto& [id, target] : FHotKeys)

@@ -56,7 +56,8 @@ class TApplication : public TComponent {
 
   // Runs work on the user-interface thread at the loop's next turn; callable from any thread,
   // wakes the loop. Owner tags the work so that RemovePosted(owner) can drop what is still
-  // queued (a control going away drops its pending ticks).
+  // queued (a control going away drops its pending ticks). Once Shutdown has begun, work posted
+  // is dropped and wakes nothing: the windows a wake-up would reach are going away.
   void Post(std::function<void()> work, const void* owner = nullptr);
   void RemovePosted(const void* owner);
 
@@ -129,6 +130,7 @@ class TApplication : public TComponent {
   };
   std::mutex FPostMutex;
   std::deque<TPosted> FPosted;
+  bool FPostingClosed = false;  // Shutdown has begun: posts are dropped
 };
 
 template <class F>

@@ -6,10 +6,11 @@
 #include "platform/ui/Timer.h"
 
 void TApplication::Post(std::function<void()> work, const void* owner) {
-  {
-    std::lock_guard lock(FPostMutex);
-    FPosted.push_back({std::move(work), owner});
-  }
+  // The wake-up is sent under the lock, so that none can be under way once Shutdown has closed
+  // posting and goes on to destroy the windows.
+  std::lock_guard lock(FPostMutex);
+  if (FPostingClosed) return;
+  FPosted.push_back({std::move(work), owner});
   if (FBackend) FBackend->Wake();
 }
 

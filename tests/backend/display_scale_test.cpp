@@ -3,7 +3,10 @@
 // written as blocks, and how a cursor grows with the window.
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <optional>
+#include <regex>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -71,6 +74,32 @@ TEST(DisplayScale, WaylandOutputScaleIsAskedForAndCappedBySize) {
   };
   for (const TCase& c : cases)
     EXPECT_EQ(ChooseDisplayScale({c.Gdk, {}, c.Width, c.Height, c.Output}), c.Scale) << c.What;
+}
+
+// The README tells users which scale a GDK_SCALE gives on a screen of a given size; what it says
+// must be what the program does, the lowering to a screen the window fits on included.
+TEST(DisplayScale, TheReadmesGdkScaleExamplesAreWhatTheProgramChooses) {
+  std::ifstream file(std::string(TD_FIXTURES) + "/../../README.md");
+  ASSERT_TRUE(file) << "README.md not found";
+  std::stringstream text;
+  text << file.rdbuf();
+  const std::string readme = text.str();
+  const std::regex example(R"(on a (\d+) x (\d+)\s+screen\s+GDK_SCALE=(\d+)\s+gives\s+(\d+))");
+  int examples = 0;
+  bool lowered = false;
+  for (auto m = std::sregex_iterator(readme.begin(), readme.end(), example); m != std::sregex_iterator(); ++m) {
+    SCOPED_TRACE((*m)[0].str());
+    TScaleSources sources;
+    sources.GdkScale = (*m)[3].str();
+    sources.ScreenWidth = std::stoi((*m)[1].str());
+    sources.ScreenHeight = std::stoi((*m)[2].str());
+    const int said = std::stoi((*m)[4].str());
+    EXPECT_EQ(ChooseDisplayScale(sources), said);
+    lowered = lowered || said < std::stoi((*m)[3].str());
+    ++examples;
+  }
+  EXPECT_GE(examples, 1) << "the README gives no example of the scale GDK_SCALE gives";
+  EXPECT_TRUE(lowered) << "the README gives no example of a GDK_SCALE lowered to fit the screen";
 }
 
 TEST(DisplayScale, PhysicalPositionsMapToTheLogicalPixelWhoseBlockHoldsThem) {

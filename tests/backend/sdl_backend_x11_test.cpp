@@ -136,4 +136,33 @@ TEST(SdlBackendX11DeathTest, LostDisplayRunsTheHookAndEndsTheProcess) {
   EXPECT_EXIT(LoseTheDisplay(), testing::ExitedWithCode(1), "hook ran");
 }
 
+// Runs in a child process: a request sent without waiting for its answer names a window destroyed
+// meanwhile, as a wake-up sent from another thread while the program closes may. The error that
+// comes back must not end the program.
+[[noreturn]] void SendToAGoneWindow() {
+  TSdlBackend backend;
+  TWindowId window = backend.CreateWindow(Params(false));
+  backend.ShowWindow(window, true);
+  const TX11Window x11 = X11WindowOf(window);
+  if (!x11.Dpy) _exit(3);
+  backend.DestroyWindow(window);
+  XSync(x11.Dpy, False);
+  XClientMessageEvent message{};
+  message.type = ClientMessage;
+  message.window = x11.Id;
+  message.format = 32;
+  XSendEvent(x11.Dpy, x11.Id, False, NoEventMask, reinterpret_cast<XEvent*>(&message));
+  XSync(x11.Dpy, False);  // the error arrives here
+  TBackendEvent e;
+  backend.WaitEvent(e, 10);
+  std::fputs("lived on\n", stderr);
+  _exit(0);
+}
+
+TEST(SdlBackendX11DeathTest, ARequestToAWindowThatIsGoneDoesNotEndTheProgram) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(SendToAGoneWindow(), testing::ExitedWithCode(0), "lived on");
+}
+
 }  // namespace

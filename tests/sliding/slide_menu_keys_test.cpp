@@ -30,16 +30,19 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
       {"Alt+Right begins with row 0 of the first menu", {R}, true, 0, 0, {"move 0 0"}},
       {"down moves one row", {R, D}, true, 0, 1, {"move 0 1"}},
       {"down skips a separator", {R, D, D}, true, 0, 3, {"move 0 3"}},
-      {"down onto a disabled last row stays there", {R, D, D, D, D}, true, 0, 4, {"move 0 4"}},
+      {"down never stops on a disabled last row", {R, D, D, D}, true, 0, 3, {"move 0 3"}},
+      {"down with only a disabled row below stays", {R, D, D, D, D}, true, 0, 3, {"move 0 3"}},
       {"up skips the separator back", {R, D, D, U}, true, 0, 1, {"move 0 1"}},
       {"up at row 0 stays and still reports the move", {R, U}, true, 0, 0, {"move 0 0"}},
-      {"two separators in a row stop on the second", {R, R, R, D}, true, 2, 2, {"move 2 2"}},
+      {"down passes two separators in a row", {R, R, R, D}, true, 2, 3, {"move 2 3"}},
+      {"up passes them back to the face", {R, R, R, D, U}, true, 2, 0, {"move 2 0"}},
       {"down at the last row stays", {R, R, D, D, D, D, D, D}, true, 1, 4, {"move 1 4"}},
       {"right passes the selection on", {R, R}, true, 1, 0, {"move 1 0"}},
       {"right at the last menu stays", {R, R, R, R}, true, 2, 0, {"move 2 0"}},
       {"left passes it back", {R, R, R, L}, true, 1, 0, {"move 1 0"}},
       {"left from the first menu ends keyboard mode", {R, D, L}, false, -1, -1, {"move 0 1"}},
       {"enter chooses the row and ends", {R, R, D, D, Enter}, false, -1, -1, {"click 1 2"}},
+      {"enter after trying the disabled row chooses the row before it", {R, D, D, D, Enter}, false, -1, -1, {"click 0 3"}},
       {"enter on row 0 chooses the face", {R, Enter}, false, -1, -1, {"click 0 0"}},
       {"end drops the selection", {R, D, End}, false, -1, -1, {"move 0 1"}},
       {"keys before Alt+Right do nothing", {D, U, L, Enter, End}, false, -1, -1, {}},
@@ -184,23 +187,34 @@ TEST_F(TManagerTest, KeyboardModeIgnoresTheMenusMouseButtons) {
   EXPECT_TRUE(Man->KeyboardMode());
 }
 
-TEST_F(TManagerTest, MenuWhoseRowsAreAllDisabledSkipsOneRowPerKey) {
+TEST_F(TManagerTest, MenuWhoseRowsAreAllDisabledKeepsTheSelectionOnItsFace) {
   TStringList lines;
   for (const char* line : {"Edit", "Cut|false", "Copy|false", "Paste|false", "Undo|false"}) lines.Add(line);
   Menus[1]->SetItems(lines);
-  struct TStep {
-    std::uint16_t Key;
-    int Row;
-  };
   HotKey(R);
   HotKey(R);
   EXPECT_EQ(Menus[1]->HotIndex, 0);
-  const TStep steps[] = {{D, 2}, {D, 4}, {D, 4}, {U, 2}, {U, 0}, {U, 0}};
-  for (const TStep& s : steps) {
-    HotKey(s.Key);
-    EXPECT_EQ(Menus[1]->HotIndex, s.Row);
+  for (std::uint16_t key : {D, D, U, D}) {
+    HotKey(key);
+    EXPECT_EQ(Menus[1]->HotIndex, 0);
   }
   EXPECT_EQ(Focused(), 1);
   HotKey(Enter);
   EXPECT_EQ(Log.back(), "click 1 0") << "row 0 chosen by keyboard even so";
+}
+
+// A row disabled while it is selected is not chosen: Enter ends the selection without a click.
+TEST_F(TManagerTest, EnterOnARowDisabledSinceItWasSelectedChoosesNothing) {
+  HotKey(R);
+  HotKey(R);
+  HotKey(D);
+  ASSERT_EQ(Menus[1]->HotIndex, 1);
+  TStringList lines;
+  for (const char* line : {"Edit", "Cut|false", "Copy", "Paste", "Undo"}) lines.Add(line);
+  Menus[1]->SetItems(lines);
+  Log.clear();
+  HotKey(Enter);
+  EXPECT_FALSE(Man->KeyboardMode());
+  EXPECT_EQ(Focused(), -1);
+  for (const std::string& line : Log) EXPECT_FALSE(line.starts_with("click")) << line;
 }

@@ -99,6 +99,36 @@ TEST_F(SlideMenuMouseTest, SlidingOffThePressedRowPopsItUpAndReleasingThereDoesN
   EXPECT_EQ(m->Height(), 58);
 }
 
+// A click belongs to the row under the pointer, pressed and released there on the open menu: not
+// to the row an earlier move left hot, nor to the row whose frame reaches a line into the next.
+TEST_F(SlideMenuMouseTest, OnlyAPressAndReleaseOnOneRowOfTheOpenMenuClicksIt) {
+  TSlideMenu* m = MakeGalleryMenu();
+  Show();
+  OpenMenu(m);
+  MoveTo(X, RowY(3));
+  MoveTo(10, 10);  // the pointer leaves: the menu starts to close
+  Ticks(m, 1);
+  ASSERT_EQ(m->Height(), 426);
+  Events.clear();
+  MoveTo(X, RowY(4));  // back on the sliding menu: moves and presses are not for its rows yet
+  Press(X, RowY(4));
+  Release(X, RowY(4));
+  for (const std::string& e : Events) EXPECT_EQ(e.rfind("click", 0), std::string::npos) << e;
+  // Open again: pressed on row 4, released on the first line of row 5 (inside row 4's frame).
+  for (int i = 0; i < 20 && m->Height() < 466; ++i) Ticks(m, 1);
+  ASSERT_EQ(m->Height(), 466);
+  MoveTo(X, RowY(4));
+  Events.clear();
+  Press(X, RowY(4));
+  Release(X, 5 * Row);
+  EXPECT_EQ(Events, (EventLog{"down 4", "up 4"}));
+  // And a plain click on row 4 still clicks it.
+  Events.clear();
+  Press(X, RowY(4));
+  Release(X, RowY(4));
+  EXPECT_EQ(Events, (EventLog{"down 4", "up 4", "click 4"}));
+}
+
 TEST_F(SlideMenuMouseTest, ClickWithCloseOnClickSnapsTheMenuShutAtTheNextTick) {
   TSlideMenu* m = MakeGalleryMenu();
   m->CloseOnClick = true;

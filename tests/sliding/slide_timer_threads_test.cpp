@@ -3,7 +3,13 @@
 // timers tick, are paused or were never started, without a tick reaching them afterwards.
 #include <gtest/gtest.h>
 
+#include <sched.h>
+
 #include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
 #include <functional>
 #include <thread>
 #include <vector>
@@ -116,6 +122,35 @@ TEST_F(SlideTimerThreadsTest, ManyControlsDestroyedWhileTickingPausedOrNeverStar
     EXPECT_GT(controls[i]->TickCount, 0) << "control " << i;
   }
   // The rest go with the form, still ticking.
+}
+
+// The scheduling policy of each of this process's threads, from /proc (field 41 of stat).
+std::vector<int> ThreadPolicies() {
+  std::vector<int> policies;
+  for (const auto& task : std::filesystem::directory_iterator("/proc/self/task")) {
+    std::ifstream stat(task.path() / "stat");
+    std::string line;
+    std::getline(stat, line);
+    // The command name in parentheses may hold spaces: fields are counted after its end.
+    std::istringstream fields(line.substr(line.rfind(')') + 2));
+    std::string field;
+    for (int n = 3; n <= 41 && fields >> field; ++n)
+      if (n == 41) policies.push_back(std::stoi(field));
+  }
+  return policies;
+}
+
+// A timer thread that only sleeps and posts costs nothing at the program's own priority, and at
+// the lowest (SCHED_IDLE) it would wait behind every busy program: the animation must keep its
+// pace on a loaded machine.
+TEST_F(SlideTimerThreadsTest, TimerThreadsRunAtTheProgramsOwnPriority) {
+  TThreadProbe* c = MakeProbe(2);
+  c->ResumeTimer();
+  ASSERT_TRUE(PumpUntil([c] { return c->TickCount >= 3; }));
+  const std::vector<int> policies = ThreadPolicies();
+  EXPECT_GE(policies.size(), 2u);
+  for (int policy : policies) EXPECT_EQ(policy, SCHED_OTHER);
+  c->PauseTimer();
 }
 
 }  // namespace

@@ -87,4 +87,46 @@ TEST_F(PostedWorkTest, PostsFromManyThreadsAllArrive) {
   EXPECT_EQ(posted, 1000);
 }
 
+// A window system that notes a wake-up arriving after the first window was destroyed, and takes
+// its time destroying windows, as a real one does.
+class TWakeAfterDestroyBackend : public THeadlessBackend {
+ public:
+  TWakeAfterDestroyBackend() : THeadlessBackend(800, 600) {}
+  void DestroyWindow(TWindowId window) override {
+    Destroying = true;
+    std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    THeadlessBackend::DestroyWindow(window);
+  }
+  void Wake() override {
+    if (Destroying) WokenAfterDestroy = true;
+    THeadlessBackend::Wake();
+  }
+  std::atomic<bool> Destroying{false};
+  std::atomic<bool> WokenAfterDestroy{false};
+};
+
+// Closing with controls still ticking: no wake-up is sent once windows are being destroyed (a
+// wake-up to a window that is gone is an error of the window system).
+TEST(PostedWorkShutdown, NoWakeUpReachesTheWindowSystemOnceWindowsGo) {
+  auto backend = std::make_unique<TWakeAfterDestroyBackend>();
+  TWakeAfterDestroyBackend* watched = backend.get();
+  Application->Initialize(std::move(backend));
+  TForm* first = nullptr;
+  Application->CreateForm(first);
+  first->Show();
+  for (int i = 0; i < 3; ++i) {
+    auto* form = new TForm(Application);
+    form->Show();
+    for (int t = 0; t < 3; ++t) new TTicker(form);
+  }
+  TForm* last = nullptr;
+  Application->CreateForm(last);
+  last->Show();
+  std::this_thread::sleep_for(std::chrono::milliseconds(5));
+  Application->ProcessMessages();
+  ASSERT_FALSE(watched->Destroying);
+  Application->Shutdown();
+  EXPECT_FALSE(watched->WokenAfterDestroy);
+}
+
 }  // namespace

@@ -61,40 +61,44 @@ TEST_F(ChooserPages, ClipsAreDrawnAtRandomFromANameOrderedPool) {
   EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.bmp", "B2.bmp", "C.bmp"}));
 }
 
-TEST_F(ChooserPages, EachBackgroundFolderGivesOnePageOf33Entries) {
-  // Folders in name order; 32 pictures at most on a page, cell 32 always empty.
-  struct Folder {
-    const char* name;
-    int files;
-    int placed;
-  };
-  const Folder folders[] = {{"b_three", 3, 3}, {"A_empty", 0, 0}, {"c_full", 32, 32}, {"D_large", 35, 32}};
-  for (const Folder& f : folders) {
-    MakeFolder(std::string("Bmps/") + f.name);
-    for (int i = 0; i < f.files; ++i) {
+// Folders in name order, each page from one folder; 32 pictures at most on a page, cell 32
+// always empty; a folder of more goes on over as many pages as it needs.
+TEST_F(ChooserPages, EachBackgroundFolderGivesPagesOf33Entries) {
+  const std::pair<const char*, int> folders[] = {{"b_three", 3}, {"A_empty", 0}, {"c_full", 32}, {"D_large", 35}, {"e_huge", 65}};
+  for (const auto& [folder, files] : folders) {
+    MakeFolder(std::string("Bmps/") + folder);
+    for (int i = 0; i < files; ++i) {
       char name[64];
-      std::snprintf(name, sizeof name, "Bmps/%s/pic%02d.bmp", f.name, i);
-      WritePicture(name, ClipColor(i), 40, 30);
+      std::snprintf(name, sizeof name, "Bmps/%s/pic%02d.bmp", folder, i);
+      WritePicture(name, ClipColor(i % 32), 40, 30);
     }
   }
+  struct TPage {
+    const char* folder;
+    int first;   // its first file
+    int placed;  // files on it
+  };
+  const TPage pages[] = {{"A_empty", 0, 0},   {"b_three", 0, 3},  {"c_full", 0, 32}, {"D_large", 0, 32},
+                         {"D_large", 32, 3}, {"e_huge", 0, 32}, {"e_huge", 32, 32}, {"e_huge", 64, 1}};
+  const int pageCount = static_cast<int>(std::size(pages));
   Start();
   while (FormTikoDaub->BuildNextBackgroundPage()) {
   }
   const std::vector<std::string> entries = Lines(FormTikoDaub->SHBmps);
-  ASSERT_EQ(entries.size(), 4u * ChooserPageCells);
+  ASSERT_EQ(entries.size(), static_cast<std::size_t>(pageCount * ChooserPageCells));
+  ASSERT_EQ(FormClips->ImageListBmp->Count(), pageCount);
   EXPECT_EQ(FormTikoDaub->SHBmpsAux->Strings().Count(), 0);
-  const int order[] = {1, 0, 2, 3};  // A_empty, b_three, c_full, D_large
-  for (int page = 0; page < 4; ++page) {
-    const Folder& f = folders[order[page]];
-    SCOPED_TRACE(f.name);
+  for (int page = 0; page < pageCount; ++page) {
+    const TPage& p = pages[page];
+    SCOPED_TRACE(std::string(p.folder) + " page " + std::to_string(page));
     for (int cell = 0; cell < ChooserPageCells; ++cell) {
       const std::string& entry = entries[page * ChooserPageCells + cell];
-      if (cell < f.placed) {
+      if (cell < p.placed) {
         char name[16];
-        std::snprintf(name, sizeof name, "pic%02d.bmp", cell);
+        std::snprintf(name, sizeof name, "pic%02d.bmp", p.first + cell);
         EXPECT_EQ(NameOf(entry), name);
-        EXPECT_NE(entry.find(f.name), std::string::npos);
-        EXPECT_EQ(PageCell(*FormClips->ImageListBmp, page, cell), ClipColor(cell));
+        EXPECT_NE(entry.find(p.folder), std::string::npos);
+        EXPECT_EQ(PageCell(*FormClips->ImageListBmp, page, cell), ClipColor((p.first + cell) % 32));
       } else {
         EXPECT_EQ(entry, "") << "cell " << cell;
         EXPECT_EQ(PageCell(*FormClips->ImageListBmp, page, cell), clWhite);
@@ -138,6 +142,26 @@ TEST_F(ChooserPages, UnreadableFilesTakeNoCellAndStartUpFinishes) {
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 2), clWhite);
   EXPECT_EQ(PageCell(*FormClips->ImageListBmp, 0, 1), clBlue);
   EXPECT_EQ(Screen->Cursor(), crDefault);
+}
+
+// A picture that comes out with nothing to see takes no cell, so no blank cell can wipe the
+// drawing: a drawing made only of text (the decoder draws no text) or of invisible shapes. A
+// picture of one solid colour, white included, is still a picture.
+TEST_F(ChooserPages, PicturesThatDrawAsNothingTakeNoCell) {
+  const std::string open = R"(<svg xmlns="http://www.w3.org/2000/svg" width="40" height="30">)";
+  MakeFolder("Clips");
+  Folder.Write("Clips/a_text.svg", open + R"(<text x="2" y="20" font-size="12">Hello</text></svg>)");
+  Folder.Write("Clips/b_solid.svg", open + R"(<rect width="40" height="30" fill="#0000ff"/></svg>)");
+  Folder.Write("Clips/c_invisible.svg", open + R"(<rect width="40" height="30" fill="#ff0000" fill-opacity="0"/></svg>)");
+  Folder.Write("Clips/d_white.svg", open + R"(<rect width="40" height="30" fill="#ffffff"/></svg>)");
+  WritePicture("Clips/e_good.bmp", clRed);
+  TScopedRandomSource first([](int) { return 0; });
+  Start();
+  std::vector<std::string> clips;
+  for (const std::string& path : Lines(FormTikoDaub->SHClips)) clips.push_back(NameOf(path));
+  EXPECT_EQ(clips, (std::vector<std::string>{"b_solid.svg", "d_white.svg", "e_good.bmp"}));
+  EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 0), clBlue);
+  EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 2), clRed);
 }
 
 TEST_F(ChooserPages, MissingFoldersGiveNoPages) {

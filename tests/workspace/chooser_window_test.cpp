@@ -36,10 +36,14 @@ TEST_P(ChooserPaging, ButtonsTurnPagesRoundAndBuildOneAhead) {
   Pump();
   ChooserClick(c.next ? 660 : 60, c.next ? 462 : 58);
   EXPECT_EQ(FormClips->ClipPage, c.expectedPage);
-  EXPECT_EQ(FormClips->ImageListClip->Count(), c.pagesAfter);
   EXPECT_EQ(FormClips->BmpPage, 0);
-  // The page is drawn straight onto the grid.
+  // The page is drawn straight onto the grid and is on the screen before the next one is built,
+  // which happens at the loop's next turn.
   EXPECT_EQ(GridShows(CellCentre(7)), PageCell(*FormClips->ImageListClip, c.expectedPage, 7));
+  EXPECT_EQ(FormClips->ImageListClip->Count(), 2);
+  Pump();
+  EXPECT_EQ(FormClips->ImageListClip->Count(), c.pagesAfter);
+  EXPECT_EQ(FormClips->ClipPage, c.expectedPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooserPaging,
@@ -50,6 +54,32 @@ INSTANTIATE_TEST_SUITE_P(Table, ChooserPaging,
                          [](const auto& info) { return std::string(info.param.name); });
 
 class ChooserWindow : public TChooserTest {};
+
+// A paging press that comes before the waiting build has run finds that page built first: the
+// pages turn exactly as if each build had been done at its own press, and come out the same.
+TEST_F(ChooserWindow, APagingPressBeforeTheWaitingBuildFindsItsPageBuilt) {
+  WriteClips(100);
+  TScopedRandomSource first([](int) { return 0; });
+  Start();
+  FormClips->ShowBmps = false;
+  FormClips->Show();
+  Pump();
+  ASSERT_EQ(FormClips->ImageListClip->Count(), 1);
+  FormClips->BtnNextClick(nullptr);  // page 0 again (the only one), page 1 waits to be built
+  EXPECT_EQ(FormClips->ClipPage, 0);
+  EXPECT_EQ(FormClips->ImageListClip->Count(), 1);
+  FormClips->BtnNextClick(nullptr);  // builds page 1 first, so goes on to it instead of round to 0
+  EXPECT_EQ(FormClips->ClipPage, 1);
+  EXPECT_EQ(FormClips->ImageListClip->Count(), 2);
+  FormClips->BtnPriorClick(nullptr);  // page 2, waiting, is built first
+  EXPECT_EQ(FormClips->ClipPage, 0);
+  EXPECT_EQ(FormClips->ImageListClip->Count(), 3);
+  Pump();
+  EXPECT_EQ(FormClips->ImageListClip->Count(), 3);  // nothing was left waiting
+  // Drawn from the front of the pool, page k holds clips 33k, 33k + 1, ...
+  for (int page = 0; page < 3; ++page)
+    for (int cell : {0, 32}) EXPECT_EQ(PageCell(*FormClips->ImageListClip, page, cell), ClipColor(page * 33 + cell));
+}
 
 TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageShown) {
   WriteClips(70);
@@ -140,6 +170,47 @@ INSTANTIATE_TEST_SUITE_P(
                       TPressCase{"RightClosesWithoutAChoice", 0, mbRight, 4, -1, true, false},
                       TPressCase{"MiddleRecordsTheIndexOnly", 0, mbMiddle, 9, 9, false, false}),
     [](const auto& info) { return std::string(info.param.name); });
+
+// ---- the paging buttons' cells ----
+
+struct TPagingCellCase {
+  const char* name;
+  int x, y;  // paint-box point in a paging button's cell, outside the button's panel
+};
+
+class ChooserPagingCell : public TChooserTest, public ::testing::WithParamInterface<TPagingCellCase> {};
+
+// The panels are 96 high in 100-high cells: the strip left uncovered belongs to no picture.
+TEST_P(ChooserPagingCell, APressThereNeitherChoosesNorCloses) {
+  const TPagingCellCase& c = GetParam();
+  WriteClips(34);
+  TScopedRandomSource first([](int) { return 0; });
+  Start();
+  FormTikoDaub->BuildNextClipPage();
+  FormClips->ClipPage = 1;
+  FormClips->ChosenIndex = -1;
+  FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
+  FormTikoDaub->DrawBitmap->Canvas().FillRect(FormTikoDaub->DrawBitmap->BoundsRect());
+  bool stayedOpen = false;
+  int index = -2;
+  OpenChooser(FormTikoDaub->BtnClips, [&] {
+    for (TMouseButton button : {mbLeft, mbMiddle}) GridClick(c.x, c.y, button);
+    stayedOpen = FormClips->ModalResult() == mrNone;
+    index = FormClips->ChosenIndex;
+    GridClick(250, 250, mbRight);
+  });
+  EXPECT_TRUE(stayedOpen);
+  EXPECT_EQ(index, -1);
+  EXPECT_EQ(FormClips->ClipPage, 1);
+  EXPECT_EQ(DrawnAt(FormTikoDaub->PaintBox->Width() / 2, FormTikoDaub->PaintBox->Height() / 2), clGreen);
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, ChooserPagingCell,
+                         ::testing::Values(TPagingCellCase{"BelowThePreviousPageButton", 50, 98},
+                                           TPagingCellCase{"BelowThePreviousPageButtonAtTheCellsEdge", 99, 99},
+                                           TPagingCellCase{"AboveTheNextPageButton", 650, 401},
+                                           TPagingCellCase{"AboveTheNextPageButtonAtTheCellsEdge", 600, 400}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the choice made the drawing ----
 

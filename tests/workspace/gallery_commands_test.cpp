@@ -18,6 +18,8 @@ namespace {
 using TGalleryCommandsTest = TGalleryTest;
 
 const std::vector<std::string> kSlotFiles = {"Image1.bmp", "Image2.bmp", "Image3.bmp", "Image4.bmp", "Image5.bmp"};
+const std::vector<std::string> kSlotAndThumbFiles = {"Image1.bmp", "Image2.bmp", "Image3.bmp", "Image4.bmp", "Image5.bmp",
+                                                     "Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp", "Thumb4.bmp", "Thumb5.bmp"};
 
 TEST_F(TGalleryCommandsTest, StoreWritesTheCurrentSlotAndItsThumbnailOnly) {
   const TColor red = Daub(2);
@@ -33,7 +35,7 @@ TEST_F(TGalleryCommandsTest, StoreWritesTheCurrentSlotAndItsThumbnailOnly) {
   Choose(StoreRow);
   EXPECT_EQ(SlotFileColour(1), other);
   EXPECT_EQ(ThumbColour(1), other);
-  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp"}));
+  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp", "Thumb1.bmp"}));
 }
 
 TEST_F(TGalleryCommandsTest, SlotWithoutAFileKeepsTheDrawingAndBecomesTheOneAStoreWrites) {
@@ -54,7 +56,7 @@ TEST_F(TGalleryCommandsTest, FiveStoresAsNewLeaveTheSameDrawingInEverySlot) {
   EXPECT_EQ(SlotFileColours(), std::vector<TColor>(5, colour));
   EXPECT_EQ(ThumbColours(), std::vector<TColor>(5, colour));
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
-  EXPECT_EQ(ImagesEntries(), kSlotFiles);
+  EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
 }
 
 TEST_F(TGalleryCommandsTest, StoreAsNewPushesEveryPictureDownWithItsThumbnail) {
@@ -71,7 +73,7 @@ TEST_F(TGalleryCommandsTest, StoreAsNewPushesEveryPictureDownWithItsThumbnail) {
   EXPECT_EQ(SlotFileColours(), expected);
   EXPECT_EQ(ThumbColours(), expected);
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
-  EXPECT_EQ(ImagesEntries(), kSlotFiles);
+  EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
 }
 
 TEST_F(TGalleryCommandsTest, ReopeningTheCurrentSlotDiscardsWhatWasDrawnSince) {
@@ -165,7 +167,7 @@ TEST_F(TGalleryCommandsTest, StoreThatCannotBeWrittenKeepsTheOldThumbnail) {
   Choose(StoreRow);
   EXPECT_EQ(ThumbColour(1), first);
   EXPECT_TRUE(DirectoryExists(InFolder("Images/Image1.bmp")));
-  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp"}));
+  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp", "Thumb1.bmp"}));
 }
 
 // A shift of the slot files that stops half way is undone, and the store as new then does
@@ -185,7 +187,7 @@ TEST_F(TGalleryCommandsTest, ShiftThatCannotCompleteLeavesEverySlotAsItWas) {
   EXPECT_EQ(ThumbColours(), thumbs);
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 2);
   EXPECT_TRUE(DrawingPixels() == drawing);
-  EXPECT_EQ(ImagesEntries(), kSlotFiles);  // nothing put aside is left over
+  EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);  // nothing put aside is left over
 }
 
 TEST_F(TGalleryCommandsTest, RowsWithoutACommandChangeNothing) {
@@ -201,7 +203,7 @@ TEST_F(TGalleryCommandsTest, RowsWithoutACommandChangeNothing) {
     EXPECT_EQ(SlotFileColours(), slots);
     EXPECT_EQ(ThumbColours(), slots);
     EXPECT_TRUE(DrawingPixels() == drawing);
-    EXPECT_EQ(ImagesEntries(), kSlotFiles);
+    EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
   }
   // The undo copy is still the one the last gesture took.
   TPaintTest::Choose(FormTikoDaub->BtnUndo);
@@ -239,6 +241,20 @@ TEST_F(TGalleryCommandsTest, GalleryComesBackInTheNextRun) {
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
   // The working picture, not a slot, is what the next run shows.
   EXPECT_EQ(Drawn(0, 0), slots[2]);
+}
+
+// The thumbnails on disk follow every store: a run that ends without closing (killed) shows each
+// slot with its own picture at the next start, the current slot's latest store included.
+TEST_F(TGalleryCommandsTest, ThumbnailsSurviveARunThatEndsWithoutClosing) {
+  const std::vector<TColor> slots = FillAllSlots();
+  Choose(SlotRow(2));
+  std::vector<TColor> expected = slots;
+  expected[1] = Daub(17);
+  Choose(StoreRow);
+  TMainWindowTest::TearDown();  // no close: nothing is written at exit
+  TGalleryTest::SetUp();
+  EXPECT_EQ(ThumbColours(), expected);
+  EXPECT_EQ(SlotFileColours(), expected);
 }
 
 }  // namespace

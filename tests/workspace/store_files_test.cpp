@@ -173,20 +173,54 @@ TEST_F(TStoreFilesTest, ThumbnailsAreSavedOnCloseOnlyWhenImagesExists) {
   }
 }
 
+// A thumbnail written for its slot's picture carries that picture's modification time.
 TEST_F(TStoreFilesTest, ThumbnailsLoadOnShowEachOnItsOwn) {
   MakeImagesFolder();
+  const auto stamp = [&](int slot) {
+    const std::string n = std::to_string(slot);
+    ASSERT_TRUE(SetFileModifiedTime(InFolder("Images/Thumb" + n + ".bmp"), *FileModifiedTime(InFolder("Images/Image" + n + ".bmp"))));
+  };
+  SaveColouredBitmap("Images/Image2.bmp", 200, 150, clBlue);
   SaveColouredBitmap("Images/Thumb2.bmp", 68, 54, clRed);
-  SaveColouredBitmap("Images/Thumb5.bmp", 68, 54, clLime);
+  stamp(2);
+  Folder.Write("Images/Image3.bmp", "damaged");
   Folder.Write("Images/Thumb3.bmp", "damaged");
+  stamp(3);
+  SaveColouredBitmap("Images/Thumb4.bmp", 68, 54, clYellow);  // its slot has no picture
+  SaveColouredBitmap("Images/Image5.bmp", 200, 150, clBlue);
+  SaveColouredBitmap("Images/Thumb5.bmp", 68, 54, clLime);
+  stamp(5);
   CreateMainWindow();
   ShowMainWindow();
   EXPECT_EQ(FormTikoDaub->ImageListPict->Count(), 8);
   EXPECT_EQ(ThumbImageColour(3), clWhite);  // slot 1: no file
-  EXPECT_EQ(ThumbImageColour(4), clRed);    // slot 2
+  EXPECT_EQ(ThumbImageColour(4), clRed);    // slot 2: the thumbnail file itself
   EXPECT_EQ(ThumbImageColour(5), clWhite);  // slot 3: damaged, skipped
-  EXPECT_EQ(ThumbImageColour(6), clWhite);
+  EXPECT_EQ(ThumbImageColour(6), clWhite);  // slot 4: no picture, so no thumbnail
   EXPECT_EQ(ThumbImageColour(7), clLime);   // slot 5
   EXPECT_NE(ThumbImageColour(0), clWhite);  // the menu's own images stay
+}
+
+// A thumbnail that is missing or was not made from its slot's picture as it is now (a run that
+// ended between the two, or while the slots moved down) is made again from the picture at start
+// and written, so that a clean close no longer writes a wrong one back.
+TEST_F(TStoreFilesTest, MissingOrStaleThumbnailsAreMadeAgainFromTheirPictures) {
+  MakeImagesFolder();
+  SaveColouredBitmap("Images/Image1.bmp", 200, 150, clRed);
+  SaveColouredBitmap("Images/Image2.bmp", 200, 150, clGreen);
+  SaveColouredBitmap("Images/Thumb2.bmp", 68, 54, clRed);  // the neighbour's, made at another time
+  ASSERT_TRUE(SetFileModifiedTime(InFolder("Images/Thumb2.bmp"), *FileModifiedTime(InFolder("Images/Image2.bmp")) - 1'000'000'000));
+  CreateMainWindow();
+  ShowMainWindow();
+  EXPECT_EQ(ThumbImageColour(3), clRed);
+  EXPECT_EQ(ThumbImageColour(4), clGreen);
+  for (int slot : {1, 2}) {
+    const std::string n = std::to_string(slot);
+    TBitmap thumb;
+    thumb.LoadFromFile(InFolder("Images/Thumb" + n + ".bmp"));
+    EXPECT_EQ(thumb.Canvas().Pixels(34, 27), slot == 1 ? clRed : clGreen) << slot;
+    EXPECT_EQ(FileModifiedTime(InFolder("Images/Thumb" + n + ".bmp")), FileModifiedTime(InFolder("Images/Image" + n + ".bmp")));
+  }
 }
 
 TEST_F(TStoreFilesTest, FittedPictureIsCentredInTheBitmap) {

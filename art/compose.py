@@ -456,8 +456,7 @@ def setting(kind, rng):
     if kind == "farm":
         return sky(rng, (700, 90), 1) + barn(rng.choice([20, 560]), 360, 220) + fence(0, W, 440) + ground(440), 480
     if kind == "garden":
-        return (sky(rng, (90, 90), 2) + fence(0, W, 420) + ground(420) + flower(70, 520, 90) + flower(140, 530, 60)
-                + flower(680, 530, 70) + flower(740, 520, 100)), 490
+        return sky(rng, (90, 90), 2) + fence(0, W, 420) + ground(420) + flower(56, 530, 90) + flower(744, 530, 100), 490
     if kind == "flowers":
         return sky(rng, (710, 90), 1, 2) + ground(440) + flower(70, 540, 180, 20) + flower(730, 540, 150, 18) + grass(170, 520) + grass(630, 520), 470
     if kind == "pond":
@@ -467,6 +466,8 @@ def setting(kind, rng):
                 + bubbles(150, 200, rng) + bubbles(660, 220, rng)), 500
     if kind == "beach":
         return sky(rng, (90, 90), 1) + line(f"M0 300H{W}") + sea(300, rng) + p(f"M0 400Q400 360 {W} 410V{H}H0Z") + shell(90, 520) + shell(700, 510, 0.8), 480
+    if kind == "open sea":
+        return sky(rng, (100, 90), 2, 2) + line(f"M0 260H{W}") + p("M560 260l40 -50h90l50 50Z") + sea(300, rng), 450
     if kind == "jungle":
         return sky(rng, (400, 70), 0) + ground(460) + palm(60, 470, 380, 40) + palm(740, 470, 340, -40) + grass(200, 520) + grass(600, 520), 490
     if kind == "savanna":
@@ -525,7 +526,7 @@ def setting(kind, rng):
     if kind == "park":
         return sky(rng, (720, 80), 2) + ground(420) + tree(90, 430, 280) + bench(560, 430, 200) + line("M0 520Q300 470 800 500", 6), 480
     if kind == "table":
-        return room(300) + table(400), 416
+        return room(330) + table(440), 456
     if kind == "picnic":
         blanket = p("M60 560L150 400H650L740 560Z") + line("M116 464H684M83 520H717M290 400L250 560M510 400L550 560", 6)
         return sky(rng, (700, 90), 2) + hills(360, rng, 40) + ground(360) + tree(80, 380, 260) + blanket, 470
@@ -607,7 +608,7 @@ def apple_tree():
 PAGES_BY_THEME = {
     "Animals": {
         "Cat": lambda: scene("home", "cat", 470, extras=[("ball", 670, 140)]),
-        "Dog": lambda: scene("garden", "dog", 470, extras=[("house", 690, 170)]),
+        "Dog": lambda: scene("garden", "dog", 470, extras=[("ball", 650, 120)]),
         "Bear": lambda: scene("forest", "bear", 470, extras=[("mushroom", 680, 120)]),
         "Bee": lambda: scene("flowers", "bee", 450),
         "Bird": lambda: scene("park", "bird", 430, cx=360),
@@ -615,11 +616,11 @@ PAGES_BY_THEME = {
         "Chick": lambda: scene("farm", "chick", 430, extras=[("egg", 130, 120)]),
         "Duck": lambda: scene("pond", "duck", 450),
         "Frog": lambda: scene("pond", "frog", 430, seed="frog2"),
-        "Ladybird": lambda: scene("garden", "ladybird", 430, extras=[("flower", 110, 150), ("flower", 690, 150)]),
+        "Ladybird": lambda: scene("garden", "ladybird", 430, extras=[("flower", 150, 150), ("flower", 650, 150)]),
         "Owl": lambda: scene("night", "owl", 470),
         "Pig": lambda: scene("farm", "pig", 470, seed="pig2"),
         "Rabbit": lambda: scene("meadow", "rabbit", 450, extras=[("carrot", 120, 140), ("carrot", 680, 140)]),
-        "Snail": lambda: scene("garden", "snail", 450, extras=[("mushroom", 680, 130)], seed="sn"),
+        "Snail": lambda: scene("garden", "snail", 450, extras=[("mushroom", 660, 130)], seed="sn"),
         "Turtle": lambda: scene("beach", "turtle", 430),
         "Fish": lambda: scene("sea", "fish", 470),
         "Whale": lambda: scene("sea", "whale", 500, seed="wh"),
@@ -654,8 +655,8 @@ PAGES_BY_THEME = {
         "Bus": lambda: scene("street", "bus", 440, seed="bu"),
         "Train": lambda: scene("rails", "train", 470),
         "Plane": lambda: scene("sky", "plane", 460, seed="pl"),
-        "Rocket": lambda: scene("space", "rocket", 460, cx=380),
-        "Boat": lambda: scene("beach", "boat", 380, cx=430, seed="bo"),
+        "Rocket": lambda: scene("space", "rocket", 520, cx=380),
+        "Boat": lambda: scene("open sea", "boat", 460, cx=380, seed="bo"),
         "Truck": lambda: scene("road", "truck", 440),
         "Tractor": lambda: scene("field", "tractor", 420, cx=330),
         "Bicycle": lambda: scene("park", "bicycle", 420, cx=330, seed="bi"),
@@ -679,30 +680,30 @@ PAGES_BY_THEME = {
         "Rain": lambda: scene("rain", "umbrella", 400, cx=330),
         "Snowman": lambda: scene("snow", "snowman", 420),
         "Moon": lambda: scene("stars", "moon", 440, seed="mn"),
-        "Balloon": lambda: scene("sky", "balloon", 440, seed="ba"),
+        "Balloon": lambda: scene("sky", "balloon", 440, seed="ba", extras=[("balloon", 150, 260, -120), ("balloon", 650, 240, -150)]),
         "Storm": lambda: scene("rain", "storm", 420, cx=420, seed="st"),
         "AppleTree": lambda: apple_tree(),
     },
     "Things": {
-        "Apple": lambda: scene("table", "apple", 400),
+        "Apple": lambda: scene("table", "apple", 430),
         "Banana": lambda: scene("kitchen", "banana", 420),
-        "Cake": lambda: scene("table", "cake", 440, seed="ca"),
+        "Cake": lambda: scene("table", "cake", 460, seed="ca"),
         "Carrot": lambda: scene("shop", "carrot", 380, extras=[("carrot", 140, 160), ("carrot", 660, 160)]),
         "Cherries": lambda: scene("picnic", "cherries", 400),
         "Egg": lambda: scene("kitchen", "egg", 360, extras=[("egg", 140, 130), ("egg", 660, 130)], seed="eg"),
         "IceCream": lambda: scene("beach", "icecream", 440, seed="ic"),
         "Lollipop": lambda: scene("shop", "lollipop", 420, seed="lo"),
         "Pear": lambda: scene("picnic", "pear", 400, seed="pe"),
-        "Pizza": lambda: scene("table", "pizza", 420, seed="pi"),
+        "Pizza": lambda: scene("table", "pizza", 460, seed="pi"),
         "Strawberry": lambda: scene("picnic", "strawberry", 400, seed="sb"),
         "Mushroom": lambda: scene("forest", "mushroom", 400, seed="mu"),
         "Grapes": lambda: scene("shop", "grapes", 400, seed="gr", extras=[("pear", 130, 140), ("apple", 670, 140)]),
         "Watermelon": lambda: scene("picnic", "watermelon", 440, seed="wm"),
         "Orange": lambda: scene("kitchen", "orange", 380, seed="or", extras=[("orange", 660, 130)]),
-        "Cupcake": lambda: scene("table", "cupcake", 400, seed="cu"),
+        "Cupcake": lambda: scene("table", "cupcake", 440, seed="cu"),
         "Cookie": lambda: scene("kitchen", "cookie", 380, seed="ck", extras=[("cookie", 130, 130)]),
         "Bread": lambda: scene("kitchen", "bread", 400, seed="br"),
-        "Cheese": lambda: scene("table", "cheese", 420, seed="ch"),
+        "Cheese": lambda: scene("table", "cheese", 460, seed="ch"),
         "Teddy": lambda: scene("playroom", "teddy", 420, seed="te"),
         "Robot": lambda: scene("playroom", "robot", 420, seed="ro", extras=[("ball", 130, 120)]),
         "Blocks": lambda: scene("playroom", "blocks", 400, seed="bl"),

@@ -424,17 +424,31 @@ constexpr std::array<unsigned char, 256> kOnes = [] {
   return ones;
 }();
 
-// Set bits among bits [first, last) of a row, the first bit of a byte being its highest.
-int OnesIn(const unsigned char* row, int first, int last) {
-  int ones = 0;
-  while (first < last) {
-    const int offset = first & 7;
-    const int take = std::min(8 - offset, last - first);
-    const unsigned mask = ((1u << take) - 1) << (8 - offset - take);
-    ones += kOnes[row[first >> 3] & mask];
-    first += take;
+// Where the bits [first, last) of a row lie in its bytes, the first bit of a byte being its
+// highest: the whole bytes [FirstWhole, LastWhole), and the parts of the bytes at either end,
+// chosen by masks (0 where there is no such part; both ends are then a byte of the row).
+struct TBitSpan {
+  int FirstWhole = 0, LastWhole = 0;
+  int HeadByte = 0, TailByte = 0;
+  unsigned HeadMask = 0, TailMask = 0;
+};
+
+TBitSpan BitSpan(int first, int last) {
+  TBitSpan span;
+  const int firstByte = first >> 3, lastByte = last >> 3;
+  span.HeadByte = span.TailByte = firstByte;
+  if (firstByte == lastByte) {  // within one byte
+    span.HeadMask = (0xFFu >> (first & 7)) & ~(0xFFu >> (last & 7));
+    return span;
   }
-  return ones;
+  span.FirstWhole = (first & 7) ? firstByte + 1 : firstByte;
+  span.LastWhole = lastByte;
+  if (first & 7) span.HeadMask = 0xFFu >> (first & 7);
+  if (last & 7) {
+    span.TailByte = lastByte;
+    span.TailMask = (0xFFu << (8 - (last & 7))) & 0xFFu;
+  }
+  return span;
 }
 
 // The average of n pixels, ones of them colour one and the rest colour zero, channel by channel.
@@ -457,13 +471,25 @@ bool DrawOneBitScaled(const TFileBytes& in, TBitmap& bitmap, const std::function
   const TLookup lookup = MakeLookup(layout.Palette);
   const std::vector<TAxisSpan> columns = AxisSpans(0, dest.Width(), dest.Width(), layout.Width);
   const std::vector<TAxisSpan> rows = AxisSpans(0, dest.Height(), dest.Height(), layout.Height);
-  std::vector<std::uint32_t> ones(columns.size());
+  // The set bits of a destination pixel's rows are counted in two parts: its whole bytes through
+  // the set bits of each byte summed over those rows, and the parts of bytes at its ends row by
+  // row, so that each source byte is looked at about once however the columns cut the bytes.
+  std::vector<TBitSpan> spans;
+  spans.reserve(columns.size());
+  for (const TAxisSpan& column : columns) spans.push_back(BitSpan(column.First, column.Last));
+  const int rowBytes = (layout.Width + 7) / 8;
+  std::vector<std::uint32_t> ones(columns.size()), byteOnes(static_cast<std::size_t>(rowBytes) + 1);
   for (std::size_t j = 0; j < rows.size(); ++j) {
     std::fill(ones.begin(), ones.end(), 0u);
+    std::fill(byteOnes.begin(), byteOnes.end(), 0u);
     for (int y = rows[j].First; y < rows[j].Last; ++y) {
       const unsigned char* row = in.At(layout.DataOffset + stride * (layout.TopDown ? y : layout.Height - 1 - y));
-      for (std::size_t i = 0; i < columns.size(); ++i) ones[i] += OnesIn(row, columns[i].First, columns[i].Last);
+      for (int k = 0; k < rowBytes; ++k) byteOnes[k + 1] += kOnes[row[k]];
+      for (std::size_t i = 0; i < spans.size(); ++i)
+        ones[i] += kOnes[row[spans[i].HeadByte] & spans[i].HeadMask] + kOnes[row[spans[i].TailByte] & spans[i].TailMask];
     }
+    for (int k = 0; k < rowBytes; ++k) byteOnes[k + 1] += byteOnes[k];  // now the sums of bytes [0, k + 1)
+    for (std::size_t i = 0; i < spans.size(); ++i) ones[i] += byteOnes[spans[i].LastWhole] - byteOnes[spans[i].FirstWhole];
     TPixel* out = bitmap.ScanLine(dest.Top + static_cast<int>(j)) + dest.Left;
     const std::uint32_t height = rows[j].Last - rows[j].First;
     for (std::size_t i = 0; i < columns.size(); ++i)

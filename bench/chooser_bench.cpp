@@ -7,6 +7,7 @@
 // every page is built.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <filesystem>
 #include <memory>
@@ -119,12 +120,19 @@ void BM_Decode33Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_Decode33Clips)->Unit(benchmark::kMillisecond)->MinTime(2);
 
+// The files of the first background page: those of the first sub-folder of "Bmps".
+TStringList FirstBackgroundPage(const fs::path& bmps) {
+  TStringList folders, files;
+  ListFolders(bmps.string(), "*.*", &folders);
+  if (folders.Count() > 0) ListFiles((bmps / folders[0]).string(), "*.*", &files);
+  return files;
+}
+
 // The first background page's cells, one file after the other on this thread (black-and-white
 // pages are scaled from their bits without being decoded whole).
 void BM_MakeBackgroundCells(benchmark::State& state) {
   TProgramFolder folder(true);
-  TStringList files;
-  ListFiles(folder / "Bmps/Page1", "*.*", &files);
+  const TStringList files = FirstBackgroundPage(folder / "Bmps");
   TPicture picture;
   for (auto _ : state)
     for (const std::string& file : files)
@@ -149,9 +157,10 @@ void BM_Memcpy33Clips(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy33Clips)->Unit(benchmark::kMillisecond);
 
-// The decoded pixels of the first background page's five 1600 x 1120 pictures copied once.
+// The decoded pixels of the first background page's 1600 x 1120 pictures copied once.
 void BM_MemcpyBackgrounds(benchmark::State& state) {
-  MemcpyOutOfCache(state, std::size_t{1600} * 1120 * 4 * 5);
+  const auto pages = static_cast<std::size_t>(FirstBackgroundPage(fs::path(TD_SAMPLES) / "Bmps").Count());
+  MemcpyOutOfCache(state, std::size_t{1600} * 1120 * 4 * std::max<std::size_t>(pages, 1));
 }
 BENCHMARK(BM_MemcpyBackgrounds)->Unit(benchmark::kMillisecond);
 
@@ -240,7 +249,7 @@ void PrintRatios(const std::map<std::string, double>& times, const char* title, 
             table.Time("BM_Memcpy33Clips"), 0);
   table.Row("33 clip cells, one thread", "decoding the 33 files", table.Time("BM_MakeClipCells"),
             table.Time("BM_Decode33Clips/min_time:2.000"), 0);
-  table.Row("5 background cells", "memcpy of their pixels", table.Time("BM_MakeBackgroundCells"),
+  table.Row("first background page", "memcpy of their pixels", table.Time("BM_MakeBackgroundCells"),
             table.Time("BM_MemcpyBackgrounds"), 0);
   table.Row("start, shipped content", "start, empty folders",
             table.Time("BM_StartShippedContent/min_time:2.000/manual_time"),

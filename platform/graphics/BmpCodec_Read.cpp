@@ -7,6 +7,8 @@
 #include <cstring>
 #include <new>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "platform/graphics/AxisSpans.h"
 #include "platform/graphics/BmpCodec.h"
@@ -424,18 +426,76 @@ constexpr std::array<unsigned char, 256> kOnes = [] {
   return ones;
 }();
 
-// Set bits among bits [first, last) of a row, the first bit of a byte being its highest.
-int OnesIn(const unsigned char* row, int first, int last) {
-  int ones = 0;
-  while (first < last) {
-    const int offset = first & 7;
-    const int take = std::min(8 - offset, last - first);
-    const unsigned mask = ((1u << take) - 1) << (8 - offset - take);
-    ones += kOnes[row[first >> 3] & mask];
-    first += take;
+// The set bits before bit position p of a row, the first bit of a byte being its highest, are
+// those of the bytes before p's byte and those of its byte chosen by Mask (0 when p starts a
+// byte; Byte is then 0, so that it is always a byte of the row).
+struct TBitBoundary {
+  int Byte = 0;
+  int WholeBytes = 0;
+  unsigned Mask = 0;
+};
+
+TBitBoundary BitBoundary(int p) {
+  TBitBoundary boundary;
+  boundary.WholeBytes = p >> 3;
+  if (p & 7) {
+    boundary.Byte = p >> 3;
+    boundary.Mask = (0xFFu << (8 - (p & 7))) & 0xFFu;
   }
-  return ones;
+  return boundary;
 }
+
+// Per-byte counts of set bits summed over rows, eight bytes at a time: each byte's count lands
+// in its own 8-bit lane of a 64-bit word. A row adds at most 8 to a lane, so the lanes are
+// emptied into the 32-bit sums before they can overflow.
+class TByteOnes {
+ public:
+  explicit TByteOnes(int rowBytes)
+      : FRowBytes(rowBytes), FLanes(static_cast<std::size_t>(rowBytes / 8)), FSums(static_cast<std::size_t>(rowBytes) + 1) {}
+
+  void Clear() {
+    std::fill(FLanes.begin(), FLanes.end(), 0u);
+    std::fill(FSums.begin(), FSums.end(), 0u);
+    FRows = 0;
+  }
+
+  void Add(const unsigned char* row) {
+    for (std::size_t w = 0; w < FLanes.size(); ++w) {
+      std::uint64_t x;
+      std::memcpy(&x, row + 8 * w, 8);
+      x -= (x >> 1) & 0x5555555555555555u;
+      x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
+      FLanes[w] += (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
+    }
+    for (int k = static_cast<int>(FLanes.size()) * 8; k < FRowBytes; ++k) FSums[static_cast<std::size_t>(k) + 1] += kOnes[row[k]];
+    if (++FRows == 31) Flush();
+  }
+
+  // Turns the sums into the set bits of bytes [0, k) at index k.
+  const std::vector<std::uint32_t>& Totals() {
+    Flush();
+    for (std::size_t k = 1; k < FSums.size(); ++k) FSums[k] += FSums[k - 1];
+    return FSums;
+  }
+
+ private:
+  void Flush() {
+    for (std::size_t w = 0; w < FLanes.size(); ++w) {
+      for (int lane = 0; lane < 8; ++lane) {
+        // A byte's lane follows the order in which the word was read from memory.
+        const int byte = std::endian::native == std::endian::little ? lane : 7 - lane;
+        FSums[8 * w + static_cast<std::size_t>(byte) + 1] += static_cast<std::uint32_t>(FLanes[w] >> (8 * lane) & 0xFF);
+      }
+      FLanes[w] = 0;
+    }
+    FRows = 0;
+  }
+
+  int FRowBytes;
+  int FRows = 0;
+  std::vector<std::uint64_t> FLanes;
+  std::vector<std::uint32_t> FSums;
+};
 
 // The average of n pixels, ones of them colour one and the rest colour zero, channel by channel.
 TPixel Mixed(TPixel zero, TPixel one, std::uint32_t ones, std::uint32_t n) {
@@ -457,13 +517,36 @@ bool DrawOneBitScaled(const TFileBytes& in, TBitmap& bitmap, const std::function
   const TLookup lookup = MakeLookup(layout.Palette);
   const std::vector<TAxisSpan> columns = AxisSpans(0, dest.Width(), dest.Width(), layout.Width);
   const std::vector<TAxisSpan> rows = AxisSpans(0, dest.Height(), dest.Height(), layout.Height);
-  std::vector<std::uint32_t> ones(columns.size());
+  // A destination pixel's set bits are those before its last column less those before its first,
+  // over its rows: the bytes wholly before a column boundary are counted once per row for all
+  // boundaries together, and only the part of the byte a boundary cuts is masked per boundary.
+  std::vector<int> positions;
+  for (const TAxisSpan& column : columns) {
+    positions.push_back(column.First);
+    positions.push_back(column.Last);
+  }
+  std::sort(positions.begin(), positions.end());
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  std::vector<TBitBoundary> boundaries;
+  for (int p : positions) boundaries.push_back(BitBoundary(p));
+  const auto boundaryOf = [&](int p) {
+    return static_cast<std::size_t>(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin());
+  };
+  std::vector<std::pair<std::size_t, std::size_t>> columnBoundaries;
+  for (const TAxisSpan& column : columns) columnBoundaries.emplace_back(boundaryOf(column.First), boundaryOf(column.Last));
+  TByteOnes byteOnes((layout.Width + 7) / 8);
+  std::vector<std::uint32_t> before(boundaries.size()), ones(columns.size());
   for (std::size_t j = 0; j < rows.size(); ++j) {
-    std::fill(ones.begin(), ones.end(), 0u);
+    byteOnes.Clear();
+    std::fill(before.begin(), before.end(), 0u);
     for (int y = rows[j].First; y < rows[j].Last; ++y) {
       const unsigned char* row = in.At(layout.DataOffset + stride * (layout.TopDown ? y : layout.Height - 1 - y));
-      for (std::size_t i = 0; i < columns.size(); ++i) ones[i] += OnesIn(row, columns[i].First, columns[i].Last);
+      byteOnes.Add(row);
+      for (std::size_t b = 0; b < boundaries.size(); ++b) before[b] += kOnes[row[boundaries[b].Byte] & boundaries[b].Mask];
     }
+    const std::vector<std::uint32_t>& wholeBytes = byteOnes.Totals();
+    for (std::size_t b = 0; b < boundaries.size(); ++b) before[b] += wholeBytes[static_cast<std::size_t>(boundaries[b].WholeBytes)];
+    for (std::size_t i = 0; i < columns.size(); ++i) ones[i] = before[columnBoundaries[i].second] - before[columnBoundaries[i].first];
     TPixel* out = bitmap.ScanLine(dest.Top + static_cast<int>(j)) + dest.Left;
     const std::uint32_t height = rows[j].Last - rows[j].First;
     for (std::size_t i = 0; i < columns.size(); ++i)

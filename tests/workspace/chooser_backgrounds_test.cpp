@@ -108,7 +108,7 @@ std::vector<std::string> ShippedColouringPages() {
 
 TEST(ShippedColouringPages, StayBlackAndWhiteWithEveryAreaClosedAtEveryScreenSize) {
   const std::vector<std::string> pages = ShippedColouringPages();
-  ASSERT_GE(pages.size(), 9u);
+  ASSERT_GE(pages.size(), 90u);
   // Screens from the smallest the program is made for to 4k: the drawing area is the screen less
   // the panels around it. Every page where it shrinks; where it grows (larger screens take long
   // to check) one page in five.

@@ -374,6 +374,11 @@ std::optional<TClaimedSize> SvgSize(std::string_view bytes) {
 
 bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }
 
+// The bytes at [at, at + count), fewer where the input ends first.
+std::string_view Part(std::string_view bytes, std::size_t at, std::size_t count) {
+  return at <= bytes.size() ? bytes.substr(at, count) : std::string_view();
+}
+
 bool IsIcon(std::string_view bytes, unsigned type) {
   return bytes.size() >= 6 && LittleEndian16(bytes, 0) == 0 && LittleEndian16(bytes, 2) == type &&
          LittleEndian16(bytes, 4) != 0;
@@ -393,7 +398,7 @@ std::optional<std::string_view> PictureKind(std::string_view bytes) {
   if (StartsWith(bytes, "BM")) return "BMP";
   if (StartsWith(bytes, "GIF87a") || StartsWith(bytes, "GIF89a")) return "GIF";
   if (StartsWith(bytes, "\xFF\xD8")) return "JPG";
-  if (StartsWith(bytes, "FORM") && (bytes.substr(8, 4) == "ILBM" || bytes.substr(8, 4) == "PBM ")) return "LBM";
+  if (StartsWith(bytes, "FORM") && (Part(bytes, 8, 4) == "ILBM" || Part(bytes, 8, 4) == "PBM ")) return "LBM";
   if (bytes.size() >= 128 && Byte(bytes, 0) == 0x0A && Byte(bytes, 1) == 5 && Byte(bytes, 2) <= 1) return "PCX";
   if (StartsWith(bytes, "\x89PNG")) return "PNG";
   if (IsPnm(bytes)) return "PNM";
@@ -402,7 +407,7 @@ std::optional<std::string_view> PictureKind(std::string_view bytes) {
   if (StartsWith(bytes, "gimp xcf ")) return "XCF";
   if (StartsWith(bytes, "/* XPM */")) return "XPM";
   if (StartsWith(bytes, "P7 332")) return "XV";
-  if (StartsWith(bytes, "RIFF") && bytes.substr(8, 4) == "WEBP") return "WEBP";
+  if (StartsWith(bytes, "RIFF") && Part(bytes, 8, 4) == "WEBP") return "WEBP";
   if (StartsWith(bytes, "qoif")) return "QOI";
   return {};
 }

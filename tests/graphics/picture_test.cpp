@@ -1,10 +1,15 @@
 #include "platform/graphics/Picture.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -478,6 +483,39 @@ TEST(Picture, HeadersAreReadAsTheirDecodersReadThem) {
        })
     EXPECT_FALSE(ClaimedSize(bytes, type)) << type;
   EXPECT_THROW(CheckClaimedSize("GIF89a", "GIF", kMaxPicturePixels), EGraphicError);
+}
+
+// A FIFO under a picture's name (or a folder) is refused at once: an ordinary open would wait
+// for a writer for good. Should a load still wait, a writer is opened to free it and the test fails.
+TEST(Picture, FifosAreRefusedWithoutWaiting) {
+  TTempFolder temp;
+  const std::string fifos[] = {temp / "clip.png", temp / "page.bmp"};
+  for (const std::string& fifo : fifos) ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::future<int> refusals = std::async(std::launch::async, [&] {
+    int refused = 0;
+    TPicture picture;
+    TBitmap bitmap;
+    for (const std::string& fifo : fifos) {
+      try {
+        picture.LoadFromFile(fifo);
+      } catch (const EGraphicError&) {
+        ++refused;
+      }
+      try {
+        bitmap.LoadFromFile(fifo);
+      } catch (const EGraphicError&) {
+        ++refused;
+      }
+    }
+    return refused;
+  });
+  if (refusals.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << "a load waits on a FIFO";
+    for (int round = 0; round < 4; ++round)
+      for (const std::string& fifo : fifos)
+        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+  }
+  EXPECT_EQ(refusals.get(), 4);
 }
 
 }  // namespace

@@ -74,7 +74,16 @@ int main() {
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
   SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces()));
-  if (!TakeProgramFolder()) return 0;
+  switch (TakeProgramFolder()) {
+    case TFolderTaken::Running:
+      return 0;  // the running program came to the front
+    case TFolderTaken::Refused:
+      std::cerr << "Tiko Daub: cannot run in " << ProgramFolder() << ": its lock file " << kLockFileName
+                << " belongs to another user\n";
+      return 1;
+    case TFolderTaken::Taken:
+      break;
+  }
   RemoveStaleSaves();
   // The platform's windows need the window system from the first one on, the splash included.
   try {

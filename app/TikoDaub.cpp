@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/OnePerFolder.h"
@@ -73,7 +74,10 @@ int main() {
   std::signal(SIGPIPE, SIG_IGN);
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
-  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces()));
+  std::string fallbackNotice;
+  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces(), &fallbackNotice));
+  // The drawings are not where the user keeps them: said at the start, and in the exit status.
+  if (!fallbackNotice.empty()) std::cerr << "Tiko Daub: " << fallbackNotice << "\n";
   switch (TakeProgramFolder()) {
     case TFolderTaken::Running:
       return 0;  // the running program came to the front
@@ -99,5 +103,5 @@ int main() {
   Application->Run();
   laterStarts.reset();  // its calls post to the application
   Application->Shutdown();
-  return 0;
+  return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed ? 0 : 1;
 }

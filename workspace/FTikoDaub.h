@@ -216,6 +216,11 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // closed (Shift+Esc, or a signal that closes the window) or the display gone. Once only, and
   // only after the drawing was loaded, so that a blank sheet never replaces the last drawing.
   void KeepDrawingAtExit();
+  // When the exit save failed: saves the drawing into the private fallback folder if it can,
+  // and says on standard error where it is (or that it could not be kept).
+  void KeepDrawingElsewhere();
+  // Set when the exit save failed; the program then ends with a non-zero status.
+  static inline bool ExitSaveFailed = false;
   // Remembers that the picture file Name exists but could not be loaded.
   void NoteUnreadablePicture(const std::string& Name);
   // Before the first save over a picture that could not be loaded, moves it aside as Name +

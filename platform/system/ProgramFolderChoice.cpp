@@ -81,13 +81,15 @@ std::string SessionFolder() {
   return WithSlash(pattern);
 }
 
-// Where the drawing goes when the program folder of choice cannot hold it, with a notice saying
-// so; empty when nothing can be made.
+// Where the drawing goes when the program folder of choice cannot hold it; empty when nothing
+// can be made. A folder that is there but cannot be written (why names it) would surprise its
+// user, so notice then says where the drawings are; a home that cannot be had at all (a guest
+// session) is no surprise.
 std::string Fallback(const std::string& content, const std::string& why, std::string* notice) {
   std::string folder = PrivateFallbackFolder();
   if (folder.empty()) folder = SessionFolder();
   if (folder.empty()) return "";
-  if (notice) *notice = why + "; the drawings are kept in " + folder;
+  if (notice && !why.empty()) *notice = why + " cannot be written; the drawings are kept in " + folder;
   return PreparedFallback(folder, content);
 }
 
@@ -134,20 +136,20 @@ std::string ChooseProgramFolder(const TProgramFolderPlaces& places, std::string*
   const std::string executable = WithSlash(places.ExecutableFolder);
   if (HoldsPictureFolders(executable)) {
     if (Writable(executable)) return executable;
-    const std::string fallback = Fallback(executable, executable + " cannot be written", notice);
+    const std::string fallback = Fallback(executable, executable, notice);
     return fallback.empty() ? executable : fallback;
   }
   const std::string installed = InstalledContentFolder(executable);
   const std::string data = UserDataFolder(places);
-  std::string why = data.empty() ? "no home folder is known" : data + " cannot be made";
+  std::string unwritable;
   if (!data.empty() && MakeDataFolder(data)) {
     if (Writable(data)) {
       SeedProgramFolder(installed, data);
       return data;
     }
-    why = data + " cannot be written";
+    unwritable = data;
   }
-  const std::string fallback = Fallback(installed, why, notice);
+  const std::string fallback = Fallback(installed, unwritable, notice);
   if (!fallback.empty()) return fallback;
   return DirectoryExists(installed) ? installed : executable;
 }

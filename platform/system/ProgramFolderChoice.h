@@ -34,7 +34,8 @@ std::string PrivateFallbackFolder();
 //   home that cannot be written), the private fallback folder, holding "Images" and links to
 //   the picture folders ("Clips" and "Bmps" of the portable copy or the installed samples): the
 //   child paints, finds the pictures and finds the drawing again at the next start, and nothing
-//   is written among the installed files. notice (when given) then says where and why;
+//   is written among the installed files. When the folder is there but cannot be written,
+//   notice (when given) says so and where the drawings are kept;
 // - when someone else took the fallback folder's name, a new folder for this run under the
 //   temporary folder; when not even that can be made, the installed samples' folder, else the
 //   executable's.

@@ -97,8 +97,9 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
                          : c.Expect == TExpect::Session  ? Root / FallbackName()
                                                          : Root / "prefix/share/tikodaub/";
   EXPECT_EQ(chosen, expected);
-  // The user's one fallback folder, the same at every start, and a word on where it is.
-  EXPECT_EQ(notice.find(chosen) != std::string::npos, c.Expect == TExpect::Session) << notice;
+  // The user's one fallback folder, the same at every start; a home that cannot be had is no
+  // surprise worth a word (a folder there that cannot be written is, shown end to end).
+  EXPECT_EQ(notice, "");
   if (c.FallbackExists) {
     EXPECT_EQ(Root.Read(FallbackName() + "Picture.bmp"), "an earlier drawing");
   }

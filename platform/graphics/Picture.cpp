@@ -183,6 +183,7 @@ void Decode(std::string_view bytes, const std::string& kind, std::string_view ex
     bitmap.LoadFromMemory(bytes);
     return;
   }
+  if (bytes.size() > kMaxPictureFileSize) throw EGraphicError("picture file too large");
   if (*type == "SVG") {
     // A drawing loses nothing by being rasterised smaller: one whose own size is more than a
     // picture may hold is drawn at the largest size of its proportions that fits.

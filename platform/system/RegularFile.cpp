@@ -55,7 +55,7 @@ TFileContent ReadRest(const TRegularFile& file, std::span<const unsigned char> s
   TFileContent content;
   const std::size_t size = static_cast<std::size_t>(std::max<std::uint64_t>(file.Size(), start.size()));
   content.Bytes.reset(new unsigned char[size]);
-  std::memcpy(content.Bytes.get(), start.data(), start.size());
+  if (!start.empty()) std::memcpy(content.Bytes.get(), start.data(), start.size());
   content.Size = start.size() + file.Read(content.Bytes.get() + start.size(), size - start.size());
   return content;
 }

@@ -3,7 +3,8 @@
 # program's data folder on a small tmpfs filled up while the child draws (the close cannot save
 # there), then a data folder on a read-only mount. Each time the drawing is kept in the user's
 # private fallback folder under $TMPDIR, standard error says where, and the exit status is not 0.
-# Needs the right to mount (the superuser); skipped with a word otherwise. Argument: the program.
+# Needs the right to mount (the superuser); otherwise it says so and ends as skipped (status 77).
+# Argument: the program.
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
@@ -24,8 +25,8 @@ fallback="$TMPDIR/tikodaub-$(id -u)"
 picture="$fallback/Picture.bmp"
 
 if ! mount -t tmpfs -o size=3m tikodaub-full "$e2e_work/full" 2>/dev/null; then
-  echo "SKIP: a tmpfs cannot be mounted here (needs the superuser and the right to mount)"
-  exit 0
+  echo "SKIPPED: a tmpfs cannot be mounted here (needs the superuser and the right to mount)"
+  exit 77
 fi
 mounts+=("$e2e_work/full")
 

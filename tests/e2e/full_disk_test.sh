@@ -40,7 +40,7 @@ wait_status() {
   e2e_program=""
 }
 
-e2e_mode=full
+e2e_mode="full-disk"
 e2e_screen bare
 export XDG_DATA_HOME="$e2e_work/full"
 e2e_start "$e2e_work/prefix/bin"
@@ -54,7 +54,7 @@ grep -q "kept as $picture" "$e2e_work/err.txt" || fail "standard error does not 
 expect_row_100_stroke
 echo "ok (full disk: status $status)"
 
-e2e_mode=readonly
+e2e_mode="read-only"
 mount --bind "$e2e_work/readonly" "$e2e_work/readonly"
 mounts=("$e2e_work/readonly" "${mounts[@]}")
 mount -o remount,bind,ro "$e2e_work/readonly"

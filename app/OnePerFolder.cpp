@@ -8,11 +8,17 @@
 #include "platform/ui/Form.h"
 #include "workspace/PictureRules.h"
 
-bool TakeProgramFolder() {
+TFolderTaken TakeProgramFolder() {
   const int folder = ProgramFolderDescriptor();
-  if (LockFolder(folder) != TFolderLock::HeldByAnother) return true;
-  CallFolderHolder(folder);
-  return false;
+  switch (LockFolder(folder)) {
+    case TFolderLock::HeldByAnother:
+      CallFolderHolder(folder);
+      return TFolderTaken::Running;
+    case TFolderLock::Refused:
+      return TFolderTaken::Refused;
+    default:
+      return TFolderTaken::Taken;
+  }
 }
 
 void RemoveStaleSaves() {

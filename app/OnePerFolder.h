@@ -6,10 +6,13 @@
 
 #include "platform/system/FolderLock.h"
 
-// True when this program may go on: it now holds the program folder, or the folder cannot be
-// locked at all (the program then runs as it always did). False when another program holds it;
-// that program has been asked to come to the front, and the caller ends at once.
-bool TakeProgramFolder();
+enum class TFolderTaken {
+  Taken,    // this program holds the program folder, or it cannot be locked at all (the
+            // program then runs as it always did)
+  Running,  // another program of this user holds it and has been asked to come to the front
+  Refused,  // another user's lock file is in the way: the program cannot run here
+};
+TFolderTaken TakeProgramFolder();
 
 // Removes what killed saves left beside the pictures; safe only while holding the folder.
 void RemoveStaleSaves();

@@ -8,6 +8,7 @@
 #include <exception>
 #include <iostream>
 #include <memory>
+#include <string>
 #include <thread>
 
 #include "app/OnePerFolder.h"
@@ -73,8 +74,20 @@ int main() {
   std::signal(SIGPIPE, SIG_IGN);
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
-  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces()));
-  if (!TakeProgramFolder()) return 0;
+  std::string fallbackNotice;
+  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces(), &fallbackNotice));
+  // The drawings are not where the user keeps them: said at the start, and in the exit status.
+  if (!fallbackNotice.empty()) std::cerr << "Tiko Daub: " << fallbackNotice << "\n";
+  switch (TakeProgramFolder()) {
+    case TFolderTaken::Running:
+      return 0;  // the running program came to the front
+    case TFolderTaken::Refused:
+      std::cerr << "Tiko Daub: cannot run in " << ProgramFolder() << ": its lock file " << kLockFileName
+                << " belongs to another user\n";
+      return 1;
+    case TFolderTaken::Taken:
+      break;
+  }
   RemoveStaleSaves();
   // The platform's windows need the window system from the first one on, the splash included.
   try {
@@ -90,5 +103,5 @@ int main() {
   Application->Run();
   laterStarts.reset();  // its calls post to the application
   Application->Shutdown();
-  return 0;
+  return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed ? 0 : 1;
 }

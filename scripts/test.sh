@@ -54,6 +54,7 @@ if [ -n "$(ls -A "$sanitizer_logs")" ]; then
   exit 1
 fi
 ASAN_OPTIONS=detect_leaks=1 build/sanitize/fuzz/bmp_fuzz tests/fixtures/bmp/good tests/fixtures/bmp/bad
+ASAN_OPTIONS=detect_leaks=1 build/sanitize/fuzz/picture_header_fuzz tests/fixtures/pictures/hostile tests/fixtures/bmp/good
 
 if command -v clang++ >/dev/null 2>&1; then
   TARGETS=(--target bmp_fuzz)
@@ -62,6 +63,10 @@ if command -v clang++ >/dev/null 2>&1; then
   mkdir -p build/fuzz/corpus
   cp tests/fixtures/bmp/good/* tests/fixtures/bmp/bad/* build/fuzz/corpus/
   build/fuzz/fuzz/bmp_fuzz -max_total_time=60 -malloc_limit_mb=1200 build/fuzz/corpus
+  cmake --build build/fuzz -j"$jobs" --target picture_header_fuzz
+  mkdir -p build/fuzz/picture-corpus
+  cp tests/fixtures/pictures/hostile/* build/fuzz/picture-corpus/
+  build/fuzz/fuzz/picture_header_fuzz -max_total_time=60 -malloc_limit_mb=1200 build/fuzz/picture-corpus
 fi
 
 TARGETS=(--target threads_tests)

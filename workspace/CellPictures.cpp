@@ -46,17 +46,26 @@ std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, 
   return cell;
 }
 
-TCellPictures::TCellPictures(int size, int workers) : FSize(size), FTakerPicture(std::make_unique<TPicture>()) {
-  for (int i = 0; i < workers; ++i) FWorkers.emplace_back([this] { Work(); });
+TCellPictures::TCellPictures(int size, int workers, std::chrono::milliseconds patience, TCellMaker maker)
+    : FPatience(patience),
+      FShared(std::make_shared<TShared>(size, std::move(maker))),
+      FTakerPicture(std::make_unique<TPicture>()) {
+  FShared->Working = workers;
+  for (int i = 0; i < workers; ++i) FWorkers.emplace_back([shared = FShared] { Work(shared); });
 }
 
 TCellPictures::~TCellPictures() {
-  {
-    std::lock_guard<std::mutex> lock(FLock);
-    FStopping = true;
+  std::unique_lock<std::mutex> lock(FShared->Lock);
+  FShared->Stopping = true;
+  FShared->Changed.notify_all();
+  const bool ended = FShared->Changed.wait_for(lock, FPatience, [this] { return FShared->Working == 0; });
+  lock.unlock();
+  for (std::thread& worker : FWorkers) {
+    if (ended)
+      worker.join();
+    else
+      worker.detach();  // it holds the shared state and ends once its file lets it go
   }
-  FChanged.notify_all();
-  for (std::thread& worker : FWorkers) worker.join();
 }
 
 int TCellPictures::DefaultWorkers() {
@@ -66,47 +75,55 @@ int TCellPictures::DefaultWorkers() {
 
 void TCellPictures::Request(const std::vector<std::string>& files, TCellFit fit) {
   {
-    std::lock_guard<std::mutex> lock(FLock);
+    std::lock_guard<std::mutex> lock(FShared->Lock);
     // Put at the front in reverse, so that they come out in the order given. A key still queued
     // further back is skipped there once its cell is made.
     for (auto file = files.rbegin(); file != files.rend(); ++file) {
       TKey key{*file, fit};
-      const auto [entry, added] = FEntries.try_emplace(key);
-      if (added || entry->second.State == TState::Queued) FQueue.push_front(std::move(key));
+      auto [entry, added] = FShared->Entries.try_emplace(key);
+      // A cell abandoned by its taker is asked for anew once its worker lets it go.
+      if (added || entry->second.State == TState::Queued) FShared->Queue.push_front(std::move(key));
     }
   }
-  FChanged.notify_all();
+  FShared->Changed.notify_all();
 }
 
 std::unique_ptr<TBitmap> TCellPictures::Take(const std::string& file, TCellFit fit) {
   const TKey key{file, fit};
-  std::unique_lock<std::mutex> lock(FLock);
-  auto entry = FEntries.find(key);
-  if (entry == FEntries.end() || entry->second.State == TState::Queued) {
+  std::unique_lock<std::mutex> lock(FShared->Lock);
+  auto entry = FShared->Entries.find(key);
+  if (entry == FShared->Entries.end() || entry->second.State == TState::Queued) {
     // Nobody has started it: made here, outside the lock. Its queued key is skipped later.
-    if (entry != FEntries.end()) FEntries.erase(entry);
+    if (entry != FShared->Entries.end()) FShared->Entries.erase(entry);
     lock.unlock();
-    return MakeCellPicture(file, fit, FSize, *FTakerPicture);
+    return FShared->Maker(file, fit, FShared->Size, *FTakerPicture);
   }
+  if (entry->second.State == TState::Abandoned) return nullptr;  // its worker is still stuck
   // A worker makes it: meanwhile this thread makes queued cells as a worker would.
+  const auto deadline = std::chrono::steady_clock::now() + FPatience;
   while (entry->second.State != TState::Made) {
-    if (!MakeNextQueued(lock, *FTakerPicture)) FChanged.wait(lock);
+    if (FShared->MakeNextQueued(lock, *FTakerPicture)) continue;
+    if (FShared->Changed.wait_until(lock, deadline) == std::cv_status::timeout &&
+        entry->second.State != TState::Made) {
+      entry->second.State = TState::Abandoned;  // dropped when its worker finishes
+      return nullptr;
+    }
   }
   std::unique_ptr<TBitmap> cell = std::move(entry->second.Cell);
-  FEntries.erase(entry);
+  FShared->Entries.erase(entry);
   return cell;
 }
 
-bool TCellPictures::MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture) {
-  while (!FQueue.empty()) {
-    const TKey key = std::move(FQueue.front());
-    FQueue.pop_front();
-    auto entry = FEntries.find(key);
+bool TCellPictures::TShared::MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture) {
+  while (!Queue.empty()) {
+    const TKey key = std::move(Queue.front());
+    Queue.pop_front();
+    auto entry = Entries.find(key);
     // Taken (and made) by its taker since it was queued.
-    if (entry == FEntries.end() || entry->second.State != TState::Queued) continue;
+    if (entry == Entries.end() || entry->second.State != TState::Queued) continue;
     entry->second.State = TState::Making;
     lock.unlock();
-    std::unique_ptr<TBitmap> cell = MakeCellPicture(key.first, key.second, FSize, picture);
+    std::unique_ptr<TBitmap> cell = Maker(key.first, key.second, Size, picture);
     lock.lock();
     Finish(key, std::move(cell));
     return true;
@@ -114,23 +131,29 @@ bool TCellPictures::MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture&
   return false;
 }
 
-void TCellPictures::Work() {
+void TCellPictures::Work(const std::shared_ptr<TShared>& shared) {
   {
     TPicture picture;
-    std::unique_lock<std::mutex> lock(FLock);
+    std::unique_lock<std::mutex> lock(shared->Lock);
     for (;;) {
-      FChanged.wait(lock, [this] { return FStopping || !FQueue.empty(); });
-      if (FStopping) break;
-      MakeNextQueued(lock, picture);
+      shared->Changed.wait(lock, [&] { return shared->Stopping || !shared->Queue.empty(); });
+      if (shared->Stopping) break;
+      shared->MakeNextQueued(lock, picture);
     }
+    --shared->Working;
+    shared->Changed.notify_all();
   }
   EndPictureThread();
 }
 
-void TCellPictures::Finish(const TKey& key, std::unique_ptr<TBitmap> cell) {
+void TCellPictures::TShared::Finish(const TKey& key, std::unique_ptr<TBitmap> cell) {
   // Entries being made are only erased by their taker after this, so the entry is still there.
-  TEntry& entry = FEntries.at(key);
-  entry.Cell = std::move(cell);
-  entry.State = TState::Made;
-  FChanged.notify_all();
+  TEntry& entry = Entries.at(key);
+  if (entry.State == TState::Abandoned) {
+    Entries.erase(key);
+  } else {
+    entry.Cell = std::move(cell);
+    entry.State = TState::Made;
+  }
+  Changed.notify_all();
 }

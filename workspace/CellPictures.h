@@ -10,7 +10,9 @@
 // works beside the workers instead of waiting for them. Cells asked
 // for and not taken (the start-up asks for the first pages' files before the lists exist) stay
 // until they are taken or this object goes.
+#include <chrono>
 #include <condition_variable>
+#include <functional>
 #include <deque>
 #include <map>
 #include <memory>
@@ -33,11 +35,22 @@ enum class TCellFit { Stretch, CopyPixels };
 // call to the next, it keeps the memory of the last picture.
 std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, int size, TPicture& picture);
 
+// Makes one cell: MakeCellPicture unless told otherwise.
+using TCellMaker = std::function<std::unique_ptr<TBitmap>(const std::string& file, TCellFit fit, int size,
+                                                          TPicture& picture)>;
+
 class TCellPictures {
  public:
+  // How long a taker waits for a worker making its cell, and the end for working workers,
+  // before going on without them: a worker stuck in a file (a folder on a network that went
+  // away) must not hold the user-interface thread, and with it the program's closing.
+  static constexpr std::chrono::milliseconds kDefaultPatience{3000};
+
   // Cells of size x size, made by that many worker threads (none: each cell is made when taken).
-  TCellPictures(int size, int workers);
-  // Stops the workers; a cell being made is finished first, the others are dropped.
+  TCellPictures(int size, int workers, std::chrono::milliseconds patience = kDefaultPatience,
+                TCellMaker maker = MakeCellPicture);
+  // Stops the workers; a cell being made is finished first, the others are dropped. A worker
+  // still making a cell after the patience is left to end by itself.
   ~TCellPictures();
   TCellPictures(const TCellPictures&) = delete;
   TCellPictures& operator=(const TCellPictures&) = delete;
@@ -47,7 +60,8 @@ class TCellPictures {
   void Request(const std::vector<std::string>& files, TCellFit fit);
   // The file's cell (nullptr when the file cannot be loaded), which is then forgotten here.
   // Requests and takes come from one thread.
-  // Waits for a worker that is making it; makes it now when nobody has started it.
+  // Waits for a worker that is making it, up to the patience (nullptr after that: the cell
+  // stays empty); makes it now when nobody has started it.
   std::unique_ptr<TBitmap> Take(const std::string& file, TCellFit fit);
 
   // Workers that fit the processors: one fewer than there are, at least one, at most two (the
@@ -56,24 +70,32 @@ class TCellPictures {
 
  private:
   using TKey = std::pair<std::string, TCellFit>;
-  enum class TState { Queued, Making, Made };
+  enum class TState { Queued, Making, Made, Abandoned };
   struct TEntry {
     TState State = TState::Queued;
     std::unique_ptr<TBitmap> Cell;
   };
+  // What the workers share with this object; a worker left to end by itself keeps it alive.
+  struct TShared {
+    const int Size;
+    const TCellMaker Maker;
+    std::mutex Lock;
+    std::condition_variable Changed;
+    std::map<TKey, TEntry> Entries;
+    std::deque<TKey> Queue;  // keys of queued entries, oldest first; may hold keys taken since
+    bool Stopping = false;
+    int Working = 0;  // workers that have not ended
 
-  void Work();
-  // Makes the oldest queued cell, unlocking while it is made; false when none is queued.
-  bool MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture);
-  // Marks the key's entry made with its cell and wakes whoever waits.
-  void Finish(const TKey& key, std::unique_ptr<TBitmap> cell);
+    // Makes the oldest queued cell, unlocking while it is made; false when none is queued.
+    bool MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture);
+    // Marks the key's entry made with its cell and wakes whoever waits.
+    void Finish(const TKey& key, std::unique_ptr<TBitmap> cell);
+  };
 
-  const int FSize;
+  static void Work(const std::shared_ptr<TShared>& shared);
+
+  const std::chrono::milliseconds FPatience;
+  const std::shared_ptr<TShared> FShared;
   std::unique_ptr<TPicture> FTakerPicture;  // where takers load the cells they make
-  std::mutex FLock;
-  std::condition_variable FChanged;
-  std::map<TKey, TEntry> FEntries;
-  std::deque<TKey> FQueue;  // keys of queued entries, oldest first; may hold keys taken since
-  bool FStopping = false;
   std::vector<std::thread> FWorkers;
 };

@@ -2,12 +2,17 @@
 // is shown, saving on close, the keyboard rule and the repainting of the drawing area.
 #include "workspace/FTikoDaub.h"
 
+#include <exception>
+#include <iostream>
+#include <string>
+
 #include "controls/decor/PatternPanel.h"
 #include "pictures/FSplit.h"
 #include "platform/graphics/ImageList.h"
 #include "pictures/Util.h"
 #include "platform/graphics/Picture.h"
 #include "platform/system/ProgramFolder.h"
+#include "platform/system/ProgramFolderChoice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
@@ -98,8 +103,25 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   FDrawingLoaded = false;
   // The latest drawing is written here; no background save may follow it.
   if (AutoSave) AutoSave->Stop();
-  SaveDrawing(WorkingPictureName);
+  if (!SaveDrawing(WorkingPictureName)) KeepDrawingElsewhere();
   SaveSlotThumbnails();
+}
+
+void TFormTikoDaub::KeepDrawingElsewhere() {
+  ExitSaveFailed = true;
+  const std::string failed = JoinPath(ProgramFolder(), WorkingPictureName);
+  const std::string fallback = PrivateFallbackFolder();
+  const std::string kept = fallback.empty() ? "" : JoinPath(fallback, WorkingPictureName);
+  bool saved = false;
+  if (!kept.empty() && kept != failed) {
+    try {
+      DrawBitmap->SaveToFile(kept);
+      saved = true;
+    } catch (const std::exception&) {
+    }
+  }
+  std::cerr << "Tiko Daub: the drawing could not be saved as " << failed
+            << (saved ? "; it is kept as " + kept : std::string("; it could not be kept anywhere")) << "\n";
 }
 
 void TFormTikoDaub::FormDestroy(TObject*) {

@@ -224,12 +224,20 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // closed (Shift+Esc, or a signal that closes the window) or the display gone. Once only, and
   // only after the drawing was loaded, so that a blank sheet never replaces the last drawing.
   void KeepDrawingAtExit();
+  // When the exit save failed: saves the drawing into the private fallback folder if it can,
+  // and says on standard error where it is (or that it could not be kept).
+  void KeepDrawingElsewhere();
+  // Set when the exit save failed; the program then ends with a non-zero status.
+  static inline bool ExitSaveFailed = false;
   // Remembers that the picture file Name exists but could not be loaded.
   void NoteUnreadablePicture(const std::string& Name);
   // Before the first save over a picture that could not be loaded, moves it aside as Name +
-  // UnreadableSuffix (replacing an older such copy), so that no drawing is ever wiped out.
+  // UnreadableSuffix (numbered when older such copies are there), so that no drawing is ever
+  // wiped out.
   void KeepUnreadablePicture(const std::string& Name);
   static constexpr const char* UnreadableSuffix = ".unreadable";
+  // Copies set aside are numbered from the second on ("Picture.bmp.unreadable.2"), up to this.
+  static constexpr int MaxUnreadableCopies = 1000;
 
   // ---- clip art and backgrounds ----
   void ScanPictureFolders();

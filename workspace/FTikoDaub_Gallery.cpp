@@ -29,6 +29,25 @@ constexpr int FirstSlotRow = 3;
 // The image of ImageListPict (and the menu row) that shows slot n.
 int SlotImageIndex(int slot) { return slot + 2; }
 
+// Whether the file holds a picture of drawing's size and colours (files keep no alpha).
+bool FileHoldsDrawing(const std::string& path, const TBitmap& drawing) {
+  if (!FileExists(path)) return false;
+  TBitmap stored;
+  try {
+    stored.LoadFromFile(path);
+  } catch (const std::exception&) {
+    return false;
+  }
+  if (stored.Width() != drawing.Width() || stored.Height() != drawing.Height()) return false;
+  for (int y = 0; y < drawing.Height(); ++y) {
+    const TPixel* a = stored.ScanLine(y);
+    const TPixel* b = drawing.ScanLine(y);
+    for (int x = 0; x < drawing.Width(); ++x)
+      if ((a[x] ^ b[x]) & 0x00FFFFFFu) return false;
+  }
+  return true;
+}
+
 // The menu's rows as item lines: no captions, all enabled, row k showing picture k, slot 1's row
 // marked. Rows 8 and 9 lie beyond the rows shown.
 TStringList GalleryItemLines() {
@@ -92,6 +111,12 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
 }
 
 void TFormTikoDaub::StoreAsNewPicture() {
+  // The drawing that slot 1 holds already is not stored again: a row of quick taps on "+" would
+  // otherwise fill every slot with the same picture and push the others out for good.
+  if (FileHoldsDrawing(InProgramFolder(SlotPictureName(1)), *DrawBitmap)) {
+    MarkCurrentSlot(1);
+    return;
+  }
   // Slot 1 is written only once its old picture has moved to slot 2; a shift that could not
   // complete has been undone and the store does nothing.
   if (!ShiftSlotFiles()) return;

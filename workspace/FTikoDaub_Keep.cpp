@@ -1,6 +1,8 @@
 // Never losing a drawing: the working picture is saved in the background as the child draws,
 // and a picture file that could not be loaded is moved aside before anything is saved over it.
-#include <stdio.h>
+#include <sys/stat.h>
+
+#include <string>
 
 #include "pictures/Util.h"
 #include "platform/system/Files.h"
@@ -21,8 +23,19 @@ void TFormTikoDaub::NoteUnreadablePicture(const std::string& Name) { FUnreadable
 void TFormTikoDaub::KeepUnreadablePicture(const std::string& Name) {
   if (!FUnreadablePictures.contains(Name)) return;
   const std::string path = JoinPath(ProgramFolder(), Name);
-  // rename replaces an older copy set aside: only the latest is kept. A file that has gone
-  // meanwhile needs no keeping.
-  if (!FileExists(path) || ::rename(path.c_str(), (path + UnreadableSuffix).c_str()) == 0)
+  // A file that has gone meanwhile needs no keeping. Copies set aside earlier are never
+  // replaced: each one may be a drawing of its own, so the next free number is taken.
+  if (!FileExists(path)) {
     FUnreadablePictures.erase(Name);
+    return;
+  }
+  for (int copy = 1; copy <= MaxUnreadableCopies; ++copy) {
+    const std::string aside = path + UnreadableSuffix + (copy == 1 ? "" : "." + std::to_string(copy));
+    if (RenameFile(path, aside)) {
+      FUnreadablePictures.erase(Name);
+      return;
+    }
+    struct stat taken {};
+    if (::lstat(aside.c_str(), &taken) != 0) return;  // the name was free: the rename itself failed
+  }
 }

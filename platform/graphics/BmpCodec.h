@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/system/RegularFile.h"
 
 // The largest width and height the reader accepts.
 inline constexpr int kMaxBmpDimension = 16384;
@@ -35,11 +36,7 @@ std::uint64_t MaxBmpFileSize(std::uint64_t maxPixels);
 
 // A BMP file read whole, for the reader. Raises EGraphicError when it cannot be read, is not a
 // regular file, or is larger than MaxBmpFileSize(maxPixels) (refused before it is read).
-struct TBmpFileBytes {
-  std::unique_ptr<unsigned char[]> Bytes;  // left uninitialised: the read fills it
-  std::size_t Size = 0;
-  std::span<const unsigned char> Span() const { return {Bytes.get(), Size}; }
-};
+using TBmpFileBytes = TFileContent;
 TBmpFileBytes ReadBmpFile(const std::string& path, std::uint64_t maxPixels = kMaxPicturePixels);
 
 // Receives the file in blocks of many rows; returns false when it could not take them.

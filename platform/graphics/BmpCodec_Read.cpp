@@ -373,6 +373,16 @@ class TRleDecoder {
   int FRow = 0;  // counted from the bottom row
 };
 
+// A run covers at most 255 pixels with two bytes, and encoders write every row as runs; a file
+// claiming many more pixels than its data could cover is refused before the picture takes
+// memory. Twice the runs' best ratio leaves room for the skips and early ends some encoders use.
+constexpr std::uint64_t kRlePixelsPerByte = 255;
+
+void CheckRleClaim(const TFileBytes& in, const TBmpLayout& layout) {
+  const std::uint64_t pixels = static_cast<std::uint64_t>(layout.Width) * static_cast<std::uint64_t>(layout.Height);
+  if (pixels > (in.Size() - layout.DataOffset) * kRlePixelsPerByte) Bad("RLE data too short for its picture");
+}
+
 // ---- Formats and alpha ----------------------------------------------------------------------
 
 TPixelFormat FormatOf(int bits) {
@@ -405,6 +415,7 @@ bool SettleAlpha(TBitmap& bitmap) {
 void Decode(const TFileBytes& in, TBitmap& bitmap, std::uint64_t maxPixels) {
   TBmpLayout layout = ReadLayout(in, maxPixels);
   if (layout.Compression == BI_RLE8 || layout.Compression == BI_RLE4) {
+    CheckRleClaim(in, layout);
     // Errors show only while decoding, so the picture is made aside and swapped in at the end.
     TBitmap picture(layout.Width, layout.Height);
     TRleDecoder(in, layout, picture).Run();

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstring>
-#include <fstream>
+#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -16,6 +16,8 @@
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/PictureHeader.h"
 #include "platform/system/Files.h"
+#include "platform/system/InOutError.h"
+#include "platform/system/RegularFile.h"
 
 namespace {
 
@@ -46,15 +48,18 @@ const char* LibraryType(const std::string& extension) {
   return nullptr;
 }
 
-std::string ReadFile(const std::string& path) {
-  if (!FileExists(path)) throw EGraphicError("no such file: " + path);
-  std::ifstream in(path, std::ios::binary | std::ios::ate);
-  const std::streamoff size = in ? static_cast<std::streamoff>(in.tellg()) : -1;
-  if (size < 0 || size > INT32_MAX) throw EGraphicError("cannot read " + path);
-  std::string bytes(static_cast<std::size_t>(size), '\0');
-  in.seekg(0);
-  if (!in.read(bytes.data(), size)) throw EGraphicError("cannot read " + path);
-  return bytes;
+// The file whole, when it is a regular file of a sane size: BMP files up to what the largest
+// picture needs, others up to kMaxPictureFileSize, refused before they are read.
+TFileContent ReadFile(const std::string& path) {
+  try {
+    const TRegularFile file(path);
+    unsigned char start[2] = {};
+    const std::size_t got = file.Read(start, sizeof start);
+    const bool bmp = got == 2 && start[0] == 'B' && start[1] == 'M';
+    return ReadRest(file, {start, got}, bmp ? MaxBmpFileSize(kMaxPicturePixels) : kMaxPictureFileSize);
+  } catch (const EInOutError& error) {
+    throw EGraphicError(error.what());
+  }
 }
 
 struct TSurfaceFree {
@@ -93,19 +98,48 @@ void PreparePictureLibrary() {
   });
 }
 
-TSurface DecodeSurface(std::string_view bytes, const char* type, int width, int height) {
+// The library's decoder of each kind, called by name: the library would otherwise choose a
+// decoder by the content itself, possibly of a kind whose header was not checked.
+struct TDecoder {
+  std::string_view Type;
+  SDL_Surface* (*Load)(SDL_RWops*);
+};
+
+constexpr TDecoder kDecoders[] = {
+    {"PNG", IMG_LoadPNG_RW}, {"GIF", IMG_LoadGIF_RW},   {"JPG", IMG_LoadJPG_RW}, {"ICO", IMG_LoadICO_RW},
+    {"CUR", IMG_LoadCUR_RW}, {"TGA", IMG_LoadTGA_RW},   {"TIF", IMG_LoadTIF_RW}, {"WEBP", IMG_LoadWEBP_RW},
+    {"PCX", IMG_LoadPCX_RW}, {"XPM", IMG_LoadXPM_RW},   {"XCF", IMG_LoadXCF_RW}, {"LBM", IMG_LoadLBM_RW},
+    {"PNM", IMG_LoadPNM_RW}, {"QOI", IMG_LoadQOI_RW},   {"XV", IMG_LoadXV_RW},
+};
+
+// Decodes bytes of the type; drawings (SVG) are rasterised at exactly width x height.
+TSurface DecodeSurface(std::string_view bytes, std::string_view type, int width, int height) {
   PreparePictureLibrary();
   SDL_RWops* source = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
   if (!source) throw EGraphicError(std::string("cannot read picture: ") + SDL_GetError());
   TSurface surface;
-  if (std::strcmp(type, "SVG") == 0 && (width > 0 || height > 0)) {
-    surface.reset(IMG_LoadSizedSVG_RW(source, std::max(width, 0), std::max(height, 0)));
-    SDL_RWclose(source);
+  if (type == "SVG") {
+    surface.reset(IMG_LoadSizedSVG_RW(source, width, height));
   } else {
-    surface.reset(IMG_LoadTyped_RW(source, 1, type));
+    for (const TDecoder& decoder : kDecoders)
+      if (decoder.Type == type) surface.reset(decoder.Load(source));
   }
+  SDL_RWclose(source);
   if (!surface) throw EGraphicError(std::string("cannot decode picture: ") + IMG_GetError());
   return surface;
+}
+
+// The size a drawing is rasterised at: the one asked for, a missing side following the
+// drawing's own proportions, or its own size; within the limits either way, so that the
+// rasteriser never chooses a size by itself.
+TClaimedSize DrawingSize(std::string_view bytes, int width, int height) {
+  const std::optional<TClaimedSize> own = ClaimedSize(bytes, "SVG");
+  if (width > 0 && height > 0) return FittedWithinLimits({width, height}, kMaxPicturePixels);
+  if (!own || own->Width <= 0 || own->Height <= 0) throw EGraphicError("drawing without a size");
+  TClaimedSize size = *own;
+  if (width > 0) size = {width, std::max(1LL, std::llround(static_cast<double>(width) * own->Height / own->Width))};
+  if (height > 0) size = {std::max(1LL, std::llround(static_cast<double>(height) * own->Width / own->Height)), height};
+  return FittedWithinLimits(size, kMaxPicturePixels);
 }
 
 // Copies the surface's pixels as 0xAARRGGBB into bitmap, whose storage is reused when it has the
@@ -135,30 +169,32 @@ void ToBitmap(SDL_Surface* decoded, TBitmap& bitmap) {
   bitmap.Palette.clear();
 }
 
-// Decodes bytes of the kind (normalised extension) into bitmap.
+// Decodes bytes into bitmap, by the kind their content shows; the extension (normalised) only
+// tells TGA files, which show none.
 void Decode(std::string_view bytes, const std::string& kind, std::string_view extension, int width, int height,
             TBitmap& bitmap) {
-  if (kind == "bmp") {
+  if (!TPicture::IsKnownExtension(kind)) throw EGraphicError("unknown picture kind: " + std::string(extension));
+  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
+  if (bytes.empty()) throw EGraphicError("empty picture file");
+  std::optional<std::string_view> type = PictureKind(bytes);
+  if (!type && LibraryType(kind) && std::strcmp(LibraryType(kind), "TGA") == 0) type = "TGA";
+  if (!type) throw EGraphicError("not a picture of a known kind");
+  if (*type == "BMP") {
     bitmap.LoadFromMemory(bytes);
     return;
   }
-  const char* type = LibraryType(kind);
-  if (!type) throw EGraphicError("unknown picture kind: " + std::string(extension));
-  if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
-  if (bytes.empty()) throw EGraphicError("empty picture file");
-  if (std::strcmp(type, "SVG") != 0) {
-    // Refused before the decoder takes memory for a claimed size, as the BMP reader does.
-    CheckClaimedSize(bytes, type, kMaxPicturePixels);
-  } else if (width <= 0 && height <= 0) {
+  if (bytes.size() > kMaxPictureFileSize) throw EGraphicError("picture file too large");
+  if (*type == "SVG") {
     // A drawing loses nothing by being rasterised smaller: one whose own size is more than a
     // picture may hold is drawn at the largest size of its proportions that fits.
-    if (const std::optional<TClaimedSize> own = ClaimedSize(bytes, type); own && !WithinLimits(*own, kMaxPicturePixels)) {
-      const TClaimedSize fitted = FittedWithinLimits(*own, kMaxPicturePixels);
-      width = static_cast<int>(fitted.Width);
-      height = static_cast<int>(fitted.Height);
-    }
+    const TClaimedSize size = DrawingSize(bytes, width, height);
+    width = static_cast<int>(size.Width);
+    height = static_cast<int>(size.Height);
+  } else {
+    // Refused before the decoder takes memory for a claimed size, as the BMP reader does.
+    CheckClaimedSize(bytes, *type, kMaxPicturePixels);
   }
-  ToBitmap(DecodeSurface(bytes, type, width, height).get(), bitmap);
+  ToBitmap(DecodeSurface(bytes, *type, width, height).get(), bitmap);
 }
 
 }  // namespace
@@ -175,7 +211,8 @@ void TPicture::LoadFromFile(const std::string& path) {
   const std::string extension = ExtractFileExt(path);
   if (!IsKnownExtension(extension)) throw EGraphicError("unknown picture kind: " + path);
   try {
-    LoadFromMemory(ReadFile(path), extension);
+    const TFileContent content = ReadFile(path);
+    LoadFromMemory(std::string_view(reinterpret_cast<const char*>(content.Bytes.get()), content.Size), extension);
   } catch (const EGraphicError& error) {
     throw EGraphicError(path + ": " + error.what());
   }

@@ -1,14 +1,20 @@
 #pragma once
-// A picture of any kind the program reads, chosen by the file extension: BMP through the
-// program's own reader, the other kinds (PNG, JPEG, GIF, ICO, CUR, SVG, TGA, TIFF, WebP, PCX,
-// XPM, ...) through the image decoding library. Whatever the kind, the loaded picture is a
+// A picture of any kind the program reads. A file counts as a picture by its extension, but it
+// is decoded as the kind its content shows (whatever its name): BMP through the program's own
+// reader, the other kinds (PNG, JPEG, GIF, ICO, CUR, SVG, TGA, TIFF, WebP, PCX, XPM, ...) through
+// the image decoding library, each only once the size its header claims has been checked. Whatever the kind, the loaded picture is a
 // bitmap of 32-bit pixels; pictures with transparent parts come with AlphaChannel set and their
 // alpha in the pixels (0xAARRGGBB, not premultiplied).
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
 
 #include "platform/graphics/Bitmap.h"
+
+// Picture files of kinds other than BMP larger than this are refused unread: no picture the
+// program takes needs more, and reading a huge (or sparse) file whole would take the memory.
+inline constexpr std::uint64_t kMaxPictureFileSize = 64ull << 20;
 
 class TPicture {
  public:
@@ -18,7 +24,7 @@ class TPicture {
   TPicture& operator=(const TPicture&) = delete;
 
   // Raises EGraphicError for an extension of no known kind and for a file that cannot be read
-  // or decoded; the picture held before stays in place then.
+  // (or is no regular file) or decoded; the picture held before stays in place then.
   void LoadFromFile(const std::string& path);
   // The same for bytes in memory; extension names the kind, with or without its dot. Vector
   // drawings (SVG) are rasterised at width x height when a size is given (one of the two may be

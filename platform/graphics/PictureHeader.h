@@ -10,11 +10,15 @@ struct TClaimedSize {
   long long Height = 0;
 };
 
-// The width and height in the header of a file of the given type, as the picture kinds name them:
-// "PNG", "GIF", "JPG", "TGA", "TIF", "WEBP", "QOI", "PCX", "PNM", "ICO", "CUR", "LBM", "XCF",
-// and "SVG" (the size a drawing is rasterised at when no other is asked for). Nothing for other
-// kinds (XPM and XV, rare text formats), or when the header is not where it belongs (the decoder
-// then refuses the file itself).
+// The kind of picture the bytes hold, told by their content: "BMP", "PNG", "GIF", "JPG", "TIF",
+// "WEBP", "QOI", "PCX", "PNM", "ICO", "CUR", "LBM", "XCF", "SVG", "XPM" or "XV". Nothing when no
+// kind's signature is there (TGA files have none: only their name tells them).
+std::optional<std::string_view> PictureKind(std::string_view bytes);
+
+// The width and height in the header of a file of the given type, as PictureKind names them
+// (and "TGA"); for "SVG" the size a drawing is rasterised at when no other is asked for. Nothing
+// for other kinds, or when the header is not where it belongs or cannot be read as the kind's
+// decoder reads it: such a file is not decoded.
 std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view type);
 
 // Whether a picture of the size is no wider or taller than the BMP reader takes and has at most
@@ -24,5 +28,5 @@ bool WithinLimits(const TClaimedSize& size, unsigned long long maxPixels);
 TClaimedSize FittedWithinLimits(const TClaimedSize& size, unsigned long long maxPixels);
 
 // Raises EGraphicError when the header claims a picture wider or taller than the BMP reader
-// takes, or of more than maxPixels pixels.
+// takes, or of more than maxPixels pixels, and when it claims no size that could be checked.
 void CheckClaimedSize(std::string_view bytes, std::string_view type, unsigned long long maxPixels);

@@ -41,13 +41,16 @@ mode_t CurrentUmask() {
   return 022;
 }
 
-// A replaced file keeps its permissions, and a new one gets those of an ordinary new file, but
-// the owner can always read and write what the program wrote: a file it cannot read back would
-// lose every drawing saved into it.
+// A replaced regular file keeps its permissions, and a new one (or one replacing a link or
+// anything else) gets those of an ordinary new file, within two bounds: the owner can always read
+// and write what the program wrote (a file it cannot read back would lose every drawing saved
+// into it), and nobody else can ever write or run it, whatever stood there before (a link to a
+// file writable by everyone must not pass that on).
 mode_t ModeFor(const std::string& path) {
   struct stat info {};
-  const mode_t mode = ::stat(path.c_str(), &info) == 0 ? info.st_mode & 07777 : 0666 & ~CurrentUmask();
-  return mode | S_IRUSR | S_IWUSR;
+  const bool regular = ::lstat(path.c_str(), &info) == 0 && S_ISREG(info.st_mode);
+  const mode_t mode = regular ? info.st_mode & 07777 : 0666 & ~CurrentUmask();
+  return (mode & (S_IRUSR | S_IRGRP | S_IROTH)) | S_IRUSR | S_IWUSR;
 }
 
 // Owns the temporary file until it has been renamed over the target.

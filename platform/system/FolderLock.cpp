@@ -1,5 +1,7 @@
 #include "platform/system/FolderLock.h"
 
+#include <fcntl.h>
+#include <poll.h>
 #include <sys/file.h>
 #include <sys/socket.h>
 #include <sys/stat.h>
@@ -7,23 +9,41 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
+#include <map>
+#include <mutex>
+#include <optional>
 #include <string>
 
 namespace {
 
-// An abstract socket address (no file anywhere) that names the folder by device and inode, and
-// the user, so that two folders or two users never meet.
-bool LineAddress(int folderFd, sockaddr_un& address, socklen_t& length) {
+// Whether path is a folder of this user that nobody else may write into.
+bool PrivateFolder(const std::string& path) {
   struct stat info {};
-  if (folderFd < 0 || ::fstat(folderFd, &info) != 0) return false;
-  const std::string name = "tikodaub-folder-" + std::to_string(::getuid()) + "-" + std::to_string(info.st_dev) + "-" +
-                           std::to_string(info.st_ino);
+  return ::stat(path.c_str(), &info) == 0 && S_ISDIR(info.st_mode) && info.st_uid == ::getuid() &&
+         (info.st_mode & (S_IWGRP | S_IWOTH)) == 0;
+}
+
+// Where the line of the folder open as folderFd is: in the runtime folder, named after the
+// folder's device and inode; else in the program folder itself, reached through the descriptor
+// (its path may have changed since it was opened). Nothing when neither is the user's alone.
+std::optional<std::string> LinePath(int folderFd) {
+  struct stat info {};
+  if (folderFd < 0 || ::fstat(folderFd, &info) != 0) return {};
+  if (const char* runtime = std::getenv("XDG_RUNTIME_DIR"); runtime && *runtime == '/' && PrivateFolder(runtime))
+    return std::string(runtime) + "/tikodaub-" + std::to_string(info.st_dev) + "-" + std::to_string(info.st_ino) +
+           ".socket";
+  const std::string folder = "/proc/self/fd/" + std::to_string(folderFd);
+  if (!PrivateFolder(folder)) return {};
+  return folder + "/.tikodaub.socket";
+}
+
+bool Address(const std::string& path, sockaddr_un& address) {
   std::memset(&address, 0, sizeof address);
   address.sun_family = AF_UNIX;
-  // sun_path[0] stays '\0': the abstract namespace.
-  std::memcpy(address.sun_path + 1, name.data(), name.size());
-  length = static_cast<socklen_t>(offsetof(sockaddr_un, sun_path) + 1 + name.size());
+  if (path.size() >= sizeof address.sun_path) return false;
+  std::memcpy(address.sun_path, path.data(), path.size());
   return true;
 }
 
@@ -33,40 +53,107 @@ bool SameUser(int connection) {
   return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
 
+// A call closes the connection without a word; a second line looking whether this one is alive
+// sends one byte first. A caller silent for a second is no call either.
+constexpr char kLook = '?';
+
+bool IsCall(int connection) {
+  pollfd waiting{connection, POLLIN, 0};
+  if (::poll(&waiting, 1, 1000) != 1) return false;
+  char byte = 0;
+  return ::recv(connection, &byte, 1, MSG_DONTWAIT) == 0;
+}
+
+// A connection to the socket at path when it is a socket of this user's own and a process of
+// the same user answers; -1 otherwise.
+int Connect(const std::string& path) {
+  struct stat info {};
+  sockaddr_un address {};
+  if (::lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid() ||
+      !Address(path, address))
+    return -1;
+  const int line = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  if (line < 0) return -1;
+  if (::connect(line, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || !SameUser(line)) {
+    ::close(line);
+    return -1;
+  }
+  return line;
+}
+
+// The open lock file of each folder descriptor locked here.
+std::mutex locksLock;
+std::map<int, int> locks;
+
 }  // namespace
 
 TFolderLock LockFolder(int folderFd) {
   if (folderFd < 0) return TFolderLock::Unavailable;
-  while (::flock(folderFd, LOCK_EX | LOCK_NB) != 0) {
-    if (errno == EINTR) continue;
-    return errno == EWOULDBLOCK ? TFolderLock::HeldByAnother : TFolderLock::Unavailable;
+  const int file = ::openat(folderFd, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
+  if (file < 0) {
+    // A lock file that exists but is not ours to open, or in the way as something else.
+    if (errno == EACCES || errno == ELOOP || errno == EPERM) {
+      struct stat info {};
+      if (::fstatat(folderFd, kLockFileName, &info, AT_SYMLINK_NOFOLLOW) == 0) return TFolderLock::Refused;
+    }
+    return TFolderLock::Unavailable;  // a folder nobody can write into
   }
+  struct stat info {};
+  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+    ::close(file);
+    return TFolderLock::Refused;
+  }
+  if ((info.st_mode & 077) != 0) ::fchmod(file, 0600);
+  while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
+    if (errno == EINTR) continue;
+    const int error = errno;
+    ::close(file);
+    return error == EWOULDBLOCK ? TFolderLock::HeldByAnother : TFolderLock::Unavailable;
+  }
+  std::lock_guard<std::mutex> guard(locksLock);
+  locks[folderFd] = file;  // stays open, holding the lock, until released or the end
   return TFolderLock::Locked;
 }
 
+void ReleaseFolder(int folderFd) {
+  std::lock_guard<std::mutex> guard(locksLock);
+  if (const auto lock = locks.find(folderFd); lock != locks.end()) {
+    ::close(lock->second);
+    locks.erase(lock);
+  }
+}
+
 bool CallFolderHolder(int folderFd) {
-  sockaddr_un address {};
-  socklen_t length = 0;
-  if (!LineAddress(folderFd, address, length)) return false;
-  const int line = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
-  if (line < 0) return false;
+  const std::optional<std::string> path = LinePath(folderFd);
+  if (!path) return false;
   // Being accepted is the whole call: nothing is sent, so nothing can block either side.
-  const bool answered = ::connect(line, reinterpret_cast<sockaddr*>(&address), length) == 0;
+  const int line = Connect(*path);
+  if (line < 0) return false;
   ::close(line);
-  return answered;
+  return true;
 }
 
 TFolderHolderLine::TFolderHolderLine(int folderFd, std::function<void()> onCall) : FOnCall(std::move(onCall)) {
+  const std::optional<std::string> path = LinePath(folderFd);
   sockaddr_un address {};
-  socklen_t length = 0;
-  if (!LineAddress(folderFd, address, length)) return;
+  if (!path || !Address(*path, address)) return;
+  // A socket of ours that nobody answers on is left from a program that ended without removing
+  // it; one that answers belongs to a line still open.
+  if (const int answered = Connect(*path); answered >= 0) {
+    ::send(answered, &kLook, 1, MSG_NOSIGNAL);
+    ::close(answered);
+    return;
+  }
+  struct stat info {};
+  if (::lstat(path->c_str(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == ::getuid()) ::unlink(path->c_str());
   FSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (FSocket < 0) return;
-  if (::bind(FSocket, reinterpret_cast<sockaddr*>(&address), length) != 0 || ::listen(FSocket, 4) != 0) {
+  if (::bind(FSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(FSocket, 4) != 0) {
     ::close(FSocket);
     FSocket = -1;
     return;
   }
+  FPath = *path;
   FThread = std::thread([this] { Answer(); });
 }
 
@@ -77,6 +164,7 @@ TFolderHolderLine::~TFolderHolderLine() {
   ::shutdown(FSocket, SHUT_RDWR);
   FThread.join();
   ::close(FSocket);
+  ::unlink(FPath.c_str());
 }
 
 void TFolderHolderLine::Answer() {
@@ -90,7 +178,8 @@ void TFolderHolderLine::Answer() {
       if (errno == EINTR || errno == ECONNABORTED) continue;
       return;
     }
-    const bool called = SameUser(connection);
+    // Another user's process learns nothing and is not answered.
+    const bool called = SameUser(connection) && IsCall(connection);
     ::close(connection);
     if (called && FOnCall) FOnCall();
   }

@@ -1,25 +1,36 @@
 #pragma once
-// One running program per folder. The lock is an advisory lock on the open folder itself: it
-// creates no file, and the system drops it the moment the process ends, however it ends.
+// One running program per folder. The lock is an advisory lock on a file in the folder that its
+// owner alone can open (".tikodaub.lock", read-write for the owner only), so that another user
+// who can read the folder cannot take it first; the system drops it the moment the process ends,
+// however it ends.
 //
 // A second program on a locked folder can ask the first to come to the front: the holder
-// listens on a local socket named after the folder's identity and the user, and answers only
-// processes of the same user.
+// listens on a local socket in a folder only the user can write (the user's runtime folder, else
+// the program folder itself when only its owner may write there), and each side checks that the
+// other is a process of the same user before anything else happens.
 #include <atomic>
 #include <functional>
+#include <string>
 #include <thread>
 
 enum class TFolderLock {
   Locked,         // this process holds the folder now
   HeldByAnother,  // another running program holds it
-  Unavailable,    // the folder cannot be locked here (no descriptor, no lock support)
+  Unavailable,    // the folder cannot be locked here (no descriptor, a read-only folder)
+  Refused,        // the lock file is not this user's own (another user put it there)
 };
 
-// Takes the lock on the folder open as folderFd without waiting. The lock lasts as long as that
-// descriptor stays open (and is not inherited by programs started later, being close-on-exec).
-TFolderLock LockFolder(int folderFd);
+// The name of the lock file in the folder.
+inline constexpr const char* kLockFileName = ".tikodaub.lock";
 
-// Asks the program holding the folder to come to the front; true when one answered.
+// Takes the lock on the folder open as folderFd without waiting. The lock file stays open (and
+// locked) until ReleaseFolder or the end of the process; it is not inherited by programs
+// started later.
+TFolderLock LockFolder(int folderFd);
+void ReleaseFolder(int folderFd);
+
+// Asks the program holding the folder to come to the front; true when one of the same user
+// answered.
 bool CallFolderHolder(int folderFd);
 
 // Answers CallFolderHolder for a folder while it exists: onCall runs on its own thread for each
@@ -38,6 +49,7 @@ class TFolderHolderLine {
   void Answer();
 
   int FSocket = -1;
+  std::string FPath;  // the socket's name in the file system
   std::atomic<bool> FStopping{false};
   std::function<void()> FOnCall;
   std::thread FThread;

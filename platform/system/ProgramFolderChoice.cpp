@@ -1,8 +1,10 @@
 #include "platform/system/ProgramFolderChoice.h"
 
 #include <pwd.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <filesystem>
 #include <vector>
@@ -52,23 +54,60 @@ bool MakeDataFolder(const std::string& folder) {
   return DirectoryExists(folder);
 }
 
-// A folder for this run only, for when the user's own cannot be made: under the system's
-// temporary folder, with an empty "Images" and links to the installed picture folders. The child
-// paints and uses the slots as usual; nothing is written beside the installed files.
-std::string SessionFolder(const std::string& installed) {
+// Whether the program can write into folder (not so on a read-only mount, nor for another
+// user's folder).
+bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
+
+// The user's fallback folder prepared for use: an empty "Images" when it has none, and links to
+// the picture folders of content (the installed samples, or a read-only portable folder's own)
+// where it has none of its own.
+std::string PreparedFallback(const std::string& folder, const std::string& content) {
+  std::error_code error;
+  fs::create_directory(folder + "Images", error);
+  for (const char* name : {"Clips", "Bmps"})
+    if (DirectoryExists(content + name) && !fs::exists(fs::symlink_status(folder + name, error)))
+      fs::create_directory_symlink(content + name, folder + name, error);
+  return folder;
+}
+
+// A folder for this run only, for when not even the user's fallback folder can be had (someone
+// else took its name).
+std::string SessionFolder() {
   std::error_code error;
   const fs::path temporary = fs::temp_directory_path(error);
   if (error) return "";
   std::string pattern = (temporary / "tikodaub-XXXXXX").string();
   if (!::mkdtemp(pattern.data())) return "";
-  const std::string folder = WithSlash(pattern);
-  fs::create_directory(folder + "Images", error);
-  for (const char* name : {"Clips", "Bmps"})
-    if (DirectoryExists(installed + name)) fs::create_directory_symlink(installed + name, folder + name, error);
-  return folder;
+  return WithSlash(pattern);
+}
+
+// Where the drawing goes when the program folder of choice cannot hold it; empty when nothing
+// can be made. A folder that is there but cannot be written (why names it) would surprise its
+// user, so notice then says where the drawings are; a home that cannot be had at all (a guest
+// session) is no surprise.
+std::string Fallback(const std::string& content, const std::string& why, std::string* notice) {
+  std::string folder = PrivateFallbackFolder();
+  if (folder.empty()) folder = SessionFolder();
+  if (folder.empty()) return "";
+  if (notice && !why.empty()) *notice = why + " cannot be written; the drawings are kept in " + folder;
+  return PreparedFallback(folder, content);
 }
 
 }  // namespace
+
+std::string PrivateFallbackFolder() {
+  std::error_code error;
+  const fs::path temporary = fs::temp_directory_path(error);
+  if (error) return "";
+  const std::string folder = (temporary / ("tikodaub-" + std::to_string(::getuid()))).string();
+  // Made private; an existing one is used only when it is a real folder (never a link) of this
+  // user's own, whose mode is then made private again.
+  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "";
+  struct stat info {};
+  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return "";
+  if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) return "";
+  return WithSlash(folder);
+}
 
 TProgramFolderPlaces CurrentProgramFolderPlaces() {
   TProgramFolderPlaces places;
@@ -93,16 +132,24 @@ std::string UserDataFolder(const TProgramFolderPlaces& places) {
   return "";
 }
 
-std::string ChooseProgramFolder(const TProgramFolderPlaces& places) {
+std::string ChooseProgramFolder(const TProgramFolderPlaces& places, std::string* notice) {
   const std::string executable = WithSlash(places.ExecutableFolder);
-  if (HoldsPictureFolders(executable)) return executable;
+  if (HoldsPictureFolders(executable)) {
+    if (Writable(executable)) return executable;
+    const std::string fallback = Fallback(executable, executable, notice);
+    return fallback.empty() ? executable : fallback;
+  }
   const std::string installed = InstalledContentFolder(executable);
   const std::string data = UserDataFolder(places);
+  std::string unwritable;
   if (!data.empty() && MakeDataFolder(data)) {
-    SeedProgramFolder(installed, data);
-    return data;
+    if (Writable(data)) {
+      SeedProgramFolder(installed, data);
+      return data;
+    }
+    unwritable = data;
   }
-  const std::string session = SessionFolder(installed);
-  if (!session.empty()) return session;
+  const std::string fallback = Fallback(installed, unwritable, notice);
+  if (!fallback.empty()) return fallback;
   return DirectoryExists(installed) ? installed : executable;
 }

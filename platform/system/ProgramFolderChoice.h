@@ -23,13 +23,22 @@ std::string InstalledContentFolder(const std::string& executableFolder);
 // absolute path, else <home>/.local/share/tikodaub/; empty when neither is known.
 std::string UserDataFolder(const TProgramFolderPlaces& places);
 
+// The user's private fallback folder, with a trailing '/': $TMPDIR/tikodaub-<uid> (or under
+// /tmp), made with mode 0700 when missing and used only when it is a real folder (not a link)
+// owned by the user; the same folder at every start. Empty when it cannot be had.
+std::string PrivateFallbackFolder();
+
 // The program folder, with a trailing '/':
 // - the executable's folder when it holds "Images", "Clips" or "Bmps" (a portable copy);
 // - otherwise the user's data folder, created when missing (mode 0700), given an "Images"
 //   folder when it has none, and seeded with the installed samples (see SeedProgramFolder);
-// - when the data folder cannot be made (no home, a home that cannot be written), a new folder
-//   for this run under the temporary folder ($TMPDIR or /tmp), holding "Images" and links to the
-//   installed "Clips" and "Bmps": the child paints and finds the pictures, though nothing is
-//   kept for the next start, and nothing is written among the installed files;
-// - when not even that can be made, the installed samples' folder, else the executable's.
-std::string ChooseProgramFolder(const TProgramFolderPlaces& places);
+// - when that folder cannot be written (a read-only portable copy or data folder, no home, a
+//   home that cannot be written), the private fallback folder, holding "Images" and links to
+//   the picture folders ("Clips" and "Bmps" of the portable copy or the installed samples): the
+//   child paints, finds the pictures and finds the drawing again at the next start, and nothing
+//   is written among the installed files. When the folder is there but cannot be written,
+//   notice (when given) says so and where the drawings are kept;
+// - when someone else took the fallback folder's name, a new folder for this run under the
+//   temporary folder; when not even that can be made, the installed samples' folder, else the
+//   executable's.
+std::string ChooseProgramFolder(const TProgramFolderPlaces& places, std::string* notice = nullptr);

@@ -32,13 +32,14 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL ($e2e_mode): $*"; exit 1; }
 
 # e2e_screen MODE [SIZE]: a new screen (SIZE as 3840x2160, 1024x768 when left out); MODE "wm"
-# also starts openbox on it.
+# also starts openbox on it. Its display number is the first free one from E2E_FIRST_DISPLAY to
+# E2E_LAST_DISPLAY (200 to 260 unless set).
 e2e_screen() {
   e2e_mode=$1
   local size=${2:-1024x768}
   local n
   [ "$e2e_mode" != wm ] || e2e_need openbox
-  for n in $(seq 200 260); do
+  for n in $(seq "${E2E_FIRST_DISPLAY:-200}" "${E2E_LAST_DISPLAY:-260}"); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
   done
   e2e_screen_size=$size

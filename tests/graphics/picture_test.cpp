@@ -1,9 +1,15 @@
 #include "platform/graphics/Picture.h"
 
 #include <SDL.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <filesystem>
+#include <future>
 #include <memory>
 #include <string>
 #include <vector>
@@ -352,6 +358,164 @@ TEST(Picture, KnowsKindsByExtensionIgnoringCase) {
     EXPECT_TRUE(TPicture::IsKnownExtension(known)) << known;
   for (const char* unknown : {"", ".", "wmf", "emf", "txt", "bmpx", "jp"})
     EXPECT_FALSE(TPicture::IsKnownExtension(unknown)) << unknown;
+}
+
+// Files that claim huge pictures in ways a check by name misses: each is refused before any
+// decoder runs (a decoder that ran would fail or take the memory, as a 35-byte GIF named .png
+// once took 3.4 GB).
+TEST(Picture, HostileFilesAreRefusedBeforeAnyDecoderRuns) {
+  const std::string folder = std::string(TD_FIXTURES) + "/pictures/hostile/";
+  int files = 0;
+  for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    ++files;
+    TPicture picture;
+    try {
+      picture.LoadFromFile(entry.path().string());
+      ADD_FAILURE() << entry.path() << " loaded";
+    } catch (const EGraphicError& error) {
+      EXPECT_EQ(std::string(error.what()).find("cannot decode"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(picture.Graphic(), nullptr);
+  }
+  EXPECT_GE(files, 12);
+}
+
+// The content tells the kind, whatever the name; only TGA, which has no signature, goes by name.
+TEST(Picture, FilesAreDecodedAsTheKindTheirContentShows) {
+  TTempFolder temp;
+  ASSERT_EQ(IMG_SavePNG(MakeSurface().get(), (temp / "really-a-png.gif").c_str()), 0) << IMG_GetError();
+  const std::string tga = std::string("\0\0\x02", 3) + std::string(9, '\0') + Le16(2) + Le16(1) + "\x18\x20" +
+                          std::string("\x00\x00\xFF\xFF\x00\x00", 6);  // top-down: red, blue
+  temp.Write("two.tga", tga);
+  temp.Write("two-named.tif", tga);
+  std::filesystem::copy_file(std::string(TD_FIXTURES) + "/bmp/good/pal4.bmp", temp / "really-a-bmp.png");
+  TPicture picture;
+  picture.LoadFromFile(temp / "really-a-png.gif");
+  EXPECT_EQ(picture.Width(), 4);
+  EXPECT_EQ(picture.Graphic()->ScanLine(2)[1], 0x800000FFu);
+  picture.LoadFromFile(temp / "two.tga");
+  EXPECT_EQ(picture.Width(), 2);
+  EXPECT_EQ(picture.Graphic()->ScanLine(0)[0], 0xFFFF0000u);
+  EXPECT_EQ(picture.Graphic()->ScanLine(0)[1], 0xFF0000FFu);
+  EXPECT_THROW(picture.LoadFromFile(temp / "two-named.tif"), EGraphicError);
+  picture.LoadFromFile(temp / "really-a-bmp.png");
+  EXPECT_EQ(picture.Graphic()->PixelFormat, pf4bit);  // through the BMP reader
+  // Kinds the library knows but whose header is not checked here are refused.
+  temp.Write("image.png", std::string("\0\0\0\x1C" "ftypavif", 12) + std::string(64, '\0'));
+  EXPECT_THROW(picture.LoadFromFile(temp / "image.png"), EGraphicError);
+}
+
+// A picture file past any sane size is refused before it is read: a sparse file of 100 MB
+// beginning with a valid picture is neither read whole nor decoded. BMP files have their own
+// limit, the largest picture's.
+TEST(Picture, HugeFilesAreRefusedUnread) {
+  TTempFolder temp;
+  const std::string path = temp / "sparse.png";
+  ASSERT_EQ(IMG_SavePNG(MakeSurface().get(), path.c_str()), 0) << IMG_GetError();
+  std::filesystem::resize_file(path, 100ull << 20);
+  TPicture picture;
+  try {
+    picture.LoadFromFile(path);
+    ADD_FAILURE() << "a 100 MB file was read";
+  } catch (const EGraphicError& error) {
+    EXPECT_NE(std::string(error.what()).find("too large"), std::string::npos) << error.what();
+  }
+  std::filesystem::resize_file(path, kMaxPictureFileSize);
+  EXPECT_NO_THROW(picture.LoadFromFile(path));
+}
+
+// Not a number is no size: the drawing takes its view box, or is refused without one.
+TEST(Picture, DrawingSizesThatAreNoNumbersAreIgnored) {
+  for (const char* bytes : {"<svg width=\"nan\" height=\"NaN\" viewBox=\"0 0 12 5\">",
+                            "<svg width=\"inf\" height=\"-infinity\" viewBox=\"0 0 12 5\">",
+                            "<svg width=\"12\" height=\"5\" viewBox=\"0 0 nan 7\">"}) {
+    const auto size = ClaimedSize(bytes, "SVG");
+    ASSERT_TRUE(size) << bytes;
+    EXPECT_EQ(size->Width, 12) << bytes;
+    EXPECT_EQ(size->Height, 5) << bytes;
+  }
+  EXPECT_FALSE(ClaimedSize("<svg width=\"nan\" height=\"nan\">", "SVG"));
+  EXPECT_FALSE(ClaimedSize("<svg width=\"5\" viewBox=\"0 0 1e999 5\">", "SVG"));
+  TPicture picture;
+  picture.LoadFromMemory("<svg xmlns='http://www.w3.org/2000/svg' width='nan' height='nan' viewBox='0 0 12 5'>"
+                         "<rect width='12' height='5' fill='#00ff00'/></svg>", "svg");
+  EXPECT_EQ(picture.Width(), 12);
+  EXPECT_EQ(picture.Height(), 5);
+}
+
+// Header checks that read each kind as its decoder does: what the decoder passes over before
+// the size is passed over here too, and every way of storing the size is read.
+TEST(Picture, HeadersAreReadAsTheirDecodersReadThem) {
+  struct Case {
+    const char* type;
+    std::string bytes;
+    long long width, height;
+  };
+  auto tiffEntry = [](unsigned tag, unsigned kind, std::uint32_t value) {
+    return Le16(tag) + Le16(kind) + Le32(1) + Le32(value);
+  };
+  const std::string sof = std::string("\xFF\xC0", 2) + Be16(11) + "\x08" + Be16(45) + Be16(123);
+  const Case cases[] = {
+      {"GIF", GifClaiming(1, 1, 123, 45).insert(19, "stray\x01"), 123, 45},
+      {"JPG", std::string("\xFF\xD8\xFF\xD3", 4) + sof, 123, 45},
+      {"JPG", std::string("\xFF\xD8junk\xFF\x00\xFF\xFF", 10) + sof, 123, 45},
+      {"TIF", std::string("II*\0", 4) + Le32(8) + Le16(2) + tiffEntry(256, 9, 123) + tiffEntry(257, 8, 45), 123, 45},
+      {"TIF", std::string("II*\0", 4) + Le32(8) + Le16(3) + tiffEntry(256, 1, 7) + tiffEntry(257, 3, 45) +
+                  tiffEntry(256, 4, 123), 123, 45},  // the tag twice: the larger counts
+      {"LBM", LbmClaiming(1, 1) + "BMHD" + Be32(20) + Be16(123) + Be16(45), 123, 45},
+      {"XPM", "/* XPM */\nstatic char *x[] = {\n\" 123  45 2 1 \",\n\"a c #fff\",\n", 123, 45},
+      {"XV", "P7 332\r\n#IMGINFO:1x1\n#END_OF_COMMENTS\n123 45 255\n", 123, 45},
+  };
+  for (const Case& c : cases) {
+    const auto size = ClaimedSize(c.bytes, c.type);
+    ASSERT_TRUE(size) << c.type << " " << c.width;
+    EXPECT_EQ(size->Width, c.width) << c.type;
+    EXPECT_EQ(size->Height, c.height) << c.type;
+  }
+  for (const auto& [type, bytes] : std::vector<std::pair<const char*, std::string>>{
+           {"GIF", GifClaiming(1, 1, 123, 45).substr(0, 27) + ";"},
+           {"JPG", std::string("\xFF\xD8\xFF\xDA", 4) + Be16(2) + sof},  // a scan first
+           {"TIF", std::string("II*\0", 4) + Le32(8) + Le16(2) + tiffEntry(256, 9, 0xFFFFFFF0u) + tiffEntry(257, 3, 5)},
+           {"TIF", std::string("II*\0", 4) + Le32(8) + Le16(2) + tiffEntry(256, 16, 123) + tiffEntry(257, 3, 5)},
+           {"XPM", "/* XPM */\n\"123 45 99999999 1\""},
+           {"XPM", "/* XPM */\n\"123 -45 1 1\""},
+           {"XV", "P7 332\n#BUILTIN:x\n#END_OF_COMMENTS\n123 45 255\n"},
+       })
+    EXPECT_FALSE(ClaimedSize(bytes, type)) << type;
+  EXPECT_THROW(CheckClaimedSize("GIF89a", "GIF", kMaxPicturePixels), EGraphicError);
+}
+
+// A FIFO under a picture's name (or a folder) is refused at once: an ordinary open would wait
+// for a writer for good. Should a load still wait, a writer is opened to free it and the test fails.
+TEST(Picture, FifosAreRefusedWithoutWaiting) {
+  TTempFolder temp;
+  const std::string fifos[] = {temp / "clip.png", temp / "page.bmp"};
+  for (const std::string& fifo : fifos) ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+  std::future<int> refusals = std::async(std::launch::async, [&] {
+    int refused = 0;
+    TPicture picture;
+    TBitmap bitmap;
+    for (const std::string& fifo : fifos) {
+      try {
+        picture.LoadFromFile(fifo);
+      } catch (const EGraphicError&) {
+        ++refused;
+      }
+      try {
+        bitmap.LoadFromFile(fifo);
+      } catch (const EGraphicError&) {
+        ++refused;
+      }
+    }
+    return refused;
+  });
+  if (refusals.wait_for(std::chrono::seconds(20)) != std::future_status::ready) {
+    ADD_FAILURE() << "a load waits on a FIFO";
+    for (int round = 0; round < 4; ++round)
+      for (const std::string& fifo : fifos)
+        if (const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK); fd >= 0) ::close(fd);
+  }
+  EXPECT_EQ(refusals.get(), 4);
 }
 
 }  // namespace

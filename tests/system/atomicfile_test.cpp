@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cstring>
 #include <stdexcept>
@@ -80,13 +81,14 @@ mode_t ModeOf(const std::string& path) {
 }
 
 // The owner can always read back what was written, whatever the mode of the file replaced;
-// other permissions of a replaced file stay.
+// others keep their right to read a replaced file, and never get more.
 TEST(AtomicFile, WrittenFilesAreReadableAndWritableByTheirOwner) {
   struct TCase {
     mode_t before;
     mode_t after;
   };
-  const TCase cases[] = {{0000, 0600}, {0200, 0600}, {0444, 0644}, {0640, 0640}, {0604, 0604}, {0755, 0755}};
+  const TCase cases[] = {{0000, 0600}, {0200, 0600}, {0444, 0644}, {0640, 0640}, {0604, 0604},
+                         {0755, 0644}, {0666, 0644}, {0622, 0600}, {04777, 0644}};
   for (const TCase& c : cases) {
     TTempFolder temp;
     const std::string path = temp.Write("Picture.bmp", "old");
@@ -95,6 +97,25 @@ TEST(AtomicFile, WrittenFilesAreReadableAndWritableByTheirOwner) {
     EXPECT_EQ(ModeOf(path), c.after) << std::oct << c.before;
     EXPECT_EQ(temp.Read("Picture.bmp"), "new");
   }
+}
+
+// A link in the file's place is replaced by a file of the program's own: the mode of the link's
+// target (writable by everyone here) is not passed on, and the target is left as it was.
+TEST(AtomicFile, ALinkInThePlacePassesNoPermissionsOn) {
+  TTempFolder temp;
+  const std::string target = temp.Write("elsewhere.bmp", "theirs");
+  ASSERT_EQ(::chmod(target.c_str(), 0666), 0);
+  const std::string path = temp / "Picture.bmp";
+  ASSERT_EQ(::symlink(target.c_str(), path.c_str()), 0);
+  WriteFileAtomically(path, Bytes("new"));
+  struct stat info {};
+  ASSERT_EQ(::lstat(path.c_str(), &info), 0);
+  EXPECT_TRUE(S_ISREG(info.st_mode));
+  EXPECT_EQ(info.st_mode & 022, 0u) << std::oct << (info.st_mode & 07777);
+  EXPECT_EQ(info.st_mode & 0600, 0600u);
+  EXPECT_EQ(temp.Read("Picture.bmp"), "new");
+  EXPECT_EQ(temp.Read("elsewhere.bmp"), "theirs");
+  EXPECT_EQ(ModeOf(target), 0666u);
 }
 
 TEST(AtomicFile, StaleTemporaryFilesAreTheProgramsOwnOnly) {

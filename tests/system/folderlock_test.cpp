@@ -5,6 +5,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <signal.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -26,13 +27,87 @@ TEST(FolderLock, OneHolderPerFolderUntilItsDescriptorCloses) {
   EXPECT_EQ(LockFolder(first), TFolderLock::Locked);
   EXPECT_EQ(LockFolder(second), TFolderLock::HeldByAnother);
   EXPECT_EQ(LockFolder(elsewhere), TFolderLock::Locked);
+  ReleaseFolder(first);
   ::close(first);
   EXPECT_EQ(LockFolder(second), TFolderLock::Locked);
+  ReleaseFolder(second);
+  ReleaseFolder(elsewhere);
   ::close(second);
   ::close(elsewhere);
   EXPECT_EQ(LockFolder(-1), TFolderLock::Unavailable);
-  // Nothing was created in the folder.
-  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 0);
+  // Only the lock file was created in the folder, for its owner alone.
+  EXPECT_EQ(std::distance(std::filesystem::directory_iterator(temp.Path()), {}), 1);
+  struct stat info {};
+  ASSERT_EQ(::lstat((temp / kLockFileName).c_str(), &info), 0);
+  EXPECT_EQ(info.st_mode & 07777, 0600u);
+}
+
+// Runs body as another user (nobody) in a child process and returns its exit status.
+template <typename TBody>
+int AsAnotherUser(TBody body) {
+  const pid_t child = ::fork();
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    ::_exit(body());
+  }
+  int status = 0;
+  ::waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+// Another user who can read the folder cannot take its lock, neither before the owner's program
+// nor while it runs, and learns nothing from the owner's line; a lock file another user put
+// there is refused, not taken for the owner's own.
+TEST(FolderLock, AnotherUserCannotTakeTheFolder) {
+  if (::geteuid() != 0) GTEST_SKIP() << "needs the superuser to act as another user";
+  TTempFolder temp;
+  ASSERT_EQ(::chmod(temp.Path().c_str(), 0755), 0);
+  // The other user tries first and holds whatever it got while the owner starts.
+  int ready[2];
+  ASSERT_EQ(::pipe(ready), 0);
+  const pid_t child = ::fork();
+  ASSERT_GE(child, 0);
+  if (child == 0) {
+    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    const char answer = LockFolder(OpenFolder(temp.Path())) == TFolderLock::Locked ? 'y' : 'n';
+    if (::write(ready[1], &answer, 1) != 1) ::_exit(2);
+    ::pause();
+    ::_exit(0);
+  }
+  char answer = 0;
+  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
+  EXPECT_EQ(answer, 'n');
+  const int mine = OpenFolder(temp.Path());
+  EXPECT_EQ(LockFolder(mine), TFolderLock::Locked);
+  ::kill(child, SIGKILL);
+  ::waitpid(child, nullptr, 0);
+  ::close(ready[0]);
+  ::close(ready[1]);
+  // While the owner holds it.
+  const std::string path = temp.Path();
+  EXPECT_EQ(AsAnotherUser([&] { return static_cast<int>(LockFolder(OpenFolder(path))); }),
+            static_cast<int>(TFolderLock::Refused));
+  {
+    const TPinnedFolder folder(path);
+    TFolderHolderLine line(folder.Descriptor(), [] {});
+    ASSERT_TRUE(line.Listening());
+    EXPECT_EQ(AsAnotherUser([&] {
+                const TPinnedFolder theirs(path);
+                return CallFolderHolder(theirs.Descriptor()) ? 1 : 0;
+              }),
+              0);
+    EXPECT_TRUE(CallFolderHolder(folder.Descriptor()));
+  }
+  ReleaseFolder(mine);
+  ::close(mine);
+  // A lock file of another user's in a folder both may write.
+  TTempFolder shared;
+  ASSERT_EQ(::chmod(shared.Path().c_str(), 0777), 0);
+  const std::string sharedPath = shared.Path();
+  ASSERT_EQ(AsAnotherUser([&] { return ::close(::open((sharedPath + kLockFileName).c_str(), O_CREAT | O_RDWR, 0600)); }), 0);
+  const int theirs = OpenFolder(sharedPath);
+  EXPECT_EQ(LockFolder(theirs), TFolderLock::Refused);
+  ::close(theirs);
 }
 
 TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
@@ -55,6 +130,7 @@ TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
   ::kill(child, SIGKILL);
   ::waitpid(child, nullptr, 0);
   EXPECT_EQ(LockFolder(mine), TFolderLock::Locked);
+  ReleaseFolder(mine);
   ::close(mine);
   ::close(ready[0]);
   ::close(ready[1]);

@@ -59,7 +59,10 @@ struct TChoiceCase {
   THome Home;
   TExpect Expect;
   bool TemporaryWritable = true;
+  bool FallbackExists = false;  // the fallback folder holds a drawing from an earlier start
 };
+
+std::string FallbackName() { return "tmp/tikodaub-" + std::to_string(::getuid()) + "/"; }
 
 std::ostream& operator<<(std::ostream& out, const TChoiceCase& c) { return out << c.Name; }
 
@@ -81,20 +84,25 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
   places.XdgDataHome = c.XdgDataHome[0] == '@' ? Root / (c.XdgDataHome + 1) : c.XdgDataHome;
   places.Home = c.Home == THome::Usable ? Root / "home" : c.Home == THome::Unwritable ? Root / "file/home" : "";
   if (!c.TemporaryWritable) UseTemporary(Root / "file/tmp");
+  if (c.FallbackExists) {
+    fs::create_directories(Root / FallbackName());
+    Root.Write(FallbackName() + "Picture.bmp", "an earlier drawing");
+  }
 
-  const std::string chosen = ChooseProgramFolder(places);
+  std::string notice;
+  const std::string chosen = ChooseProgramFolder(places, &notice);
   std::string expected = c.Expect == TExpect::Executable ? exe
                          : c.Expect == TExpect::HomeData ? Root / "home/.local/share/tikodaub/"
                          : c.Expect == TExpect::XdgData  ? Root / "xdg/tikodaub/"
-                         : c.Expect == TExpect::Session  ? Root / "tmp/tikodaub-"
+                         : c.Expect == TExpect::Session  ? Root / FallbackName()
                                                          : Root / "prefix/share/tikodaub/samples/";
-  if (c.Expect == TExpect::Session) {
-    // A fresh folder of its own name for this run only.
-    ASSERT_EQ(chosen.rfind(expected, 0), 0u) << chosen;
-    EXPECT_EQ(chosen.size(), expected.size() + 7) << chosen;
-    expected = chosen;
-  }
   EXPECT_EQ(chosen, expected);
+  // The user's one fallback folder, the same at every start; a home that cannot be had is no
+  // surprise worth a word (a folder there that cannot be written is, shown end to end).
+  EXPECT_EQ(notice, "");
+  if (c.FallbackExists) {
+    EXPECT_EQ(Root.Read(FallbackName() + "Picture.bmp"), "an earlier drawing");
+  }
 
   const bool userData = c.Expect == TExpect::HomeData || c.Expect == TExpect::XdgData || c.Expect == TExpect::Session;
   EXPECT_EQ(DirectoryExists(expected + "Images"), userData || c.Exe == TExe::WithImages);
@@ -127,6 +135,8 @@ INSTANTIATE_TEST_SUITE_P(
         TChoiceCase{"RelativeXdgIsIgnored", TExe::Bare, true, "xdg", THome::Usable, TExpect::HomeData},
         TChoiceCase{"InstalledWithoutSamples", TExe::Bare, false, "", THome::Usable, TExpect::HomeData},
         TChoiceCase{"UnwritableHome", TExe::Bare, true, "", THome::Unwritable, TExpect::Session},
+        TChoiceCase{"UnwritableHomeReusesItsFolder", TExe::Bare, true, "", THome::Unwritable, TExpect::Session, true,
+                    true},
         TChoiceCase{"UnwritableXdgAndHome", TExe::Bare, true, "@file/xdg", THome::Unwritable, TExpect::Session},
         TChoiceCase{"NoHomeAtAll", TExe::Bare, true, "", THome::Unset, TExpect::Session},
         TChoiceCase{"NoHomeNorSamples", TExe::Bare, false, "", THome::Unwritable, TExpect::Session},
@@ -165,6 +175,34 @@ TEST_F(ProgramFolderChoiceTest, APerUserInstallSeedsFromTheSamplesInsideTheDataF
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Clips/sun.png"), "sun");
   EXPECT_TRUE(fs::is_empty(data + "Images"));
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/samples/Clips/sun.png"), "sun");
+}
+
+// The fallback folder's name under the shared temporary folder is used only when it is a real
+// folder of the user's own: a link or another user's folder in its place is left alone (a folder
+// for this run is used instead), and a folder of the user's with a wider mode is made private.
+TEST_F(ProgramFolderChoiceTest, TheFallbackFolderIsARealPrivateFolderOfTheUsers) {
+  Install();
+  const TProgramFolderPlaces places{Root / "prefix/bin/", "", Root / "file/home"};
+  const std::string fallback = Root / FallbackName();
+  fs::create_directories(Root / "elsewhere");
+  fs::create_directory_symlink(Root / "elsewhere", Root / FallbackName().substr(0, FallbackName().size() - 1));
+  std::string chosen = ChooseProgramFolder(places);
+  EXPECT_NE(chosen, fallback);
+  EXPECT_EQ(chosen.rfind(Root / "tmp/tikodaub-", 0), 0u) << chosen;
+  EXPECT_TRUE(fs::is_empty(Root / "elsewhere"));
+  fs::remove(Root / FallbackName().substr(0, FallbackName().size() - 1));
+
+  fs::create_directories(fallback);
+  fs::permissions(fallback, fs::perms::all);
+  EXPECT_EQ(ChooseProgramFolder(places), fallback);
+  EXPECT_EQ(fs::status(fallback).permissions(), fs::perms::owner_all);
+
+  if (::geteuid() == 0) {
+    ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
+    chosen = ChooseProgramFolder(places);
+    EXPECT_NE(chosen, fallback);
+    EXPECT_EQ(chosen.rfind(Root / "tmp/tikodaub-", 0), 0u) << chosen;
+  }
 }
 
 TEST(ProgramFolderPlaces, InstalledContentLiesBesideTheBinFolder) {

@@ -5,7 +5,11 @@
 #include <SDL_image.h>
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <condition_variable>
 #include <cstdio>
+#include <future>
+#include <mutex>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -122,6 +126,52 @@ TEST_F(CellPicturesThreads, GoesAwayWithCellsQueuedAndNotTaken) {
     cells.Request(Files, TCellFit::CopyPixels);
     if (round % 2) cells.Take(Files[round], TCellFit::CopyPixels);
   }
+}
+
+// A worker stuck in a file (as on a network folder that went away) holds neither the taker nor
+// the end: the taker gives up on that cell after the patience and gets the others, and the
+// cells go away leaving the stuck worker to end by itself, which it then does safely.
+TEST_F(CellPicturesThreads, AStuckWorkerHoldsNeitherTheTakerNorTheEnd) {
+  struct TGate {
+    std::mutex Lock;
+    std::condition_variable Changed;
+    bool Entered = false, Open = false;
+  };
+  const auto gate = std::make_shared<TGate>();
+  const std::string stuck = Folder / "stuck.png";
+  TCellMaker maker = [gate, stuck](const std::string& file, TCellFit fit, int size, TPicture& picture) {
+    if (file == stuck) {
+      std::unique_lock<std::mutex> lock(gate->Lock);
+      gate->Entered = true;
+      gate->Changed.notify_all();
+      gate->Changed.wait(lock, [&] { return gate->Open; });
+    }
+    return MakeCellPicture(file, fit, size, picture);
+  };
+  auto openGate = [gate] {
+    std::lock_guard<std::mutex> lock(gate->Lock);
+    gate->Open = true;
+    gate->Changed.notify_all();
+  };
+  const auto expected = OneByOne(TCellFit::Stretch);
+  std::future<void> run = std::async(std::launch::async, [&] {
+    TCellPictures cells(96, 1, std::chrono::milliseconds(200), maker);
+    cells.Request({stuck}, TCellFit::Stretch);
+    cells.Request(Files, TCellFit::Stretch);
+    {
+      std::unique_lock<std::mutex> lock(gate->Lock);
+      gate->Changed.wait(lock, [&] { return gate->Entered; });
+    }
+    EXPECT_EQ(cells.Take(stuck, TCellFit::Stretch), nullptr);
+    EXPECT_EQ(cells.Take(stuck, TCellFit::Stretch), nullptr);  // still stuck: no second wait
+    for (std::size_t i = 0; i < Files.size(); ++i) ExpectSame(expected, i, cells.Take(Files[i], TCellFit::Stretch));
+  });
+  if (run.wait_for(std::chrono::seconds(30)) != std::future_status::ready) {
+    ADD_FAILURE() << "the taker or the end waited for the stuck worker";
+    openGate();
+  }
+  run.get();
+  openGate();  // the worker left behind ends now, with the state it shares
 }
 
 // The pages of the main window, built with workers or on the user-interface thread alone.

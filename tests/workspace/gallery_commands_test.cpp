@@ -49,14 +49,30 @@ TEST_F(TGalleryCommandsTest, SlotWithoutAFileKeepsTheDrawingAndBecomesTheOneASto
   EXPECT_EQ(ThumbColours(), (std::vector<TColor>{clWhite, clWhite, colour, clWhite, clWhite}));
 }
 
-TEST_F(TGalleryCommandsTest, FiveStoresAsNewLeaveTheSameDrawingInEverySlot) {
+// Quick taps on "+" store the drawing once: a drawing identical to slot 1's picture is not
+// stored again, so the older pictures stay (eight taps once replaced all five).
+TEST_F(TGalleryCommandsTest, StoresAsNewOfTheSameDrawingStoreItOnce) {
   const TColor colour = Daub(11);
   Choose(SlotRow(4));
   for (int i = 0; i < 5; ++i) Choose(StoreAsNewRow);
-  EXPECT_EQ(SlotFileColours(), std::vector<TColor>(5, colour));
-  EXPECT_EQ(ThumbColours(), std::vector<TColor>(5, colour));
+  EXPECT_EQ(SlotFileColours(), (std::vector<TColor>{colour, clNone, clNone, clNone, clNone}));
+  EXPECT_EQ(ThumbColours(), (std::vector<TColor>{colour, clWhite, clWhite, clWhite, clWhite}));
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
-  EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
+  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp", "Thumb1.bmp"}));
+
+  const std::vector<TColor> old = FillAllSlots();
+  Choose(SlotRow(3));
+  for (int i = 0; i < 8; ++i) Choose(StoreAsNewRow);
+  const std::vector<TColor> once = {old[2], old[0], old[1], old[2], old[3]};
+  EXPECT_EQ(SlotFileColours(), once);
+  EXPECT_EQ(ThumbColours(), once);
+  // One dab more makes it another drawing, stored as new again.
+  const TColor other = Daub(14);
+  Choose(StoreAsNewRow);
+  Choose(StoreAsNewRow);
+  const std::vector<TColor> twice = {other, old[2], old[0], old[1], old[2]};
+  EXPECT_EQ(SlotFileColours(), twice);
+  EXPECT_EQ(ThumbColours(), twice);
 }
 
 TEST_F(TGalleryCommandsTest, StoreAsNewPushesEveryPictureDownWithItsThumbnail) {

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <fstream>
 #include <iterator>
 #include <string>
@@ -149,8 +150,9 @@ TEST_F(TKeepDrawingTest, ALostDisplayKeepsTheDrawingOnceAndOnlyAfterItWasLoaded)
 }
 
 // A working picture that cannot be read is kept beside the new one, under a name that says so,
-// before anything is saved over it: by the background save or by the close. Only the latest
-// such file is kept; what the program writes is always readable by its owner.
+// before anything is saved over it: by the background save or by the close. Copies set aside
+// before are never replaced (the next one takes the next number); what the program writes is
+// always readable by its owner.
 TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
   struct TCase {
     const char* label;
@@ -169,6 +171,7 @@ TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
     // Only another user than the superuser is stopped by the permissions.
     if (c.mode != 0644 && ::geteuid() == 0) continue;
     Folder.Write("Picture.bmp.unreadable", "an older unreadable picture");
+    std::filesystem::remove(InFolder("Picture.bmp.unreadable.2"));
     const std::string path = Folder.Write("Picture.bmp", c.bytes);
     ASSERT_EQ(::chmod(path.c_str(), c.mode), 0);
     StartEnabled();
@@ -179,8 +182,9 @@ TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
       Elapse(TAutoSave::kQuietMs + 100);
     }
     EXPECT_EQ(SavedAt(150, 100), clBlack);
-    ::chmod((path + ".unreadable").c_str(), 0600);
-    EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), c.bytes);
+    ::chmod((path + ".unreadable.2").c_str(), 0600);
+    EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), "an older unreadable picture");
+    EXPECT_EQ(Folder.Read("Picture.bmp.unreadable.2"), c.bytes);
     struct stat info {};
     ASSERT_EQ(::stat(path.c_str(), &info), 0);
     EXPECT_EQ(info.st_mode & 0600, 0600u);
@@ -190,7 +194,8 @@ TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
     if (!c.closeFirst) {
       Stroke(100, 200, 200);
       PressKey(VK_ESCAPE, ssShift);
-      EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), c.bytes);
+      EXPECT_EQ(Folder.Read("Picture.bmp.unreadable.2"), c.bytes);
+      EXPECT_FALSE(FileExists(InFolder("Picture.bmp.unreadable.3")));
       EXPECT_EQ(SavedAt(150, 200), clBlack);
     }
     TearDown();

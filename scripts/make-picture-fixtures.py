@@ -1,0 +1,85 @@
+#!/usr/bin/env python3
+"""Writes tests/fixtures/pictures/hostile/: small picture files of many kinds, each claiming a
+picture of 20000 x 20000 or more in a way a careless header check misses (a kind under another
+kind's name, bytes a decoder passes over before the size, sizes stored in a rarer way, sizes in
+relative units). The program must refuse every one before it takes memory for the claim. They
+seed the fuzz target of the picture header checks and fill the folders of the end-to-end test of
+hostile pictures. Every file is built here byte by byte; run again after changing this script.
+"""
+import os
+import struct
+
+ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures", "pictures", "hostile")
+HUGE = 20000
+
+
+def gif(screen, frame, stray=b""):
+    header = b"GIF89a" + struct.pack("<HH", *screen) + b"\x00\x00\x00"
+    descriptor = b"," + struct.pack("<HHHH", 0, 0, *frame) + b"\x00"
+    return header + stray + descriptor + b"\x02\x02\x4c\x01\x00;"
+
+
+def jpeg(before_frame):
+    app0 = b"\xff\xe0" + struct.pack(">H", 16) + b"JFIF\x00\x01\x01\x00\x00\x01\x00\x01\x00\x00"
+    sof = b"\xff\xc0" + struct.pack(">HBHHB", 11, 8, HUGE, HUGE, 1) + b"\x01\x11\x00"
+    return b"\xff\xd8" + app0 + before_frame + sof + b"\xff\xd9"
+
+
+def tiff_signed():
+    def entry(tag, kind, value):
+        return struct.pack("<HHI", tag, kind, 1) + struct.pack("<i" if kind == 9 else "<HH", *(
+            (value,) if kind == 9 else (value, 0)))
+    entries = [entry(256, 9, HUGE), entry(257, 9, HUGE), entry(258, 3, 8), entry(259, 3, 1), entry(262, 3, 1),
+               entry(273, 4, 8), entry(277, 3, 1), entry(278, 9, HUGE), entry(279, 4, 1)]
+    return b"II*\x00" + struct.pack("<I", 8) + struct.pack("<H", len(entries)) + b"".join(entries) + b"\x00" * 8
+
+
+def iff_two_headers():
+    def bmhd(width, height):
+        return b"BMHD" + struct.pack(">I", 20) + struct.pack(">HHhhBBBBHBBhh", width, height, 0, 0, 1, 0, 0, 0, 0, 1,
+                                                               1, width, height)
+    body = b"BODY" + struct.pack(">I", 4) + b"\x00" * 4
+    cmap = b"CMAP" + struct.pack(">I", 6) + b"\x00\x00\x00\xff\xff\xff"
+    chunks = bmhd(1, 1) + cmap + bmhd(HUGE, HUGE) + body
+    return b"FORM" + struct.pack(">I", 4 + len(chunks)) + b"ILBM" + chunks
+
+
+def rle_bmp(width, height, data):
+    header = struct.pack("<IiiHHIIiiII", 40, width, height, 1, 8, 1, len(data), 2835, 2835, 2, 0)
+    offset = 14 + 40 + 8
+    return b"BM" + struct.pack("<IHHI", offset + len(data), 0, 0, offset) + header + b"\xff\xff\xff\x00" * 2 + data
+
+
+FILES = {
+    # A GIF under a PNG name: the decoder goes by content.
+    "gif-named.png": gif((HUGE, HUGE), (HUGE, HUGE)),
+    # Stray bytes before the frame, which the decoder passes over.
+    "stray-bytes.gif": gif((1, 1), (HUGE, HUGE), stray=b"\x00\x07junk"),
+    # A restart marker, then garbage, before the frame header.
+    "restart-before-frame.jpg": jpeg(b"\xff\xd0"),
+    "garbage-before-frame.jpg": jpeg(b"garbage\x00"),
+    "signed-sizes.tif": tiff_signed(),
+    "second-header.iff": iff_two_headers(),
+    "huge.xpm": b'/* XPM */\nstatic char *huge[] = {\n"%d %d 1 1",\n"a c #FFFFFF",\n"aaaa"\n};\n' % (HUGE, HUGE),
+    "huge.xv": b"P7 332\n#XVVERSION:Version 2.28\n#END_OF_COMMENTS\n%d %d 255\n" % (HUGE, HUGE),
+    "em-sizes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="3000em" height="3000ex">'
+                    b'<rect width="10" height="10"/></svg>',
+    "percent-sizes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%">'
+                         b'<rect width="100000" height="100000" fill="#f00"/></svg>',
+    "nan-sizes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="nan" height="nan">'
+                     b'<rect width="100000" height="100000" fill="#f00"/></svg>',
+    # A BMP under a PNG name; then run-length files claiming more than their data could cover.
+    "bmp-named.png": rle_bmp(2052, 15618, b"\x00\x01"),
+    "short-rle.bmp": rle_bmp(2052, 15618, (b"\xff\x00" * 8 + b"\x04\x00" + b"\x00\x00") * 60 + b"\x00\x01"),
+}
+
+
+def main():
+    os.makedirs(ROOT, exist_ok=True)
+    for name, data in FILES.items():
+        with open(os.path.join(ROOT, name), "wb") as out:
+            out.write(data)
+
+
+if __name__ == "__main__":
+    main()

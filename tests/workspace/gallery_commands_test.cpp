@@ -58,7 +58,9 @@ TEST_F(TGalleryCommandsTest, StoresAsNewOfTheSameDrawingStoreItOnce) {
   EXPECT_EQ(SlotFileColours(), (std::vector<TColor>{colour, clNone, clNone, clNone, clNone}));
   EXPECT_EQ(ThumbColours(), (std::vector<TColor>{colour, clWhite, clWhite, clWhite, clWhite}));
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
-  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp", "Thumb1.bmp"}));
+  // The first store moved every slot down, so every thumbnail was written; the others stored nothing.
+  EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp", "Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp",
+                                                       "Thumb4.bmp", "Thumb5.bmp"}));
 
   const std::vector<TColor> old = FillAllSlots();
   Choose(SlotRow(3));

@@ -87,30 +87,36 @@ TEST_F(PostedWorkTest, PostsFromManyThreadsAllArrive) {
   EXPECT_EQ(posted, 1000);
 }
 
+// What the watched window system saw; it outlives the window system, which Shutdown destroys.
+struct TWakeWatch {
+  std::atomic<bool> Destroying{false};
+  std::atomic<bool> WokenAfterDestroy{false};
+};
+
 // A window system that notes a wake-up arriving after the first window was destroyed, and takes
 // its time destroying windows, as a real one does.
 class TWakeAfterDestroyBackend : public THeadlessBackend {
  public:
-  TWakeAfterDestroyBackend() : THeadlessBackend(800, 600) {}
+  explicit TWakeAfterDestroyBackend(TWakeWatch& watch) : THeadlessBackend(800, 600), FWatch(watch) {}
   void DestroyWindow(TWindowId window) override {
-    Destroying = true;
+    FWatch.Destroying = true;
     std::this_thread::sleep_for(std::chrono::milliseconds(5));
     THeadlessBackend::DestroyWindow(window);
   }
   void Wake() override {
-    if (Destroying) WokenAfterDestroy = true;
+    if (FWatch.Destroying) FWatch.WokenAfterDestroy = true;
     THeadlessBackend::Wake();
   }
-  std::atomic<bool> Destroying{false};
-  std::atomic<bool> WokenAfterDestroy{false};
+
+ private:
+  TWakeWatch& FWatch;
 };
 
 // Closing with controls still ticking: no wake-up is sent once windows are being destroyed (a
 // wake-up to a window that is gone is an error of the window system).
 TEST(PostedWorkShutdown, NoWakeUpReachesTheWindowSystemOnceWindowsGo) {
-  auto backend = std::make_unique<TWakeAfterDestroyBackend>();
-  TWakeAfterDestroyBackend* watched = backend.get();
-  Application->Initialize(std::move(backend));
+  TWakeWatch watched;
+  Application->Initialize(std::make_unique<TWakeAfterDestroyBackend>(watched));
   TForm* first = nullptr;
   Application->CreateForm(first);
   first->Show();
@@ -124,9 +130,9 @@ TEST(PostedWorkShutdown, NoWakeUpReachesTheWindowSystemOnceWindowsGo) {
   last->Show();
   std::this_thread::sleep_for(std::chrono::milliseconds(5));
   Application->ProcessMessages();
-  ASSERT_FALSE(watched->Destroying);
+  ASSERT_FALSE(watched.Destroying);
   Application->Shutdown();
-  EXPECT_FALSE(watched->WokenAfterDestroy);
+  EXPECT_FALSE(watched.WokenAfterDestroy);
 }
 
 }  // namespace

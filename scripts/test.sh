@@ -44,7 +44,10 @@ build build/sanitize -DCMAKE_BUILD_TYPE=Debug -DTD_SANITIZE=ON -DTD_BENCH=OFF -D
 sanitizer_logs=$PWD/build/sanitize/sanitizer-logs
 rm -rf "$sanitizer_logs" && mkdir -p "$sanitizer_logs"
 export LSAN_OPTIONS=suppressions=$PWD/scripts/lsan.supp:print_suppressions=0
-ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 \
+# The shipped colouring pages are data: the normal build checks every one of them, and the code
+# they go through is under the sanitizers in its own tests, so the six minutes the check takes
+# here would find nothing more.
+ASAN_OPTIONS=detect_leaks=1 UBSAN_OPTIONS=print_stacktrace=1 GTEST_FILTER='-ShippedColouringPages.*' \
   ctest --test-dir build/sanitize --output-on-failure -j"$jobs" -LE e2e
 ASAN_OPTIONS=detect_leaks=1:log_path=$sanitizer_logs/asan UBSAN_OPTIONS=print_stacktrace=1:log_path=$sanitizer_logs/ubsan \
   ctest --test-dir build/sanitize --output-on-failure -L e2e

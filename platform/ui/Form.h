@@ -78,6 +78,8 @@ class TForm : public TCustomControl {
   // nullptr while it is not shown); HostOffset where this form's (0, 0) lies in that window.
   TForm* Host() const { return FHost ? FHost : (FWindow ? const_cast<TForm*>(this) : nullptr); }
   TPoint HostOffset() const;
+  // The area this form covers in its host's window.
+  TRect HostRect() const;
   // The topmost form drawn inside this form's window at p (this form's client coordinates), or
   // this form when none is there.
   TForm* FormAt(TPoint p);

@@ -13,12 +13,14 @@ TPoint TForm::HostOffset() const {
   return {Left() - FHost->Left(), Top() - FHost->Top()};
 }
 
+TRect TForm::HostRect() const {
+  const TPoint o = HostOffset();
+  return Bounds(o.X, o.Y, Width(), Height());
+}
+
 TForm* TForm::FormAt(TPoint p) {
-  for (auto it = FGuests.rbegin(); it != FGuests.rend(); ++it) {
-    TForm* guest = *it;
-    const TPoint o = guest->HostOffset();
-    if (guest->Visible() && Bounds(o.X, o.Y, guest->Width(), guest->Height()).Contains(p)) return guest;
-  }
+  for (auto it = FGuests.rbegin(); it != FGuests.rend(); ++it)
+    if ((*it)->Visible() && (*it)->HostRect().Contains(p)) return *it;
   return this;
 }
 
@@ -40,10 +42,10 @@ void TForm::ShowInside(TForm* host) {
 void TForm::LeaveHost() {
   if (!FHost) return;
   TForm* host = FHost;
-  const TPoint o = HostOffset();
+  const TRect area = HostRect();
   FHost = nullptr;
   std::erase(host->FGuests, this);
-  host->InvalidateArea(Bounds(o.X, o.Y, Width(), Height()));
+  host->InvalidateArea(area);
 }
 
 // A stay-on-top form that was already up when this form's window showed (the splash before the
@@ -57,8 +59,7 @@ void TForm::AdoptGuests() {
 void TForm::CompositeGuests(const TRect& r) {
   for (TForm* guest : FGuests) {
     const TPoint o = guest->HostOffset();
-    const TRect area = r.Intersected(Bounds(o.X, o.Y, guest->Width(), guest->Height()))
-                           .Intersected({0, 0, FBacking.Width(), FBacking.Height()});
+    const TRect area = r.Intersected(guest->HostRect()).Intersected({0, 0, FBacking.Width(), FBacking.Height()});
     if (area.IsEmpty() || guest->FBacking.Empty()) continue;
     const auto count = static_cast<std::size_t>(area.Width());
     for (int y = area.Top; y < area.Bottom; ++y)

@@ -77,10 +77,6 @@ void TFormTikoDaub::FormCreate(TObject*) {
 }
 
 void TFormTikoDaub::FormShow(TObject*) {
-  LoadSlotThumbnails();
-  ScanPictureFolders();
-  BuildNextClipPage();
-  BuildNextBackgroundPage();
   LastPoint = {-1, -1};
   for (TCanvas* canvas : Canvases()) InitCanvas(*canvas);
   CurrentColor = clBlack;
@@ -89,14 +85,34 @@ void TFormTikoDaub::FormShow(TObject*) {
   PenCursor = tcPen2;
   SprayCursor = tcPen2;
   PaintBox->SetCursor(tcPen2);
-  LoadDrawing(WorkingPictureName);
-  FDrawingLoaded = true;
   // A session that ends without asking takes the display with it; the drawing is kept first.
   Application->Backend().SetLostDisplayHandler([this] { KeepDrawingAtExit(); });
+  // The pictures load during the splash's second rather than before it: the window stays locked
+  // until the splash closes, and the loop runs posted work before due timers, so everything has
+  // loaded by the time the window takes input, however long the loading takes.
+  Application->Post([this] { LoadStartPictures(); }, this);
   if (FormSplit) FormSplit->Timer->SetEnabled(true);
 }
 
-void TFormTikoDaub::FormClose(TObject*, TCloseAction&) { KeepDrawingAtExit(); }
+void TFormTikoDaub::LoadStartPictures() {
+  // The drawing first and the window painted with it once; the gallery and the chooser's first
+  // pages follow, each repainting only its own small part.
+  LoadDrawing(WorkingPictureName);
+  FDrawingLoaded = true;
+  Update();
+  PresentPending();
+  LoadSlotThumbnails();
+  ScanPictureFolders();
+  BuildNextClipPage();
+  BuildNextBackgroundPage();
+}
+
+// Closed before the start's pictures loaded (a signal during the splash), the loading is dropped
+// and nothing is saved: the files stay as the last run left them.
+void TFormTikoDaub::FormClose(TObject*, TCloseAction&) {
+  Application->RemovePosted(this);
+  KeepDrawingAtExit();
+}
 
 void TFormTikoDaub::KeepDrawingAtExit() {
   if (!FDrawingLoaded) return;
@@ -126,6 +142,7 @@ void TFormTikoDaub::KeepDrawingElsewhere() {
 
 void TFormTikoDaub::FormDestroy(TObject*) {
   FDrawingLoaded = false;
+  Application->RemovePosted(this);
   Application->Backend().SetLostDisplayHandler(nullptr);
   AutoSave.reset();  // before the drawing it reads
   CurvePoints.reset();

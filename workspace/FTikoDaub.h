@@ -190,6 +190,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // False when the file could not be written; the previous file is then untouched.
   bool SaveDrawing(const std::string& Name);
   void LoadDrawing(const std::string& Name);
+  // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
+  void LoadStartPictures();
   // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
   // the files are then put back as they were and slot 1 still holds its picture.
   bool ShiftSlotFiles();

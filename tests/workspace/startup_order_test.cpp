@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <vector>
 
 #include "controls/decor/Label3D.h"
@@ -13,6 +14,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
 #include "tests/workspace/main_window_support.h"
+#include "workspace/PictureRules.h"
 
 namespace {
 
@@ -80,6 +82,57 @@ TEST_F(TStartupOrderTest, LockedMainWindowTakesNoMouseOrKeys) {
   ASSERT_TRUE(FormTikoDaub->Enabled());
   Click(FormTikoDaub->BtnGum);
   EXPECT_TRUE(FormTikoDaub->BtnGum->Down());
+}
+
+// A returning user's folder: a red drawing and a slot picture whose thumbnail has not been made.
+class TStartPicturesTest : public TStartupOrderTest {
+ protected:
+  void SetUp() override {
+    TStartupOrderTest::SetUp();
+    MakeImagesFolder();
+    TBitmap picture(DrawingWidth, DrawingHeight);
+    picture.Canvas().Brush.Color = clRed;
+    picture.Canvas().FillRect(Rect(0, 0, DrawingWidth, DrawingHeight));
+    picture.SaveToFile(InFolder(TFormTikoDaub::WorkingPictureName));
+    picture.SaveToFile(InFolder(SlotPictureName(1)));
+    DrawingBytes = std::filesystem::file_size(InFolder(TFormTikoDaub::WorkingPictureName));
+    CreateSplash();
+    CreateMainWindow();
+  }
+  bool ThumbnailWritten() const { return std::filesystem::exists(InFolder(SlotThumbName(1))); }
+  std::uintmax_t DrawingBytes = 0;
+};
+
+TEST_F(TStartPicturesTest, LoadDuringTheSplashSecondAndBeforeTheWindowUnlocks) {
+  // However long the loading takes, the splash closes after it: its timer is already due here.
+  TColor drawnWhenUnlocked = clNone;
+  bool thumbnailWhenUnlocked = false;
+  const auto closeSplash = FormSplit->Timer->OnTimer;
+  FormSplit->Timer->OnTimer = [&](TObject* sender) {
+    drawnWhenUnlocked = DrawnAt(10, 10);
+    thumbnailWhenUnlocked = ThumbnailWritten();
+    closeSplash(sender);
+  };
+  FormTikoDaub->Show();
+  // The splash's second counts from the end of the show handler, before the pictures load.
+  EXPECT_TRUE(FormSplit->Timer->Enabled());
+  EXPECT_NE(DrawnAt(10, 10), clRed);
+  Backend().AdvanceTime(1000);
+  Pump();
+  EXPECT_EQ(drawnWhenUnlocked, clRed);
+  EXPECT_TRUE(thumbnailWhenUnlocked);
+  EXPECT_TRUE(FormTikoDaub->Enabled());
+  EXPECT_EQ(ShownAt(FormTikoDaub->PaintBox, 10, 10), clRed);
+}
+
+TEST_F(TStartPicturesTest, ClosedBeforeTheyLoadNothingLoadsAndNothingIsWritten) {
+  FormTikoDaub->Show();
+  FormTikoDaub->Close();  // as a signal during the splash does
+  Pump();
+  EXPECT_NE(DrawnAt(10, 10), clRed);
+  EXPECT_FALSE(ThumbnailWritten());
+  EXPECT_EQ(std::filesystem::file_size(InFolder(TFormTikoDaub::WorkingPictureName)), DrawingBytes);
+  EXPECT_TRUE(Application->Terminated());
 }
 
 TEST_F(TStartupOrderTest, HourglassShowsOverTheSplash) {

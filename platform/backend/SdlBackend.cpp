@@ -24,6 +24,7 @@
 #include "platform/backend/X11Present.h"
 #include "platform/backend/X11SharedPixels.h"
 #include "platform/backend/X11Session.h"
+#include "platform/backend/X11WindowManager.h"
 #include "platform/backend/LostDisplay.h"
 
 struct TSdlBackend::TImpl {
@@ -282,8 +283,11 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   if (params.Borderless) flags |= SDL_WINDOW_BORDERLESS;
   if (params.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
   // Full-screen as the window system understands it: the X11 full-screen state through the
-  // window manager, the xdg-shell full-screen request on Wayland.
-  if (params.FullScreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  // window manager, the xdg-shell full-screen request on Wayland. An X server without a window
+  // manager answers no such request, and SDL would wait for the answer in vain at every show;
+  // there the window sized to the display below is what full-screen means.
+  if (params.FullScreen && (FImpl->Wayland || !Driver("x11") || X11WindowManagerRunning()))
+    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
   // On Wayland the window's pixels are the output's, not its points: the program draws them.
   if (FImpl->Wayland) flags |= SDL_WINDOW_ALLOW_HIGHDPI;

@@ -3,16 +3,25 @@
 // the saved drawing), until the splash's one-second timer is armed. The one second itself is the
 // splash's own wait and is not measured; the figure "vs_limit" is (work + 1000 ms) / 1000 ms,
 // which must stay below 1.2. Beside it: memcpy of the drawing's bytes, measured in the same run.
+// After the benchmarks: where a start's time goes at 1920 x 1080 and 3840 x 2160, step by step,
+// and the program itself started on an X screen of each size (Xvfb), timed until a click leaves
+// a mark, as a ratio to the splash's one second ("... : 1.05x").
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cstdio>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "bench/BenchFolder.h"
 #include "bench/MemcpyLimit.h"
+#include "bench/UsableOnX11.h"
 #include "pictures/FSplit.h"
+#include "workspace/PictureRules.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
@@ -97,6 +106,117 @@ void BM_Memcpy4kDrawing(benchmark::State& state) {
 }
 BENCHMARK(BM_Memcpy4kDrawing)->Unit(benchmark::kMillisecond);
 
+// ---- where a start's time goes ----
+
+// A returning user's program folder: the shipped clips and backgrounds, five slot pictures with
+// the thumbnails a previous run wrote, and the drawing left at the last exit, each of the drawing's
+// size for a screen of width x height.
+class TUsersFolder : public TBenchFolder {
+ public:
+  TUsersFolder(int width, int height) : TBenchFolder("td-bench-user-") {
+    namespace fs = std::filesystem;
+    fs::create_directories(Path() / "Images");
+    for (const char* folder : {"Clips", "Bmps"})
+      fs::copy(fs::path(TD_SAMPLES) / folder, Path() / folder, fs::copy_options::recursive);
+    TBitmap picture(width - 163, height - 68);
+    for (int slot = 0; slot <= 5; ++slot) {
+      picture.Canvas().Brush.Color = slot % 2 ? clTeal : clYellow;
+      picture.Canvas().FillRect(Rect(50 * slot, 40, 900, 700));
+      picture.SaveToFile(slot == 0 ? *this / "Picture.bmp" : (Path() / SlotPictureName(slot)).string());
+    }
+  }
+};
+
+struct TStep {
+  const char* Name;
+  double Ms;
+};
+
+// One start on the headless window system, each step of it timed; the steps the show handler
+// leaves to the splash's second (the drawing, the first present, the thumbnails, the first pages)
+// are run one by one here in the order the program runs them.
+std::vector<TStep> TimeSteps(int width, int height) {
+  using TClock = std::chrono::steady_clock;
+  std::vector<TStep> steps;
+  auto last = TClock::now();
+  auto step = [&](const char* name) {
+    const auto now = TClock::now();
+    steps.push_back({name, std::chrono::duration<double, std::milli>(now - last).count()});
+    last = now;
+  };
+  Application->Initialize(std::make_unique<THeadlessBackend>(width, height));
+  last = TClock::now();
+  FormSplit = new TFormSplit(nullptr);
+  FormSplit->Show();
+  Application->ProcessMessages();
+  step("splash");
+  Application->Title = "Tiko Daub";
+  Application->CreateForm(FormTikoDaub);
+  step("window creation");
+  FormTikoDaub->Show();
+  step("show and backing, to the splash's second");
+  Application->RemovePosted(FormTikoDaub);
+  FormTikoDaub->LoadDrawing(TFormTikoDaub::WorkingPictureName);
+  step("drawing");
+  FormTikoDaub->Update();
+  FormTikoDaub->PresentPending();
+  step("first present");
+  FormTikoDaub->LoadSlotThumbnails();
+  step("thumbnails");
+  FormTikoDaub->ScanPictureFolders();
+  FormTikoDaub->BuildNextClipPage();
+  FormTikoDaub->BuildNextBackgroundPage();
+  step("first page builds");
+  Application->ProcessMessages();
+  step("the rest of the first turn");
+  FormTikoDaub->SaveSlotThumbnails();  // as an exit does, so that the next start finds them
+  Application->Shutdown();
+  FormTikoDaub = nullptr;
+  FormSplit = nullptr;
+  return steps;
+}
+
+void PrintSteps(int width, int height) {
+  TUsersFolder folder(width, height);
+  TimeSteps(width, height);  // the first start writes the thumbnails; the second is reported
+  double total = 0;
+  std::printf("start-up steps at %d x %d, a returning user's folder:\n", width, height);
+  for (const TStep& s : TimeSteps(width, height)) {
+    std::printf("  %-42s %7.1f ms\n", s.Name, s.Ms);
+    total += s.Ms;
+  }
+  std::printf("  %-42s %7.1f ms\n", "all", total);
+}
+
+// The program itself on an X screen: a first start in a returning user's folder, then a second,
+// each timed until a click leaves a mark, against the splash's one second.
+void PrintUsableOnX11(int width, int height) {
+#ifndef TD_PROGRAM
+  std::printf("(start-up to usable at %d x %d: built without the program)\n", width, height);
+#else
+  TUsersFolder folder(width, height);
+  for (const char* run : {"first start", "second start"}) {
+    const std::optional<TUsableTimes> t = TimeStartToUsable(TD_PROGRAM, folder.Path(), width, height);
+    if (!t) {
+      std::printf("(start-up to usable at %d x %d: no X screen, XTest or program here)\n", width, height);
+      return;
+    }
+    std::printf("(%s at %d x %d: splash shown at %.0f ms, gone at %.0f ms, usable at %.0f ms)\n", run, width, height,
+                t->SplashShownMs, t->SplashGoneMs, t->UsableMs);
+    std::printf("start-up to usable, %d x %d, %s, vs the splash's second: %.2fx\n", width, height, run,
+                t->UsableMs / SplashWaitMs);
+  }
+#endif
+}
+
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) {
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) PrintSteps(width, height);
+  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) PrintUsableOnX11(width, height);
+  return 0;
+}

@@ -1,12 +1,39 @@
 // The form's repaint and present cycle: invalidated areas are repainted parent first, drawn
 // areas are presented, each as a short list of rectangles that skips covered ones.
+#include <cstdint>
+
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
-void TForm::AddArea(std::vector<TRect>& list, const TRect& r) {
-  if (r.IsEmpty()) return;
+namespace {
+
+std::int64_t AreaOf(const TRect& r) { return std::int64_t{r.Width()} * r.Height(); }
+
+// Whether two overlapping pieces go better as their bounding box: it covers no more than the two
+// do apart. Each piece costs the window system a request of its own, and strokes drawn between
+// two frames overlap one another almost entirely.
+bool BetterTogether(const TRect& a, const TRect& b) {
+  return !a.Intersected(b).IsEmpty() && AreaOf(a.United(b)) <= AreaOf(a) + AreaOf(b);
+}
+
+}  // namespace
+
+void TForm::AddArea(std::vector<TRect>& list, const TRect& piece) {
+  if (piece.IsEmpty()) return;
+  TRect r = piece;
   for (const TRect& e : list)
     if (e.Intersected(r) == r) return;
+  // Merging may make a box that meets pieces it did not meet before; those join it in turn.
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (auto it = list.begin(); it != list.end(); ++it)
+      if (BetterTogether(*it, r)) {
+        r = r.United(*it);
+        list.erase(it);
+        merged = true;
+        break;
+      }
+  }
   std::erase_if(list, [&](const TRect& e) { return r.Intersected(e) == e; });
   list.push_back(r);
   // Many scattered pieces cost more to track than to paint as one.

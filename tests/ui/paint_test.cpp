@@ -72,6 +72,30 @@ TEST_F(PaintTest, InvalidatingTheParentRepaintsOnlyChildrenThatMeetTheArea) {
   EXPECT_EQ(Presented(), (std::vector<TRect>{Rect(0, 0, 40, 40), Rect(140, 110, 160, 130)}));
 }
 
+// Each presented rectangle is a request to the window system: pieces that overlap go as their
+// bounding box when it covers no more than they do apart; others stay apart.
+TEST_F(PaintTest, OverlappingPiecesArePresentedTogetherWhenTheirBoxWastesLittle) {
+  struct TCase {
+    const char* Name;
+    std::vector<TRect> Drawn;
+    std::vector<TRect> Presented;
+  };
+  const TCase cases[] = {
+      {"a stroke's overlapping segments", {Rect(10, 10, 40, 40), Rect(15, 12, 45, 42), Rect(20, 14, 50, 44)},
+       {Rect(10, 10, 50, 44)}},
+      {"apart", {Rect(0, 0, 20, 20), Rect(100, 100, 120, 120)}, {Rect(0, 0, 20, 20), Rect(100, 100, 120, 120)}},
+      {"touching only at a corner", {Rect(0, 0, 40, 10), Rect(39, 9, 49, 100)}, {Rect(0, 0, 40, 10), Rect(39, 9, 49, 100)}},
+      {"a box joined in turn by a piece it now meets",
+       {Rect(0, 0, 30, 30), Rect(60, 0, 90, 30), Rect(25, 0, 65, 30)}, {Rect(0, 0, 90, 30)}},
+  };
+  for (const TCase& c : cases) {
+    Presented().clear();
+    for (const TRect& r : c.Drawn) Form->NoteDrawn(r);
+    Form->PresentPending();
+    EXPECT_EQ(Presented(), c.Presented) << c.Name;
+  }
+}
+
 TEST_F(PaintTest, RepaintPaintsAtOnceAndHiddenControlsDoNot) {
   Box->Repaint();
   EXPECT_EQ(Clips, std::vector<TRect>{Rect(0, 0, 100, 80)});

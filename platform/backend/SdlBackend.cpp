@@ -278,6 +278,14 @@ TRect TSdlBackend::ScreenRect() { return FImpl->Scale.ToLogical(PhysicalScreen(F
 
 // ---- windows ----
 
+// The connection SDL's windows on X11 use, known once one exists (the splash, at start-up).
+static Display* X11DisplayOf(const TSdlBackend::TImpl& impl) {
+  SDL_SysWMinfo info;
+  for (const auto& [id, presenter] : impl.Presenters)
+    if (SDL_Window* w = Win(id); w && X11InfoOf(w, info)) return info.info.x11.display;
+  return nullptr;
+}
+
 TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (params.Borderless) flags |= SDL_WINDOW_BORDERLESS;
@@ -286,7 +294,7 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   // window manager, the xdg-shell full-screen request on Wayland. An X server without a window
   // manager answers no such request, and SDL would wait for the answer in vain at every show;
   // there the window sized to the display below is what full-screen means.
-  if (params.FullScreen && (FImpl->Wayland || !Driver("x11") || X11WindowManagerRunning()))
+  if (params.FullScreen && (FImpl->Wayland || !Driver("x11") || X11WindowManagerRunning(X11DisplayOf(*FImpl))))
     flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
   if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
   // On Wayland the window's pixels are the output's, not its points: the program draws them.

@@ -22,11 +22,10 @@ int IgnoreError(Display*, XErrorEvent*) { return 0; }
 
 }  // namespace
 
-// A short connection of its own, as for the font resolution: asked before the window is made.
 // A check window left behind by a window manager that ended no longer exists, or no longer names
 // itself; reading it then fails quietly.
-bool X11WindowManagerRunning() {
-  Display* d = XOpenDisplay(nullptr);
+bool X11WindowManagerRunning(Display* display) {
+  Display* d = display ? display : XOpenDisplay(nullptr);
   if (!d) return false;
   const Atom check = XInternAtom(d, "_NET_SUPPORTING_WM_CHECK", False);
   auto* previous = XSetErrorHandler(IgnoreError);
@@ -34,6 +33,6 @@ bool X11WindowManagerRunning() {
   const bool running = named != 0 && WindowProperty(d, named, check) == named;
   XSync(d, False);
   XSetErrorHandler(previous);
-  XCloseDisplay(d);
+  if (!display) XCloseDisplay(d);
   return running;
 }

@@ -166,7 +166,7 @@ std::optional<TUsableTimes> Watch(Display* d, TXTest& xtest, TClock::time_point 
   while (MsSince(start) < kLongestMs) {
     const TWindowsShown shown = WindowsShown(d, width, height);
     if (shown.Splash && !sawSplash) times.SplashShownMs = MsSince(start);
-    if (!shown.Splash && sawSplash && times.SplashGoneMs == 0) times.SplashGoneMs = MsSince(start);
+    if (shown.Main && times.MainShownMs == 0) times.MainShownMs = MsSince(start);
     sawSplash = sawSplash || shown.Splash;
     if (shown.Main) {
       const unsigned long pixel = PixelAt(d, x, y);

@@ -1,15 +1,15 @@
 #pragma once
 // The program itself started on a virtual X screen of its own, timed from the moment it is started
-// until a click in its drawing area leaves a mark: the pointer sits over the drawing area and
-// clicks every few milliseconds, and the screen pixel under it is read after each click. The
-// splash is timed too, from its first pixel on the screen to its last.
+// until a click in its drawing area leaves a mark: the pointer sits over a white part of the
+// drawing area near its top-left corner and clicks every few milliseconds, and the screen pixel
+// under it is read after each click. The splash's window and the main window are timed too.
 #include <filesystem>
 #include <optional>
 #include <string>
 
 struct TUsableTimes {
-  double SplashShownMs = 0;  // start to the splash's first pixel on the screen
-  double SplashGoneMs = 0;   // start to the splash gone from the screen
+  double SplashShownMs = 0;  // start to the splash's window on the screen
+  double MainShownMs = 0;    // start to the main window on the screen (the splash moves into it)
   double UsableMs = 0;       // start to the first click that left a mark
 };
 

@@ -121,7 +121,8 @@ class TUsersFolder : public TBenchFolder {
     TBitmap picture(width - 163, height - 68);
     for (int slot = 0; slot <= 5; ++slot) {
       picture.Canvas().Brush.Color = slot % 2 ? clTeal : clYellow;
-      picture.Canvas().FillRect(Rect(50 * slot, 40, 900, 700));
+      // Coloured away from the top-left corner, where the start-up to usable clicks on white.
+      picture.Canvas().FillRect(Rect(600 + 50 * slot, 300, 1200, 800));
       picture.SaveToFile(slot == 0 ? *this / "Picture.bmp" : (Path() / SlotPictureName(slot)).string());
     }
   }
@@ -201,8 +202,8 @@ void PrintUsableOnX11(int width, int height) {
       std::printf("(start-up to usable at %d x %d: no X screen, XTest or program here)\n", width, height);
       return;
     }
-    std::printf("(%s at %d x %d: splash shown at %.0f ms, gone at %.0f ms, usable at %.0f ms)\n", run, width, height,
-                t->SplashShownMs, t->SplashGoneMs, t->UsableMs);
+    std::printf("(%s at %d x %d: splash shown at %.0f ms, main window at %.0f ms, usable at %.0f ms)\n", run, width,
+                height, t->SplashShownMs, t->MainShownMs, t->UsableMs);
     std::printf("start-up to usable, %d x %d, %s, vs the splash's second: %.2fx\n", width, height, run,
                 t->UsableMs / SplashWaitMs);
   }

@@ -38,6 +38,16 @@ void TBitmap::SetSize(int width, int height) {
   FHeight = height;
 }
 
+void TBitmap::SetSizeUnpainted(int width, int height) {
+  width = std::max(width, 0);
+  height = std::max(height, 0);
+  if (width == FWidth && height == FHeight) return;
+  if (width == 0 || height == 0) return SetSize(width, height);
+  TPixelVector<TPixel>(static_cast<std::size_t>(width) * height, FPixels.get_allocator()).swap(FPixels);
+  FWidth = width;
+  FHeight = height;
+}
+
 void TBitmap::Assign(const TBitmap& source) {
   if (&source == this) return;
   FPixels = source.FPixels;  // reuses the storage when the sizes agree

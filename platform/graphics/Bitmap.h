@@ -41,6 +41,10 @@ class TBitmap {
   void SetWidth(int width);
   void SetHeight(int height);
   void SetSize(int width, int height);
+  // For a bitmap painted all over before anything reads it (a window's backing): the size
+  // changes, the pixels are left as the memory holds them. A screen-sized bitmap then costs no
+  // pass over its memory until it is first painted.
+  void SetSizeUnpainted(int width, int height);
 
   TCanvas& Canvas() { return *FCanvas; }
   const TCanvas& Canvas() const { return *FCanvas; }

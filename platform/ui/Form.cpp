@@ -119,7 +119,8 @@ void TForm::DoHide() {
 }
 
 void TForm::Resized() {
-  FBacking.SetSize(Width(), Height());
+  // Repainted whole before anything of it is presented.
+  FBacking.SetSizeUnpainted(Width(), Height());
   Invalidate();
   if (OnResize) OnResize(this);
 }

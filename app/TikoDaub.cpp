@@ -14,6 +14,7 @@
 #include "app/OnePerFolder.h"
 #include "app/StartUp.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/graphics/FontEngine.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
 #include "platform/ui/Application.h"
@@ -90,12 +91,16 @@ int main() {
   }
   RemoveStaleSaves();
   // The platform's windows need the window system from the first one on, the splash included.
+  // The font configuration, which the splash's letters need next, is read meanwhile beside it.
+  std::thread fonts([] { TFontEngine::Instance(); });
   try {
     Application->Initialize(std::make_unique<TSdlBackend>());
   } catch (const std::exception& error) {
+    fonts.join();
     std::cerr << "Tiko Daub: no display could be opened (" << error.what() << ")\n";
     return 1;
   }
+  fonts.join();
   endSignals.StartWaiting();
   std::unique_ptr<TFolderHolderLine> laterStarts = AnswerLaterStarts();
 

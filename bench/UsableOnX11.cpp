@@ -185,7 +185,7 @@ std::optional<TUsableTimes> Watch(Display* d, TXTest& xtest, TClock::time_point 
 }  // namespace
 
 std::optional<TUsableTimes> TimeStartToUsable(const std::string& program, const std::filesystem::path& folder,
-                                              int width, int height) {
+                                              int width, int height, int scale) {
   TXTest xtest;
   const std::string display = FreeDisplay();
   if (!xtest.Usable() || display.empty() || access(program.c_str(), X_OK) != 0) return std::nullopt;
@@ -201,7 +201,10 @@ std::optional<TUsableTimes> TimeStartToUsable(const std::string& program, const 
   const std::filesystem::path copy = folder / "tikodaub";
   std::filesystem::copy_file(program, copy, std::filesystem::copy_options::overwrite_existing);
   const auto start = TClock::now();
-  TChild tikodaub({copy.string()}, EnvironmentFor(display));
+  std::vector<std::string> env = EnvironmentFor(display);
+  std::erase_if(env, [](const std::string& e) { return e.starts_with("GDK_SCALE="); });
+  if (scale > 0) env.push_back("GDK_SCALE=" + std::to_string(scale));
+  TChild tikodaub({copy.string()}, env);
   std::optional<TUsableTimes> times = Watch(d, xtest, start, width, height, x, y);
   // Shift+Esc ends the program the way a user does, writing its drawing and thumbnails.
   xtest.Press(d, XK_Shift_L, true);

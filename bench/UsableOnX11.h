@@ -15,6 +15,7 @@ struct TUsableTimes {
 
 // One start of the program in folder on a new screen of width x height (Xvfb), which is ended
 // with Shift+Esc once usable, so that it leaves its drawing and thumbnails as a user's run does.
-// Nothing when Xvfb, the XTest library or the program is missing, or nothing became usable.
+// A scale other than 0 is given to the program as GDK_SCALE. Nothing when Xvfb, the XTest
+// library or the program is missing, or nothing became usable.
 std::optional<TUsableTimes> TimeStartToUsable(const std::string& program, const std::filesystem::path& folder,
-                                              int width, int height);
+                                              int width, int height, int scale = 0);

@@ -190,22 +190,25 @@ void PrintSteps(int width, int height) {
 }
 
 // The program itself on an X screen: a first start in a returning user's folder, then a second,
-// each timed until a click leaves a mark, against the splash's one second.
-void PrintUsableOnX11(int width, int height) {
+// each timed until a click leaves a mark, against the splash's one second. Scale 0 is the one the
+// program chooses for the screen (2 at 3840 x 2160); 1 makes it draw every pixel itself.
+void PrintUsableOnX11(int width, int height, int scale) {
 #ifndef TD_PROGRAM
+  (void)scale;
   std::printf("(start-up to usable at %d x %d: built without the program)\n", width, height);
 #else
   TUsersFolder folder(width, height);
   for (const char* run : {"first start", "second start"}) {
-    const std::optional<TUsableTimes> t = TimeStartToUsable(TD_PROGRAM, folder.Path(), width, height);
+    const std::optional<TUsableTimes> t = TimeStartToUsable(TD_PROGRAM, folder.Path(), width, height, scale);
     if (!t) {
       std::printf("(start-up to usable at %d x %d: no X screen, XTest or program here)\n", width, height);
       return;
     }
     std::printf("(%s at %d x %d: splash shown at %.0f ms, main window at %.0f ms, usable at %.0f ms)\n", run, width,
                 height, t->SplashShownMs, t->MainShownMs, t->UsableMs);
-    std::printf("start-up to usable, %d x %d, %s, vs the splash's second: %.2fx\n", width, height, run,
-                t->UsableMs / SplashWaitMs);
+    const std::string scaled = scale > 0 ? ", scale " + std::to_string(scale) : "";
+    std::printf("start-up to usable, %d x %d%s, %s, vs the splash's second: %.2fx\n", width, height, scaled.c_str(),
+                run, t->UsableMs / SplashWaitMs);
   }
 #endif
 }
@@ -218,6 +221,8 @@ int main(int argc, char** argv) {
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) PrintSteps(width, height);
-  for (const auto& [width, height] : {std::pair{1920, 1080}, std::pair{3840, 2160}}) PrintUsableOnX11(width, height);
+  PrintUsableOnX11(1920, 1080, 0);
+  PrintUsableOnX11(3840, 2160, 0);
+  PrintUsableOnX11(3840, 2160, 1);
   return 0;
 }

@@ -104,13 +104,19 @@ bool TSlideButtonBar::ManagerKeyboardMode() const { return FMenuManager && FMenu
 void TSlideButtonBar::MouseEnter() {
   TSlideControl::MouseEnter();
   if (ManagerKeyboardMode()) FMenuManager->LeaveKeyboardMode();
-  WantOpen = true;
-  ResumeTimer();
+  SlideOpen();
 }
 
 void TSlideButtonBar::MouseLeave() {
   TSlideControl::MouseLeave();
   if (ManagerKeyboardMode()) FMenuManager->LeaveKeyboardMode();
-  // The ticks close the bar and then pause the timer.
-  WantOpen = false;
+  SlideShut();
 }
+
+void TSlideButtonBar::SlideOpen() {
+  FWantOpen = true;
+  ResumeTimer();
+}
+
+// An open bar's timer runs: its ticks close the bar and then pause the timer.
+void TSlideButtonBar::SlideShut() { FWantOpen = false; }

@@ -62,7 +62,7 @@ class TManagerTest : public TBarTest {
   // Index of the menu holding the keyboard selection, -1 for none.
   int Focused() const {
     for (int m = 0; m < 3; ++m)
-      if (Menus[m]->KeyFocused) return m;
+      if (Menus[m]->KeyFocused()) return m;
     return -1;
   }
   bool ChainShown() const { return Menus[0]->Visible() && Menus[1]->Visible() && Menus[2]->Visible(); }

@@ -55,9 +55,9 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
     EXPECT_EQ(Man->KeyboardMode(), c.KeyboardMode);
     EXPECT_EQ(Focused(), c.Focused);
     if (c.Focused >= 0) {
-      EXPECT_EQ(Menus[c.Focused]->HotIndex, c.Row);
+      EXPECT_EQ(Menus[c.Focused]->HotIndex(), c.Row);
       EXPECT_TRUE(ChainShown());
-      for (int m = 0; m < 3; ++m) EXPECT_EQ(Menus[m]->WantOpen, m == c.Focused) << "menu " << m;
+      for (int m = 0; m < 3; ++m) EXPECT_EQ(Menus[m]->WantOpen(), m == c.Focused) << "menu " << m;
     } else {
       EXPECT_TRUE(ChainHidden());
     }
@@ -92,13 +92,13 @@ TEST_F(TManagerTest, CustomMenusSkipNothingAndAnInactiveMenuHoldsTheSelectionShu
   HotKey(R);
   HotKey(D);
   HotKey(D);
-  EXPECT_EQ(Menus[0]->HotIndex, 2) << "the separator row is selected";
+  EXPECT_EQ(Menus[0]->HotIndex(), 2) << "the separator row is selected";
   HotKey(End);
   Menus[1]->SetActive(false);
   Log.clear();
   FocusMenu(Menus[1]);
-  EXPECT_TRUE(Menus[1]->KeyFocused);
-  EXPECT_TRUE(Menus[1]->WantOpen);
+  EXPECT_TRUE(Menus[1]->KeyFocused());
+  EXPECT_TRUE(Menus[1]->WantOpen());
   EXPECT_FALSE(Menus[1]->TimerRunning()) << "not opened";
   EXPECT_TRUE(Log.empty()) << "no event";
 }
@@ -119,7 +119,7 @@ TEST_F(TManagerTest, OneMenuChainAndAChainWithoutMenus) {
   // A key given straight to a chain that holds no selection only tells it to close.
   NavigateKey(nullptr, nullptr, VK_DOWN);
   NavigateKey(Menus[1], nullptr, VK_DOWN);
-  EXPECT_EQ(Menus[1]->HotIndex, -1);
+  EXPECT_EQ(Menus[1]->HotIndex(), -1);
 }
 
 TEST_F(TManagerTest, KeyboardModeMovesThePointerBelowTheManagersRightEnd) {
@@ -193,10 +193,10 @@ TEST_F(TManagerTest, MenuWhoseRowsAreAllDisabledKeepsTheSelectionOnItsFace) {
   Menus[1]->SetItems(lines);
   HotKey(R);
   HotKey(R);
-  EXPECT_EQ(Menus[1]->HotIndex, 0);
+  EXPECT_EQ(Menus[1]->HotIndex(), 0);
   for (std::uint16_t key : {D, D, U, D}) {
     HotKey(key);
-    EXPECT_EQ(Menus[1]->HotIndex, 0);
+    EXPECT_EQ(Menus[1]->HotIndex(), 0);
   }
   EXPECT_EQ(Focused(), 1);
   HotKey(Enter);
@@ -208,7 +208,7 @@ TEST_F(TManagerTest, EnterOnARowDisabledSinceItWasSelectedChoosesNothing) {
   HotKey(R);
   HotKey(R);
   HotKey(D);
-  ASSERT_EQ(Menus[1]->HotIndex, 1);
+  ASSERT_EQ(Menus[1]->HotIndex(), 1);
   TStringList lines;
   for (const char* line : {"Edit", "Cut|false", "Copy", "Paste", "Undo"}) lines.Add(line);
   Menus[1]->SetItems(lines);

@@ -154,7 +154,7 @@ TEST_F(TManagerTest, HotKeyHeldElsewhereIsAbsentAndTheOthersWork) {
   for (int n = 1; n <= TSlideMenuMan::HotKeyCount; ++n) EXPECT_EQ(Man->HotKeyRegistered(n), expected[n]) << n;
   HotKey(VK_RIGHT);
   HotKey(VK_DOWN);
-  EXPECT_EQ(Menus[0]->HotIndex, 1);
+  EXPECT_EQ(Menus[0]->HotIndex(), 1);
   HotKey(VK_LEFT);  // goes to the other program
   EXPECT_TRUE(Man->KeyboardMode());
   HotKey(VK_END);

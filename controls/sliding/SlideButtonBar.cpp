@@ -14,9 +14,7 @@ constexpr auto ChainPause = std::chrono::milliseconds(50);
 
 }  // namespace
 
-TSlideButtonBar::TSlideButtonBar(TComponent* AOwner) : TSlideControl(AOwner) {
-  SetBounds(Left(), Top(), 24, 24);
-}
+TSlideButtonBar::TSlideButtonBar(TComponent* AOwner) : TSlideControl(AOwner) { SetBounds(Left(), Top(), 24, 24); }
 
 TSlideButtonBar::~TSlideButtonBar() {
   // No tick may reach a bar whose members are going.

@@ -34,8 +34,8 @@ class TSlideButtonBar : public TSlideControl {
 
   int BtnOffSet = 0;  // inset of a button's frame from its cell on every side
   TSlideBDirection Direction = slbToRight;
-  int StepIn = 12;   // pixels taken off per tick while closing
-  int StepOut = 24;  // pixels added per tick while opening
+  int StepIn = 12;           // pixels taken off per tick while closing
+  int StepOut = 24;          // pixels added per tick while opening
   bool CloseOnClick = true;  // a click on a button snaps the bar shut at the next tick
 
   // Hint text of each segment by index (0 is the handle); the setter takes a copy.
@@ -68,13 +68,13 @@ class TSlideButtonBar : public TSlideControl {
   TNotifyEvent OnButtonChange;           // the framed button changed
 
   // ---- state (shared with the slide menu) ----
-  bool Tracking = false;   // a mouse button is held on the open bar: ticks do not close it
-  int RightEdge = 0;       // fixed right edge of a bar opening to the left, taken at the first tick
-  TRect ButtonRect;        // client rectangle of the button framed last
-  int LastHotIndex = -1;   // HotIndex when the frame was last drawn
-  bool HotPressed = false; // the last frame was drawn pressed
-  int ButtonWidth = 24;    // Bitmap width / ButtonCount
-  int ButtonHeight = 24;   // Bitmap height / ButtonCount (rows of the slide menu)
+  bool Tracking = false;    // a mouse button is held on the open bar: ticks do not close it
+  int RightEdge = 0;        // fixed right edge of a bar opening to the left, taken at the first tick
+  TRect ButtonRect;         // client rectangle of the button framed last
+  int LastHotIndex = -1;    // HotIndex when the frame was last drawn
+  bool HotPressed = false;  // the last frame was drawn pressed
+  int ButtonWidth = 24;     // Bitmap width / ButtonCount
+  int ButtonHeight = 24;    // Bitmap height / ButtonCount (rows of the slide menu)
 
   // Ticks widen the bar (true) or narrow it (false).
   bool WantOpen() const { return FWantOpen; }

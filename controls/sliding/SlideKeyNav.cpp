@@ -32,26 +32,17 @@ void PassSelection(TSlideButtonBar* bar, TSlideButtonBar* target) {
 
 void ApplyKey(TSlideButtonBar* bar, TSlideButtonBar* prior, std::uint16_t key) {
   switch (key) {
-    case VK_RETURN:
-      bar->ChooseByKey();
-      break;
-    case VK_END:
-      bar->DropKeySelection();
-      break;
+    case VK_RETURN: bar->ChooseByKey(); break;
+    case VK_END: bar->DropKeySelection(); break;
     case VK_LEFT:
       if (prior) PassSelection(bar, prior);
       break;
     case VK_RIGHT:
       if (bar->MenuNext()) PassSelection(bar, bar->MenuNext());
       break;
-    case VK_UP:
-      MoveSelection(bar, -1);
-      break;
-    case VK_DOWN:
-      MoveSelection(bar, +1);
-      break;
-    default:
-      break;
+    case VK_UP: MoveSelection(bar, -1); break;
+    case VK_DOWN: MoveSelection(bar, +1); break;
+    default: break;
   }
 }
 

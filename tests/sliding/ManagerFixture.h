@@ -37,7 +37,9 @@ class TManagerTest : public TBarTest {
       menu->StepIn = 1000;
       menu->SetMenuManager(Man);
       menu->SetVisible(false);
-      menu->OnButtonClick = [this, m](TObject*, int i) { Log.push_back("click " + std::to_string(m) + " " + std::to_string(i)); };
+      menu->OnButtonClick = [this, m](TObject*, int i) {
+        Log.push_back("click " + std::to_string(m) + " " + std::to_string(i));
+      };
       menu->OnButtonMove = [this, m](TObject*, int i, TShiftState, int, int) {
         Log.push_back("move " + std::to_string(m) + " " + std::to_string(i));
       };

@@ -26,6 +26,7 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
     int Row;      // its selected row
     Lines Log;    // clicks, and the last keyboard move if nothing came after it
   };
+  // clang-format off
   const TCase cases[] = {
       {"Alt+Right begins with row 0 of the first menu", {R}, true, 0, 0, {"move 0 0"}},
       {"down moves one row", {R, D}, true, 0, 1, {"move 0 1"}},
@@ -48,6 +49,7 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
       {"keys before Alt+Right do nothing", {D, U, L, Enter, End}, false, -1, -1, {}},
       {"Alt+Right again after the end", {R, End, R, D}, true, 0, 1, {"move 0 1"}},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Log.clear();
@@ -126,7 +128,8 @@ TEST_F(TManagerTest, KeyboardModeMovesThePointerBelowTheManagersRightEnd) {
   Headless->SetCursorPos(700, 500);
   HotKey(R);
   const TPoint formOnScreen{30, 20};
-  EXPECT_EQ(Headless->CursorPos(), (TPoint{formOnScreen.X + ManPlace.X + 48 - 16, formOnScreen.Y + ManPlace.Y + 24 + 16}));
+  EXPECT_EQ(Headless->CursorPos(),
+            (TPoint{formOnScreen.X + ManPlace.X + 48 - 16, formOnScreen.Y + ManPlace.Y + 24 + 16}));
 }
 
 TEST_F(TManagerTest, ThePointerEndsKeyboardMode) {

@@ -7,6 +7,7 @@
 #include "controls/decor/PatternHolder.h"
 #include "controls/decor/PatternPanel.h"
 #include "controls/decor/PatternTiles.h"
+#include "pictures/PictureRules.h"
 #include "pictures/Stringhl.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/graphics/Picture.h"
@@ -220,14 +221,15 @@ void TFormTikoDaub::CreateDesign() {
   PaintBoxColors->SetParent(PanelRight);
   PaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
 
-  // Picture-menu images: the menu's head, its two commands, and five blank slot thumbnails.
-  ImageListPict = new TCustomImageList(this, 68, 54);
+  // Picture-menu images, one per row of the menu (GalleryRows.h): the menu's head, its two
+  // commands, and a blank thumbnail per slot.
+  ImageListPict = new TCustomImageList(this, ThumbWidth, ThumbHeight);
   ImageListPict->Name = "ImageListPict";
   ImageListPict->AllocBy = 8;
   AddMenuImage(*ImageListPict, "MENU_FLOPPY");
   AddMenuImage(*ImageListPict, "MENU_STORE");
   AddMenuImage(*ImageListPict, "MENU_NEW");
-  for (int slot = 1; slot <= 5; ++slot) AddBlankImage(*ImageListPict);
+  for (int slot = 1; slot <= SlotCount; ++slot) AddBlankImage(*ImageListPict);
 
   // The gallery is made last of the controls, so that it lies above the panels it opens over.
   CreateSlideMenuPict();

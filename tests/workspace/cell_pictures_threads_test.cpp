@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/CellPictures.h"
 #include "pictures/Stringhl.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Application.h"
 #include "tests/support/TempFolder.h"
 #include "tests/workspace/chooser_support.h"
-#include "workspace/CellPictures.h"
 
 namespace {
 

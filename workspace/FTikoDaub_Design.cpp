@@ -10,35 +10,21 @@
 #include "pictures/PictureRules.h"
 #include "pictures/Stringhl.h"
 #include "platform/ui/CustomImageList.h"
-#include "platform/graphics/Picture.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
-#include "resources/Resources.h"
+#include "resources/ResourcePicture.h"
 #include "workspace/FTikoDaub.h"
 
 namespace {
-
-// A picture resource of the program drawn at width x height; an empty bitmap when the program
-// has no such resource or it cannot be drawn.
-void RenderResource(std::string_view name, int width, int height, TBitmap& out) {
-  const TResource* resource = FindResource(name);
-  if (!resource) return;
-  try {
-    TPicture picture;
-    picture.LoadFromMemory(resource->Data, resource->Extension, width, height);
-    out.Assign(*picture.Graphic());
-  } catch (...) {
-    out.SetSize(0, 0);  // a button without a picture still works
-  }
-}
 
 // Button pictures keep the size their drawing was made at.
 constexpr int GlyphSize = 40;
 constexpr int WidthGlyphWidth = 44;
 
+// A button whose picture cannot be drawn still works, without it.
 void SetGlyph(TSpeedButton& button, std::string_view name, int width, int height) {
   TBitmap glyph;
-  RenderResource(name, width, height, glyph);
+  RenderResourcePicture(name, width, height, glyph);
   button.SetGlyph(glyph);
 }
 
@@ -51,7 +37,7 @@ void AddBlankImage(TImageList& list) {
 // One of the picture-menu images, drawn at the list's image size; blank when missing.
 void AddMenuImage(TImageList& list, std::string_view name) {
   TBitmap image;
-  RenderResource(name, list.Width(), list.Height(), image);
+  RenderResourcePicture(name, list.Width(), list.Height(), image);
   if (image.Empty()) return AddBlankImage(list);
   list.Add(image);
 }

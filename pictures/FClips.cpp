@@ -35,7 +35,6 @@ TFormClips::TFormClips(TComponent* AOwner) : TForm(AOwner) {
   ImageListClip = std::make_unique<TImageList>(ChooserPageWidth, ChooserPageHeight);
   ImageListBmp = std::make_unique<TImageList>(ChooserPageWidth, ChooserPageHeight);
   CreateDesign();
-  SetPages(dynamic_cast<TChooserPages*>(Application->MainForm()));
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
   OnActivate = [this](TObject* sender) { FormActivate(sender); };
 }

@@ -182,6 +182,7 @@ class ChooserPagesThreads : public TChooserTest {
     TScopedRandomSource fixed([](int n) { return (n * 7 + 3) % n; });
     CreateMainWindow();
     Application->CreateForm(FormClips);
+    FormClips->SetPages(FormTikoDaub);
     FormTikoDaub->CellPictures = std::make_unique<TCellPictures>(ChooserPicture, workers);
     if (workers > 0) FormTikoDaub->RequestFirstPages();
     ShowMainWindow();

@@ -22,12 +22,12 @@ TEST(ResourcePicture, DrawsAtTheAskedSize) {
     int ExpectedWidth, ExpectedHeight;
   };
   const TCase cases[] = {
-      {"GLYPH_PEN", 40, 40, 40, 40},        // a tool button
-      {"GLYPH_WIDTH5", 44, 22, 44, 22},     // a width button, not square
-      {"GLYPH_PRIOR", 56, 56, 56, 56},      // the chooser's paging button
-      {"MENU_STORE", 68, 54, 68, 54},       // a picture-menu image
-      {"SPLASH", 313, 199, 313, 199},       // the splash drawing
-      {"GLYPH_NEXT", 28, 0, 28, 28},        // one side given: the drawing's proportions
+      {"GLYPH_PEN", 40, 40, 40, 40},     // a tool button
+      {"GLYPH_WIDTH5", 44, 22, 44, 22},  // a width button, not square
+      {"GLYPH_PRIOR", 56, 56, 56, 56},   // the chooser's paging button
+      {"MENU_STORE", 68, 54, 68, 54},    // a picture-menu image
+      {"SPLASH", 313, 199, 313, 199},    // the splash drawing
+      {"GLYPH_NEXT", 28, 0, 28, 28},     // one side given: the drawing's proportions
   };
   for (const TCase& c : cases) {
     TBitmap out;

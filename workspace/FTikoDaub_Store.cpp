@@ -4,24 +4,16 @@
 #include <exception>
 #include <optional>
 
+#include "pictures/PictureRules.h"
+#include "pictures/PictureStore.h"
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Picture.h"
 #include "platform/system/Files.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
 #include "workspace/AutoSave.h"
 #include "workspace/FTikoDaub.h"
-#include "workspace/PictureRules.h"
-
-namespace {
-
-std::string InProgramFolder(const std::string& name) { return JoinPath(ProgramFolder(), name); }
-
-// The image of ImageListPict that shows slot n's thumbnail.
-int ThumbImageIndex(int slot) { return slot + 2; }
-
-}  // namespace
+#include "workspace/GalleryRows.h"
 
 bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
   // A background save of the same file must not land after this one.
@@ -58,7 +50,7 @@ void TFormTikoDaub::LoadDrawing(const std::string& Name) {
 bool TFormTikoDaub::ShiftSlotFiles() {
   // Slot 5's picture is first only put aside, so that a shift stopped half way (a rename the
   // file system refuses) can be undone and no slot loses its picture. Gaps stay gaps.
-  const std::string last = InProgramFolder(SlotPictureName(5));
+  const std::string last = InProgramFolder(SlotPictureName(SlotCount));
   const std::string aside = InProgramFolder(SlotAsideName());
   const bool hadLast = FileExists(last);
   if (hadLast) {
@@ -93,7 +85,7 @@ void TFormTikoDaub::LoadSlotThumbnails() {
     if (FileModifiedTime(thumb) == pictureTime) {
       try {
         ThumbBitmap->LoadFromFile(thumb, kMaxThumbnailPixels);
-        ImageListPict->Replace(ThumbImageIndex(slot), *ThumbBitmap);
+        ImageListPict->Replace(SlotImageIndex(slot), *ThumbBitmap);
         continue;
       } catch (const std::exception&) {
       }
@@ -111,7 +103,7 @@ void TFormTikoDaub::RebuildSlotThumbnail(int Slot) {
   } catch (const std::exception&) {
     return;  // an unreadable picture keeps the blank thumbnail
   }
-  ImageListPict->Replace(ThumbImageIndex(Slot), *ThumbBitmap);
+  ImageListPict->Replace(SlotImageIndex(Slot), *ThumbBitmap);
   SaveSlotThumbnail(Slot);
 }
 
@@ -126,7 +118,7 @@ void TFormTikoDaub::SaveSlotThumbnail(int Slot) {
   try {
     ThumbBitmap->SetWidth(0);
     ThumbBitmap->SetWidth(ThumbWidth);
-    ImageListPict->GetBitmap(ThumbImageIndex(Slot), *ThumbBitmap);
+    ImageListPict->GetBitmap(SlotImageIndex(Slot), *ThumbBitmap);
     ThumbBitmap->SaveToFile(thumb);
   } catch (const std::exception&) {
     return;

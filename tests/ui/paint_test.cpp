@@ -81,12 +81,16 @@ TEST_F(PaintTest, OverlappingPiecesArePresentedTogetherWhenTheirBoxWastesLittle)
     std::vector<TRect> Presented;
   };
   const TCase cases[] = {
-      {"a stroke's overlapping segments", {Rect(10, 10, 40, 40), Rect(15, 12, 45, 42), Rect(20, 14, 50, 44)},
+      {"a stroke's overlapping segments",
+       {Rect(10, 10, 40, 40), Rect(15, 12, 45, 42), Rect(20, 14, 50, 44)},
        {Rect(10, 10, 50, 44)}},
       {"apart", {Rect(0, 0, 20, 20), Rect(100, 100, 120, 120)}, {Rect(0, 0, 20, 20), Rect(100, 100, 120, 120)}},
-      {"touching only at a corner", {Rect(0, 0, 40, 10), Rect(39, 9, 49, 100)}, {Rect(0, 0, 40, 10), Rect(39, 9, 49, 100)}},
+      {"touching only at a corner",
+       {Rect(0, 0, 40, 10), Rect(39, 9, 49, 100)},
+       {Rect(0, 0, 40, 10), Rect(39, 9, 49, 100)}},
       {"a box joined in turn by a piece it now meets",
-       {Rect(0, 0, 30, 30), Rect(60, 0, 90, 30), Rect(25, 0, 65, 30)}, {Rect(0, 0, 90, 30)}},
+       {Rect(0, 0, 30, 30), Rect(60, 0, 90, 30), Rect(25, 0, 65, 30)},
+       {Rect(0, 0, 90, 30)}},
   };
   for (const TCase& c : cases) {
     Presented().clear();

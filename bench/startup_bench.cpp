@@ -1,8 +1,10 @@
 // Start-up to an enabled main window, on the headless window system: the splash made and shown,
-// the main window created (buffers, cursors, design pictures) and shown (thumbnails, defaults,
-// the saved drawing), until the splash's one-second timer is armed. The one second itself is the
-// splash's own wait and is not measured; the figure "vs_limit" is (work + 1000 ms) / 1000 ms,
-// which must stay below 1.2. Beside it: memcpy of the drawing's bytes, measured in the same run.
+// the main window created (buffers, cursors, design pictures) and shown, until the splash's
+// one-second timer is armed, and the loop's first turn (the saved drawing, the thumbnails, the
+// chooser's first pages and the first paint, which run during the splash's second). The one
+// second itself is the splash's own wait and is not measured; the figure "vs_limit" is
+// (work + 1000 ms) / 1000 ms, an upper bound now that most of the work overlaps that second.
+// Beside it: memcpy of the drawing's bytes, measured in the same run.
 // After the benchmarks: where a start's time goes at 1920 x 1080 and 3840 x 2160, step by step,
 // and the program itself started on an X screen of each size (Xvfb), timed until a click leaves
 // a mark, as a ratio to the splash's one second ("... : 1.05x").
@@ -21,7 +23,7 @@
 #include "bench/MemcpyLimit.h"
 #include "bench/UsableOnX11.h"
 #include "pictures/FSplit.h"
-#include "workspace/PictureRules.h"
+#include "pictures/PictureStore.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
@@ -48,7 +50,7 @@ double StartOnce(int screenWidth, int screenHeight) {
   Application->CreateForm(FormTikoDaub);
   FormTikoDaub->Show();  // runs FormShow, which arms the splash timer as its last step
   if (!FormSplit->Timer->Enabled()) throw std::logic_error("the splash timer was not armed");
-  Application->ProcessMessages();  // the first paint of the main window
+  Application->ProcessMessages();  // the start's pictures and the first paint of the main window
   const auto end = std::chrono::steady_clock::now();
   Application->Shutdown();
   FormTikoDaub = nullptr;

@@ -14,7 +14,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
 #include "tests/workspace/main_window_support.h"
-#include "workspace/PictureRules.h"
+#include "pictures/PictureStore.h"
 
 namespace {
 

@@ -17,9 +17,9 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
-#include "workspace/ToolCursors.h"
 #include "workspace/AutoSave.h"
 #include "workspace/CellPictures.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 TFormTikoDaub* FormTikoDaub = nullptr;
 
@@ -85,10 +85,8 @@ void TFormTikoDaub::FormShow(TObject*) {
   for (TCanvas* canvas : Canvases()) InitCanvas(*canvas);
   CurrentColor = clBlack;
   PaletteCell = {0, 0};
-  PenWidth = 6;
-  PenCursor = tcPen2;
-  SprayCursor = tcPen2;
-  PaintBox->SetCursor(tcPen2);
+  ChooseWidth(kDefaultWidthTag);
+  PaintBox->SetCursor(ToolCursor(ToolNamed("BtnPen")));
   LoadDrawing(WorkingPictureName);
   FDrawingLoaded = true;
   // A session that ends without asking takes the display with it; the drawing is kept first.

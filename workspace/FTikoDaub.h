@@ -24,6 +24,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pictures/FClips.h"
@@ -109,9 +110,6 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   std::unique_ptr<TCellPictures> CellPictures;
   TColor CurrentColor = clBlack;
   TPoint PaletteCell;
-  int PenWidth = 6;
-  TCursor PenCursor = 10;
-  TCursor SprayCursor = 10;
   bool Stroking = false;
   bool Shaping = false;
   TPoint LastPoint{-1, -1};
@@ -139,6 +137,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void SetColors(TColor Color);
 
   // ---- tools ----
+  // The width every tool that takes the chosen width draws with (the eraser has its own).
+  int PenWidth() const { return FPenWidth; }
+  // The cursor the tool of a button name shows at the chosen width.
+  TCursor ToolCursor(std::string_view Name) const;
   void BtnPenClick(TObject* Sender);
   void BtnGumClick(TObject* Sender);
   void BtnFillClick(TObject* Sender);
@@ -157,7 +159,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   TColor NextRainbowColor();
   bool MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const;
   void StrokeSegment(TCanvas& Canvas, int X, int Y);
-  void SprayDots(int X, int Y);
+  void SprayDots(int X, int Y, int Width);
   void SprayStroke(int X, int Y);
   void AddCurvePoint();
   static bool CurveTurns(TPoint Q, TPoint M, TPoint P);
@@ -289,7 +291,29 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   static std::span<const TTool> Tools();
   const TTool& CurrentTool() const;
   const TTool& ToolOf(const TObject* Button) const;
+  static const TTool& ToolNamed(std::string_view Name);
+  TSpeedButton* ToolButton(const TTool& Tool) const;
   TCursor ToolCursor(const TTool& Tool) const;
+  // The pen width a tool draws with.
+  int ToolPenWidth(const TTool& Tool) const;
+  // The modes, read from their buttons: the eraser chosen, rainbow colours, multi-pen, curves.
+  bool Erasing() const;
+  bool RainbowOn() const;
+  bool MultiPenOn() const;
+  bool CurveOn() const;
+  // A tool button's click: the tool's pen, brushes and cursor set up, the toggles it offers shown.
+  void SetUpTool(const TTool& Tool);
+  void SetToolPen(const TTool& Tool);
+  // The width of a width button's tag chosen: the pen width and the width cursors.
+  void ChooseWidth(int Tag);
+  // A width button's tag times this is the pen width; the second button's is chosen at start.
+  static constexpr int kPenWidthPerTag = 3;
+  static constexpr int kDefaultWidthTag = 2;
+  static constexpr int kDefaultPenWidth = kDefaultWidthTag * kPenWidthPerTag;
+  // The eraser paints white with a pen of its own width, whatever width is chosen.
+  static constexpr int kEraserWidth = 90;
+  int FPenWidth = kDefaultPenWidth;
+  int FWidthTag = kDefaultWidthTag;
   // Whether a press starts a gesture; ends a gesture whose release was lost.
   bool BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y);
   void DrawStartingDot(int X, int Y);

@@ -13,7 +13,7 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "resources/Resources.h"
-#include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 namespace {
 
@@ -30,6 +30,12 @@ void RenderResource(std::string_view name, int width, int height, TBitmap& out) 
     out.SetSize(0, 0);  // a button without a picture still works
   }
 }
+
+// The tool bar's buttons from the left edge, one every ToolBarPitch pixels; the tool buttons
+// form one group.
+constexpr int ToolBarLeft = 4;
+constexpr int ToolBarPitch = 52;
+constexpr int ToolGroup = 1;
 
 // Button pictures keep the size their drawing was made at.
 constexpr int GlyphSize = 40;
@@ -69,7 +75,7 @@ static TPatternPanel* NewPanel(TFormTikoDaub* form, TWinControl* parent, const c
   return panel;
 }
 
-static TSpeedButton* NewButton(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds) {
+static TSpeedButton* NewButton(TFormTikoDaub* form, TWinControl* parent, std::string_view name, TRect bounds) {
   auto* button = new TSpeedButton(form);
   button->Name = name;
   button->SetParent(parent);
@@ -135,34 +141,32 @@ void TFormTikoDaub::CreateDesign() {
   Label3D2 = NewLabel3D(this, PanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
   Label3D2->SetAnchors(akTop | akRight);
 
-  // Tool bar.
-  struct TToolButton {
+  // Tool bar: the three commands, then the tools in their table's order, one group in which
+  // exactly one is down.
+  struct TCommandButton {
     TSpeedButton*& Button;
     const char* Name;
-    int Left;
     const char* Glyph;
-    int GroupIndex;
   };
-  const TToolButton tools[] = {
-      {BtnClear, "BtnClear", 4, "GLYPH_CLEAR", 0},
-      {BtnClips, "BtnClips", 56, "GLYPH_CLIPS", 0},
-      {BtnBmps, "BtnBmps", 108, "GLYPH_BMPS", 0},
-      {BtnGum, "BtnGum", 160, "GLYPH_GUM", 1},
-      {BtnPen, "BtnPen", 212, "GLYPH_PEN", 1},
-      {BtnSpruz, "BtnSpruz", 264, "GLYPH_SPRUZ", 1},
-      {BtnFill, "BtnFill", 316, "GLYPH_FILL", 1},
-      {BtnLine, "BtnLine", 368, "GLYPH_LINE", 1},
-      {BtnRect, "BtnRect", 420, "GLYPH_RECT", 1},
-      {BtnRectFill, "BtnRectFill", 472, "GLYPH_RECTFILL", 1},
-      {BtnCirc, "BtnCirc", 524, "GLYPH_CIRC", 1},
-      {BtnCircFill, "BtnCircFill", 576, "GLYPH_CIRCFILL", 1},
+  const TCommandButton commands[] = {
+      {BtnClear, "BtnClear", "GLYPH_CLEAR"},
+      {BtnClips, "BtnClips", "GLYPH_CLIPS"},
+      {BtnBmps, "BtnBmps", "GLYPH_BMPS"},
   };
-  for (const TToolButton& t : tools) {
-    t.Button = NewButton(this, PanelTop, t.Name, Bounds(t.Left, 4, 50, 50));
-    t.Button->GroupIndex = t.GroupIndex;
-    SetGlyph(*t.Button, t.Glyph, GlyphSize, GlyphSize);
+  int left = ToolBarLeft;
+  for (const TCommandButton& c : commands) {
+    c.Button = NewButton(this, PanelTop, c.Name, Bounds(left, 4, 50, 50));
+    SetGlyph(*c.Button, c.Glyph, GlyphSize, GlyphSize);
+    left += ToolBarPitch;
   }
-  BtnPen->SetDown(true);
+  for (const TTool& tool : Tools()) {
+    TSpeedButton*& button = this->*tool.Button;
+    button = NewButton(this, PanelTop, tool.Name, Bounds(left, 4, 50, 50));
+    button->GroupIndex = ToolGroup;
+    SetGlyph(*button, tool.Glyph, GlyphSize, GlyphSize);
+    left += ToolBarPitch;
+  }
+  ToolButton(ToolNamed("BtnPen"))->SetDown(true);
   BtnUndo = NewButton(this, PanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
   BtnUndo->SetAnchors(akTop | akRight);
   SetGlyph(*BtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
@@ -248,15 +252,7 @@ void TFormTikoDaub::WireControlEvents() {
   BtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
   BtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
   BtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
-  BtnGum->OnClick = click(&TFormTikoDaub::BtnGumClick);
-  BtnPen->OnClick = click(&TFormTikoDaub::BtnPenClick);
-  BtnSpruz->OnClick = click(&TFormTikoDaub::BtnPenClick);
-  BtnFill->OnClick = click(&TFormTikoDaub::BtnFillClick);
-  BtnLine->OnClick = click(&TFormTikoDaub::BtnLineClick);
-  BtnRect->OnClick = click(&TFormTikoDaub::BtnLineClick);
-  BtnRectFill->OnClick = click(&TFormTikoDaub::BtnRectFillClick);
-  BtnCirc->OnClick = click(&TFormTikoDaub::BtnLineClick);
-  BtnCircFill->OnClick = click(&TFormTikoDaub::BtnRectFillClick);
+  for (const TTool& tool : Tools()) ToolButton(tool)->OnClick = click(tool.Click);
   BtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
   for (TSpeedButton* width : {BtnWidth2, BtnWidth5, BtnWidth10, BtnWidth15, BtnWidth20, BtnWidth25, BtnWidth40,
                               BtnWidth60})

@@ -71,13 +71,13 @@ bool TFormTikoDaub::BeginGesture(TMouseButton Button, TShiftState Shift, int X, 
 // ---- the strokes' steps ----
 
 void TFormTikoDaub::DrawStartingDot(int X, int Y) {
-  const TColor color = BtnGum->Down() ? clWhite : BtnRainbow->Down() ? NextRainbowColor() : CurrentColor;
+  const TColor color = Erasing() ? clWhite : RainbowOn() ? NextRainbowColor() : CurrentColor;
   SetBrushes(bsSolid, color);
   SetPens(psClear, clNone, -1);
-  const int r = std::max(TargetBitmap->Canvas().Pen.Width / 2, 1);
+  const int r = std::max(ToolPenWidth(CurrentTool()) / 2, 1);
   // Multi-pen strokes and curves start with their first segment instead.
-  const bool curve = BtnPen->Down() && BtnBezier->Down();
-  if (!curve && !BtnMultiPen->Down()) {
+  const bool curve = CurrentTool().Curve && CurveOn();
+  if (!curve && !MultiPenOn()) {
     TargetBitmap->Canvas().Ellipse(X - r, Y - r, X + r, Y + r);
     PaintBox->Canvas().Ellipse(X - r, Y - r, X + r, Y + r);
   }
@@ -85,9 +85,9 @@ void TFormTikoDaub::DrawStartingDot(int X, int Y) {
 }
 
 void TFormTikoDaub::PenStrokeTo(int X, int Y) {
-  if (BtnRainbow->Down()) SetPens(psSolid, NextRainbowColor(), -1);
+  if (RainbowOn()) SetPens(psSolid, NextRainbowColor(), -1);
   // A curve is previewed on the screen only and drawn into the drawing at the release.
-  if (BtnBezier->Down())
+  if (CurveOn())
     AddCurvePoint();
   else
     StrokeSegment(TargetBitmap->Canvas(), X, Y);
@@ -100,14 +100,14 @@ void TFormTikoDaub::EraserStrokeTo(int X, int Y) {
 }
 
 void TFormTikoDaub::FinishPenStroke() {
-  if (BtnBezier->Down()) FinishCurve();
+  if (CurveOn()) FinishCurve();
 }
 
 // ---- the fill ----
 
 void TFormTikoDaub::FloodFillAt(int X, int Y) {
   // The right button keeps the white of its press, so it always fills white.
-  if (BtnRainbow->Down() && !RightButton) SetColors(NextRainbowColor());
+  if (RainbowOn() && !RightButton) SetColors(NextRainbowColor());
   TCanvas& drawing = TargetBitmap->Canvas();
   const TColor surface = drawing.Pixels(X, Y);
   // The area may reach the screen only through rows the screen does not show (the drawing is

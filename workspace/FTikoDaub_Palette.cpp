@@ -35,6 +35,6 @@ void TFormTikoDaub::PaintBoxColorsMouseDown(TObject*, TMouseButton, TShiftState,
   CurrentColor = PaletteColor(PaletteCell.X / kCell, PaletteCell.Y / kCell);
   PaintBoxColors->Invalidate();
   // The eraser keeps its white pen.
-  if (!BtnGum->Down()) SetPens(psSolid, CurrentColor, PenWidth);
+  if (!Erasing()) SetPens(psSolid, CurrentColor, PenWidth());
   SetBrushes(bsSolid, CurrentColor);
 }

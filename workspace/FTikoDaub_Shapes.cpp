@@ -49,7 +49,7 @@ void TFormTikoDaub::EndRubberBand() {
   // All three pens, not only the screen's: a right-button press left the drawing's pen white,
   // and the drawing must take the same colour as the screen. Right-button shapes are therefore
   // in the current colour everywhere.
-  SetPens(psSolid, CurrentColor, PenWidth);
+  SetPens(psSolid, CurrentColor, PenWidth());
   SetBrushes(bsSolid, CurrentColor);
 }
 
@@ -85,7 +85,7 @@ void TFormTikoDaub::CommitFilled(TShapeOperation Shape, const TRect& R) {
 void TFormTikoDaub::DrawOnBoth(const std::function<void(TCanvas&)>& Draw) {
   // Rainbow colours differ at every call, so the screen copies the drawing's result instead of
   // drawing a second time.
-  if (BtnRainbow->Down()) {
+  if (RainbowOn()) {
     ShowArea(DrawTracked(Draw));
     return;
   }
@@ -103,7 +103,7 @@ void TFormTikoDaub::StepLine(TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
   const float sx = float(dx) / float(n), sy = float(dy) / float(n);
   Canvas.MoveTo(X1, Y1);
   for (int i = 0; i <= n; ++i) {
-    if (BtnRainbow->Down()) Canvas.Pen.Color = NextRainbowColor();
+    if (RainbowOn()) Canvas.Pen.Color = NextRainbowColor();
     Canvas.LineTo(X1 + Round(float(i) * sx), Y1 + Round(float(i) * sy));
   }
   Canvas.Pen.Color = CurrentColor;
@@ -118,7 +118,7 @@ void TFormTikoDaub::RectOutline(TCanvas& Canvas, TRect R) {
 }
 
 void TFormTikoDaub::RectFilled(TCanvas& Canvas, TRect R) {
-  if (!BtnRainbow->Down()) {
+  if (!RainbowOn()) {
     Canvas.Rectangle(R);
     return;
   }
@@ -133,7 +133,7 @@ void TFormTikoDaub::RectFilled(TCanvas& Canvas, TRect R) {
 }
 
 void TFormTikoDaub::EllipseOutline(TCanvas& Canvas, TRect R) {
-  if (!BtnRainbow->Down()) {
+  if (!RainbowOn()) {
     Canvas.Ellipse(R);
     return;
   }
@@ -150,7 +150,7 @@ void TFormTikoDaub::EllipseOutline(TCanvas& Canvas, TRect R) {
 }
 
 void TFormTikoDaub::EllipseFilled(TCanvas& Canvas, TRect R) {
-  if (!BtnRainbow->Down()) {
+  if (!RainbowOn()) {
     Canvas.Ellipse(R);
     return;
   }
@@ -167,7 +167,7 @@ void TFormTikoDaub::EllipseFilled(TCanvas& Canvas, TRect R) {
 // ---- the multi-pen forms ----
 
 void TFormTikoDaub::ShapeLine(TCanvas& Canvas, int X, int Y) {
-  if (!BtnMultiPen->Down()) {
+  if (!MultiPenOn()) {
     StepLine(Canvas, LastPoint.X, LastPoint.Y, X, Y);
     return;
   }
@@ -177,7 +177,7 @@ void TFormTikoDaub::ShapeLine(TCanvas& Canvas, int X, int Y) {
 }
 
 void TFormTikoDaub::MultiPenShape(TCanvas& Canvas, TRect R, TShapeOperation Base) {
-  if (!BtnMultiPen->Down()) {
+  if (!MultiPenOn()) {
     (this->*Base)(Canvas, R);
     return;
   }

@@ -15,6 +15,9 @@ namespace {
 TSmallPoint SmallPoint(TPoint p) { return {static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y)}; }
 TPoint FullPoint(TSmallPoint p) { return {p.X, p.Y}; }
 
+// The eight copies of a multi-pen stroke are thinner than the chosen width.
+constexpr int MultiPenCopyWidth(int width) { return width * 2 / 3; }
+
 }  // namespace
 
 TColor TFormTikoDaub::RandomColor() {
@@ -39,14 +42,14 @@ bool TFormTikoDaub::MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) cons
 }
 
 void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
-  if (!BtnMultiPen->Down()) {
+  if (!MultiPenOn()) {
     Canvas.MoveTo(LastPoint.X, LastPoint.Y);
     Canvas.LineTo(X, Y);
     return;
   }
   // Eight thinner copies, each from the turned last point to the turned new point.
-  Canvas.Pen.Width = Canvas.Pen.Width * 2 / 3;
-  const TScopeGuard restore([&] { Canvas.Pen.Width = PenWidth; });
+  Canvas.Pen.Width = MultiPenCopyWidth(PenWidth());
+  const TScopeGuard restore([&] { Canvas.Pen.Width = PenWidth(); });
   std::array<TPoint, 8> from, to;
   if (!MultiPenPoints(LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
   for (int i = 0; i < 8; ++i) {
@@ -55,10 +58,9 @@ void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
   }
 }
 
-void TFormTikoDaub::SprayDots(int X, int Y) {
-  const TCanvas& screen = PaintBox->Canvas();
-  const TColor color = BtnRainbow->Down() ? NextRainbowColor() : screen.Pen.Color;
-  const int w = screen.Pen.Width;
+void TFormTikoDaub::SprayDots(int X, int Y, int Width) {
+  const TColor color = RainbowOn() ? NextRainbowColor() : PaintBox->Canvas().Pen.Color;
+  const int w = Width;
   const int d = w / 2;
   // The dots go into the drawing one pixel at a time; the screen then takes the burst's area
   // from the drawing in one copy, which is the same pixels at a fraction of the cost of setting
@@ -82,18 +84,13 @@ void TFormTikoDaub::SprayDots(int X, int Y) {
 }
 
 void TFormTikoDaub::SprayStroke(int X, int Y) {
-  if (!BtnMultiPen->Down()) {
-    SprayDots(X, Y);
+  if (!MultiPenOn()) {
+    SprayDots(X, Y, PenWidth());
     return;
   }
-  TCanvas& drawing = TargetBitmap->Canvas();
-  TCanvas& screen = PaintBox->Canvas();
-  drawing.Pen.Width = drawing.Pen.Width * 2 / 3;
-  screen.Pen.Width = screen.Pen.Width * 2 / 3;
-  const TScopeGuard restore([&] { drawing.Pen.Width = screen.Pen.Width = PenWidth; });
   std::array<TPoint, 8> star;
   if (MultiPenPoints({X, Y}, star))
-    for (const TPoint& p : star) SprayDots(p.X, p.Y);
+    for (const TPoint& p : star) SprayDots(p.X, p.Y, MultiPenCopyWidth(PenWidth()));
 }
 
 void TFormTikoDaub::AddCurvePoint() {

@@ -22,7 +22,7 @@ TEST_F(StrokesTest, PenClickLeavesADotAsWideAsThePen) {
   auto& f = *FormTikoDaub;
   for (TSpeedButton* width : {f.BtnWidth2, f.BtnWidth20, f.BtnWidth60}) {
     Choose(width);
-    const int w = f.PenWidth;
+    const int w = f.PenWidth();
     SCOPED_TRACE(w);
     ClickArea(300, 300);
     EXPECT_NEAR(RowRun(*this, 300, 300, clBlack), w, 1);
@@ -129,8 +129,8 @@ TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
     for (const TPoint d : {TPoint{141, -141}, TPoint{-141, -141}, TPoint{-141, 141}, TPoint{141, 141}})
       EXPECT_EQ(Drawn(Centre().X + d.X, Centre().Y + d.Y), clBlack);
     EXPECT_EQ(Drawn(Centre().X, Centre().Y), clWhite);
-    EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, f.PenWidth);
-    EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth);
+    EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, f.PenWidth());
+    EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth());
     EXPECT_TRUE(ScreenShowsDrawing());
     Choose(f.BtnClear);
   }

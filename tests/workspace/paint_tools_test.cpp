@@ -79,7 +79,7 @@ TEST_F(ToolsTest, WidthButtonsSetWidthAndTheCursorOfEachTool) {
     SCOPED_TRACE(w.Width);
     Choose(f.BtnPen);
     Choose(w.Button);
-    EXPECT_EQ(f.PenWidth, w.Width);
+    EXPECT_EQ(f.PenWidth(), w.Width);
     EXPECT_EQ(Area()->Cursor(), w.Pen);
     EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, w.Width);
     EXPECT_EQ(Area()->Canvas().Pen.Width, w.Width);
@@ -127,9 +127,9 @@ TEST_F(ToolsTest, WidthClicksWhileErasingKeepTheEraserAndApplyToThePenAfterwards
   auto& f = *FormTikoDaub;
   Choose(f.BtnGum);
   Choose(f.BtnWidth40);
-  EXPECT_EQ(f.PenWidth, 120);
-  EXPECT_EQ(f.PenCursor, 16);
-  EXPECT_EQ(f.SprayCursor, 24);
+  EXPECT_EQ(f.PenWidth(), 120);
+  EXPECT_EQ(f.ToolCursor("BtnPen"), 16);
+  EXPECT_EQ(f.ToolCursor("BtnSpruz"), 24);
   EXPECT_EQ(Area()->Cursor(), 19);
   for (TCanvas* canvas : {&f.DrawBitmap->Canvas(), &f.UndoBitmap->Canvas(), &Area()->Canvas()}) {
     EXPECT_EQ(canvas->Pen.Width, 90);

@@ -45,9 +45,9 @@ TEST_F(TStartupWindowTest, ShowingSetsTheDrawingDefaults) {
   TFormTikoDaub& f = *FormTikoDaub;
   EXPECT_EQ(f.CurrentColor, clBlack);
   EXPECT_EQ(f.PaletteCell, (TPoint{0, 0}));
-  EXPECT_EQ(f.PenWidth, 6);
-  EXPECT_EQ(f.PenCursor, 10);
-  EXPECT_EQ(f.SprayCursor, 10);
+  EXPECT_EQ(f.PenWidth(), 6);
+  EXPECT_EQ(f.ToolCursor("BtnPen"), 10);
+  EXPECT_EQ(f.ToolCursor("BtnSpruz"), 10);
   EXPECT_EQ(f.PaintBox->Cursor(), 10);
   EXPECT_EQ(f.LastPoint, (TPoint{-1, -1}));
   EXPECT_EQ(f.CurrentSlot, 1);

@@ -58,7 +58,7 @@ void TFormTikoDaub::InitCanvas(TCanvas& Canvas) {
 }
 
 std::array<TCanvas*, 3> TFormTikoDaub::Canvases() {
-  return {&DrawBitmap->Canvas(), &UndoBitmap->Canvas(), &PaintBox->Canvas()};
+  return {&FDrawBitmap->Canvas(), &FUndoBitmap->Canvas(), &FPaintBox->Canvas()};
 }
 
 void TFormTikoDaub::SetPens(TPenStyle Style, TColor Color, int Width) {

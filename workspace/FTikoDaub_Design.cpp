@@ -113,33 +113,33 @@ void TFormTikoDaub::CreateDesign() {
   SetBounds(0, 0, 792, 598);
 
   // The tile shared by the panels: wood grain, used as it is.
-  PatternHolder = new TPatternHolder(this);
-  PatternHolder->Name = "PatternHolder";
+  FPatternHolder = new TPatternHolder(this);
+  FPatternHolder->Name = "PatternHolder";
   TBitmap wood;
-  if (LoadWoodResource(wood)) PatternHolder->SetPattern(wood);
-  PatternHolder->SetColor(clNone);
-  PatternHolder->SetSubstColor(clNone);
+  if (LoadWoodResource(wood)) FPatternHolder->SetPattern(wood);
+  FPatternHolder->SetColor(clNone);
+  FPatternHolder->SetSubstColor(clNone);
 
   // The edge panels and the drawing area first, so that the controls placed on the panels find
   // them at their design sizes and anchor to those.
-  PanelCap = NewPanel(this, this, "PanelCap", Bounds(0, 0, 792, 26), alTop);
-  PanelCap->SetColor(clMaroon);  // the caption strip has no pattern
-  PanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
-  PanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
+  FPanelCap = NewPanel(this, this, "PanelCap", Bounds(0, 0, 792, 26), alTop);
+  FPanelCap->SetColor(clMaroon);  // the caption strip has no pattern
+  FPanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
+  FPanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
   // The drawing area takes what the edge panels leave.
-  PaintBox = new TPaintBox(this);
-  PaintBox->Name = "PaintBox";
-  PaintBox->SetParent(this);
-  PaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
-  PaintBox->SetAlign(alClient);
-  PanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
-  PanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
-  for (TPatternPanel* panel : {PanelTop, PanelLeft, PanelRight, PanelBottom}) panel->SetPatternHolder(PatternHolder);
+  FPaintBox = new TPaintBox(this);
+  FPaintBox->Name = "PaintBox";
+  FPaintBox->SetParent(this);
+  FPaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
+  FPaintBox->SetAlign(alClient);
+  FPanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
+  FPanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
+  for (TPatternPanel* panel : {FPanelTop, FPanelLeft, FPanelRight, FPanelBottom}) panel->SetPatternHolder(FPatternHolder);
 
   // Caption strip.
-  Label3DCap = NewLabel3D(this, PanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
-  Label3D2 = NewLabel3D(this, PanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
-  Label3D2->SetAnchors(akTop | akRight);
+  FLabel3DCap = NewLabel3D(this, FPanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
+  FLabel3D2 = NewLabel3D(this, FPanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
+  FLabel3D2->SetAnchors(akTop | akRight);
 
   // Tool bar: the three commands, then the tools in their table's order, one group in which
   // exactly one is down.
@@ -149,27 +149,27 @@ void TFormTikoDaub::CreateDesign() {
     const char* Glyph;
   };
   const TCommandButton commands[] = {
-      {BtnClear, "BtnClear", "GLYPH_CLEAR"},
-      {BtnClips, "BtnClips", "GLYPH_CLIPS"},
-      {BtnBmps, "BtnBmps", "GLYPH_BMPS"},
+      {FBtnClear, "BtnClear", "GLYPH_CLEAR"},
+      {FBtnClips, "BtnClips", "GLYPH_CLIPS"},
+      {FBtnBmps, "BtnBmps", "GLYPH_BMPS"},
   };
   int left = ToolBarLeft;
   for (const TCommandButton& c : commands) {
-    c.Button = NewButton(this, PanelTop, c.Name, Bounds(left, 4, 50, 50));
+    c.Button = NewButton(this, FPanelTop, c.Name, Bounds(left, 4, 50, 50));
     SetGlyph(*c.Button, c.Glyph, GlyphSize, GlyphSize);
     left += ToolBarPitch;
   }
   for (const TTool& tool : Tools()) {
     TSpeedButton*& button = this->*tool.Button;
-    button = NewButton(this, PanelTop, tool.Name, Bounds(left, 4, 50, 50));
+    button = NewButton(this, FPanelTop, tool.Name, Bounds(left, 4, 50, 50));
     button->GroupIndex = ToolGroup;
     SetGlyph(*button, tool.Glyph, GlyphSize, GlyphSize);
     left += ToolBarPitch;
   }
   ToolButton(ToolNamed("BtnPen"))->SetDown(true);
-  BtnUndo = NewButton(this, PanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
-  BtnUndo->SetAnchors(akTop | akRight);
-  SetGlyph(*BtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
+  FBtnUndo = NewButton(this, FPanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
+  FBtnUndo->SetAnchors(akTop | akRight);
+  SetGlyph(*FBtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
 
   // Width buttons and mode toggles.
   struct TWidthButton {
@@ -181,23 +181,23 @@ void TFormTikoDaub::CreateDesign() {
     const char* Glyph;
   };
   const TWidthButton widths[] = {
-      {BtnWidth2, "BtnWidth2", 2, 4, 24, "GLYPH_WIDTH2"},
-      {BtnWidth5, "BtnWidth5", 5, 32, 28, "GLYPH_WIDTH5"},
-      {BtnWidth10, "BtnWidth10", 10, 64, 32, "GLYPH_WIDTH10"},
-      {BtnWidth15, "BtnWidth15", 15, 100, 36, "GLYPH_WIDTH15"},
-      {BtnWidth20, "BtnWidth20", 20, 140, 40, "GLYPH_WIDTH20"},
-      {BtnWidth25, "BtnWidth25", 25, 184, 44, "GLYPH_WIDTH25"},
-      {BtnWidth40, "BtnWidth40", 40, 232, 48, "GLYPH_WIDTH40"},
-      {BtnWidth60, "BtnWidth60", 60, 284, 52, "GLYPH_WIDTH60"},
+      {FBtnWidth2, "BtnWidth2", 2, 4, 24, "GLYPH_WIDTH2"},
+      {FBtnWidth5, "BtnWidth5", 5, 32, 28, "GLYPH_WIDTH5"},
+      {FBtnWidth10, "BtnWidth10", 10, 64, 32, "GLYPH_WIDTH10"},
+      {FBtnWidth15, "BtnWidth15", 15, 100, 36, "GLYPH_WIDTH15"},
+      {FBtnWidth20, "BtnWidth20", 20, 140, 40, "GLYPH_WIDTH20"},
+      {FBtnWidth25, "BtnWidth25", 25, 184, 44, "GLYPH_WIDTH25"},
+      {FBtnWidth40, "BtnWidth40", 40, 232, 48, "GLYPH_WIDTH40"},
+      {FBtnWidth60, "BtnWidth60", 60, 284, 52, "GLYPH_WIDTH60"},
   };
   for (const TWidthButton& w : widths) {
-    w.Button = NewButton(this, PanelLeft, w.Name, Bounds(4, w.Top, 50, w.Height));
+    w.Button = NewButton(this, FPanelLeft, w.Name, Bounds(4, w.Top, 50, w.Height));
     w.Button->Tag = w.Tag;
     w.Button->GroupIndex = 2;
     // Each picture is 6 pixels less high than its button.
     SetGlyph(*w.Button, w.Glyph, WidthGlyphWidth, w.Height - 6);
   }
-  BtnWidth2->SetDown(true);
+  FBtnWidth2->SetDown(true);
   struct TToggle {
     TSpeedButton*& Button;
     const char* Name;
@@ -206,12 +206,12 @@ void TFormTikoDaub::CreateDesign() {
     const char* Glyph;
   };
   const TToggle toggles[] = {
-      {BtnRainbow, "BtnRainbow", 344, 5, "GLYPH_RAINBOW"},
-      {BtnMultiPen, "BtnMultiPen", 396, 6, "GLYPH_MULTIPEN"},
-      {BtnBezier, "BtnBezier", 451, 9, "GLYPH_BEZIER"},
+      {FBtnRainbow, "BtnRainbow", 344, 5, "GLYPH_RAINBOW"},
+      {FBtnMultiPen, "BtnMultiPen", 396, 6, "GLYPH_MULTIPEN"},
+      {FBtnBezier, "BtnBezier", 451, 9, "GLYPH_BEZIER"},
   };
   for (const TToggle& t : toggles) {
-    t.Button = NewButton(this, PanelLeft, t.Name, Bounds(4, t.Top, 50, 50));
+    t.Button = NewButton(this, FPanelLeft, t.Name, Bounds(4, t.Top, 50, 50));
     t.Button->GroupIndex = t.GroupIndex;
     t.Button->AllowAllUp = true;
     t.Button->SetAnchors(akLeft | akBottom);
@@ -219,27 +219,27 @@ void TFormTikoDaub::CreateDesign() {
   }
 
   // Colour palette.
-  PaintBoxColors = new TPaintBox(this);
-  PaintBoxColors->Name = "PaintBoxColors";
-  PaintBoxColors->SetParent(PanelRight);
-  PaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
+  FPaintBoxColors = new TPaintBox(this);
+  FPaintBoxColors->Name = "PaintBoxColors";
+  FPaintBoxColors->SetParent(FPanelRight);
+  FPaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
 
   // Picture-menu images: the menu's head, its two commands, and five blank slot thumbnails.
-  ImageListPict = new TCustomImageList(this, 68, 54);
-  ImageListPict->Name = "ImageListPict";
-  ImageListPict->AllocBy = 8;
-  AddMenuImage(*ImageListPict, "MENU_FLOPPY");
-  AddMenuImage(*ImageListPict, "MENU_STORE");
-  AddMenuImage(*ImageListPict, "MENU_NEW");
-  for (int slot = 1; slot <= 5; ++slot) AddBlankImage(*ImageListPict);
+  FImageListPict = new TCustomImageList(this, 68, 54);
+  FImageListPict->Name = "ImageListPict";
+  FImageListPict->AllocBy = 8;
+  AddMenuImage(*FImageListPict, "MENU_FLOPPY");
+  AddMenuImage(*FImageListPict, "MENU_STORE");
+  AddMenuImage(*FImageListPict, "MENU_NEW");
+  for (int slot = 1; slot <= 5; ++slot) AddBlankImage(*FImageListPict);
 
   // The gallery is made last of the controls, so that it lies above the panels it opens over.
   CreateSlideMenuPict();
 
-  SHClips = NewStringHolder(this, "SHClips");
-  SHClipsAux = NewStringHolder(this, "SHClipsAux");
-  SHBmps = NewStringHolder(this, "SHBmps");
-  SHBmpsAux = NewStringHolder(this, "SHBmpsAux");
+  FSHClips = NewStringHolder(this, "SHClips");
+  FSHClipsAux = NewStringHolder(this, "SHClipsAux");
+  FSHBmps = NewStringHolder(this, "SHBmps");
+  FSHBmpsAux = NewStringHolder(this, "SHBmpsAux");
 
   WireControlEvents();
 }
@@ -249,28 +249,28 @@ void TFormTikoDaub::WireControlEvents() {
   auto click = [this](void (TFormTikoDaub::*handler)(TObject*)) {
     return [this, handler](TObject* sender) { (this->*handler)(sender); };
   };
-  BtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
-  BtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
-  BtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
+  FBtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
+  FBtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
+  FBtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
   for (const TTool& tool : Tools()) ToolButton(tool)->OnClick = click(tool.Click);
-  BtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
-  for (TSpeedButton* width : {BtnWidth2, BtnWidth5, BtnWidth10, BtnWidth15, BtnWidth20, BtnWidth25, BtnWidth40,
-                              BtnWidth60})
+  FBtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
+  for (TSpeedButton* width : {FBtnWidth2, FBtnWidth5, FBtnWidth10, FBtnWidth15, FBtnWidth20, FBtnWidth25, FBtnWidth40,
+                              FBtnWidth60})
     width->OnClick = click(&TFormTikoDaub::BtnWidth5Click);
-  BtnRainbow->OnClick = click(&TFormTikoDaub::BtnRainbowClick);
-  BtnMultiPen->OnClick = click(&TFormTikoDaub::BtnMultiPenClick);
+  FBtnRainbow->OnClick = click(&TFormTikoDaub::BtnRainbowClick);
+  FBtnMultiPen->OnClick = click(&TFormTikoDaub::BtnMultiPenClick);
   // BtnBezier has no handler: the curve mode is its Down state.
 
-  PaintBox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  FPaintBox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBoxMouseDown(s, b, sh, x, y);
   };
-  PaintBox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBoxMouseMove(s, sh, x, y); };
-  PaintBox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  FPaintBox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBoxMouseMove(s, sh, x, y); };
+  FPaintBox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBoxMouseUp(s, b, sh, x, y);
   };
-  PaintBox->OnPaint = click(&TFormTikoDaub::PaintBoxPaint);
-  PaintBoxColors->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  FPaintBox->OnPaint = click(&TFormTikoDaub::PaintBoxPaint);
+  FPaintBoxColors->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBoxColorsMouseDown(s, b, sh, x, y);
   };
-  PaintBoxColors->OnPaint = click(&TFormTikoDaub::PaintBoxColorsPaint);
+  FPaintBoxColors->OnPaint = click(&TFormTikoDaub::PaintBoxColorsPaint);
 }

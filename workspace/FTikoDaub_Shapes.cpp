@@ -26,26 +26,26 @@ void TFormTikoDaub::NormalizeRect(TRect& R) { ::NormalizeRect(R); }
 // ---- the rubber band: XOR on the screen, so drawing a band twice restores the screen ----
 
 void TFormTikoDaub::StartRubberBand(int X, int Y) {
-  ShapeRect = {X, Y, X, Y};
-  TCanvas& screen = PaintBox->Canvas();
+  FGesture.ShapeRect = {X, Y, X, Y};
+  TCanvas& screen = FPaintBox->Canvas();
   screen.Brush.Style = bsClear;
   screen.Pen.Mode = pmXor;
   screen.Pen.Color = clWhite;
   if (CurrentTool().Filled) screen.Pen.Width = kFilledBandWidth;
   // Every band drawn is erased exactly once, even the first, a single point that a wide pen shows.
   DrawRubberBand();
-  Shaping = true;
+  FGesture.Shaping = true;
 }
 
 void TFormTikoDaub::MoveRubberBand(int X, int Y) {
   DrawRubberBand();
-  ShapeRect = {LastPoint.X, LastPoint.Y, X, Y};
+  FGesture.ShapeRect = {FGesture.LastPoint.X, FGesture.LastPoint.Y, X, Y};
   DrawRubberBand();
 }
 
 void TFormTikoDaub::EndRubberBand() {
   DrawRubberBand();
-  PaintBox->Canvas().Pen.Mode = pmCopy;
+  FPaintBox->Canvas().Pen.Mode = pmCopy;
   // All three pens, not only the screen's: a right-button press left the drawing's pen white,
   // and the drawing must take the same colour as the screen. Right-button shapes are therefore
   // in the current colour everywhere.
@@ -53,7 +53,7 @@ void TFormTikoDaub::EndRubberBand() {
   SetBrushes(bsSolid, CurrentColor);
 }
 
-void TFormTikoDaub::DrawRubberBand() { CurrentTool().Band(PaintBox->Canvas(), ShapeRect); }
+void TFormTikoDaub::DrawRubberBand() { CurrentTool().Band(FPaintBox->Canvas(), FGesture.ShapeRect); }
 
 // ---- committing a shape into the drawing and onto the screen ----
 
@@ -63,7 +63,7 @@ void TFormTikoDaub::CommitShape(int X, int Y) {
     DrawOnBoth([&](TCanvas& canvas) { ShapeLine(canvas, X, Y); });
     return;
   }
-  const TRect r{LastPoint.X, LastPoint.Y, X, Y};
+  const TRect r{FGesture.LastPoint.X, FGesture.LastPoint.Y, X, Y};
   if (tool.Filled)
     CommitFilled(tool.Shape, r);
   else
@@ -89,8 +89,8 @@ void TFormTikoDaub::DrawOnBoth(const std::function<void(TCanvas&)>& Draw) {
     ShowArea(DrawTracked(Draw));
     return;
   }
-  Draw(TargetBitmap->Canvas());
-  Draw(PaintBox->Canvas());
+  Draw(FDrawBitmap->Canvas());
+  Draw(FPaintBox->Canvas());
 }
 
 // ---- the shapes, plain and in rainbow colours ----
@@ -168,11 +168,11 @@ void TFormTikoDaub::EllipseFilled(TCanvas& Canvas, TRect R) {
 
 void TFormTikoDaub::ShapeLine(TCanvas& Canvas, int X, int Y) {
   if (!MultiPenOn()) {
-    StepLine(Canvas, LastPoint.X, LastPoint.Y, X, Y);
+    StepLine(Canvas, FGesture.LastPoint.X, FGesture.LastPoint.Y, X, Y);
     return;
   }
   std::array<TPoint, 8> from, to;
-  if (!MultiPenPoints(LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
+  if (!MultiPenPoints(FGesture.LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
   for (int i = 0; i < 8; ++i) StepLine(Canvas, from[i].X, from[i].Y, to[i].X, to[i].Y);
 }
 

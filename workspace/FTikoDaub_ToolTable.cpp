@@ -47,41 +47,41 @@ std::span<const TFormTikoDaub::TTool> TFormTikoDaub::Tools() {
   // Fields left out are "none" or "no". Every tool but the eraser restores the current colour after
   // a right-button gesture and offers rainbow colours.
   static const TTool tools[] = {
-      {.Button = &F::BtnGum, .Name = "BtnGum", .Glyph = "GLYPH_GUM", .Click = &F::BtnGumClick, .Kind = gkStroke,
+      {.Button = &F::FBtnGum, .Name = "BtnGum", .Glyph = "GLYPH_GUM", .Click = &F::BtnGumClick, .Kind = gkStroke,
        .Cursor = {tcGum, "GUM"}, .Pen = tpEraser,
        .Press = &F::DrawStartingDot, .Move = &F::EraserStrokeTo},
-      {.Button = &F::BtnPen, .Name = "BtnPen", .Glyph = "GLYPH_PEN", .Click = &F::BtnPenClick, .Kind = gkStroke,
+      {.Button = &F::FBtnPen, .Name = "BtnPen", .Glyph = "GLYPH_PEN", .Click = &F::BtnPenClick, .Kind = gkStroke,
        .WidthCursors = &kPenCursors, .Cursor = kPenCursors.front().Cursor, .Pen = tpChosenWidth,
        .Press = &F::DrawStartingDot, .Move = &F::PenStrokeTo, .Finish = &F::FinishPenStroke,
        .Rainbow = true, .MultiPen = true, .Curve = true, .RestoresColours = true},
-      {.Button = &F::BtnSpruz, .Name = "BtnSpruz", .Glyph = "GLYPH_SPRUZ", .Click = &F::BtnPenClick, .Kind = gkStroke,
+      {.Button = &F::FBtnSpruz, .Name = "BtnSpruz", .Glyph = "GLYPH_SPRUZ", .Click = &F::BtnPenClick, .Kind = gkStroke,
        .WidthCursors = &kSprayCursors, .Cursor = kSprayCursors.front().Cursor, .Pen = tpChosenWidth,
        .Press = &F::SprayStroke, .Move = &F::SprayStroke,
        .Rainbow = true, .MultiPen = true, .RestoresColours = true},
-      {.Button = &F::BtnFill, .Name = "BtnFill", .Glyph = "GLYPH_FILL", .Click = &F::BtnFillClick, .Kind = gkClick,
+      {.Button = &F::FBtnFill, .Name = "BtnFill", .Glyph = "GLYPH_FILL", .Click = &F::BtnFillClick, .Kind = gkClick,
        .Cursor = {tcFiller, "FILLER"}, .Brush = true,
        .Release = &F::FloodFillAt,
        .Rainbow = true, .RestoresColours = true},
-      {.Button = &F::BtnLine, .Name = "BtnLine", .Glyph = "GLYPH_LINE", .Click = &F::BtnLineClick, .Kind = gkShape,
+      {.Button = &F::FBtnLine, .Name = "BtnLine", .Glyph = "GLYPH_LINE", .Click = &F::BtnLineClick, .Kind = gkShape,
        .Cursor = {tcLine, "LINE"}, .Pen = tpChosenWidth,
        .Press = &F::StartRubberBand, .Band = BandLine, .Release = &F::CommitShape,
        .Rainbow = true, .MultiPen = true, .RestoresColours = true},
-      {.Button = &F::BtnRect, .Name = "BtnRect", .Glyph = "GLYPH_RECT", .Click = &F::BtnLineClick, .Kind = gkShape,
+      {.Button = &F::FBtnRect, .Name = "BtnRect", .Glyph = "GLYPH_RECT", .Click = &F::BtnLineClick, .Kind = gkShape,
        .Cursor = {tcRect, "RECT"}, .Pen = tpChosenWidth,
        .Press = &F::StartRubberBand, .Band = BandRectangle, .Release = &F::CommitShape,
        .Shape = &F::ShapeRectOutline,
        .Rainbow = true, .MultiPen = true, .RestoresColours = true},
-      {.Button = &F::BtnRectFill, .Name = "BtnRectFill", .Glyph = "GLYPH_RECTFILL", .Click = &F::BtnRectFillClick, .Kind = gkShape,
+      {.Button = &F::FBtnRectFill, .Name = "BtnRectFill", .Glyph = "GLYPH_RECTFILL", .Click = &F::BtnRectFillClick, .Kind = gkShape,
        .Cursor = {tcRectFill, "RECTFILL"}, .Pen = tpChosenWidth, .Brush = true,
        .Press = &F::StartRubberBand, .Band = BandRectangle, .Release = &F::CommitShape,
        .Shape = &F::ShapeRectFilled, .Filled = true,
        .Rainbow = true, .MultiPen = true, .RestoresColours = true},
-      {.Button = &F::BtnCirc, .Name = "BtnCirc", .Glyph = "GLYPH_CIRC", .Click = &F::BtnLineClick, .Kind = gkShape,
+      {.Button = &F::FBtnCirc, .Name = "BtnCirc", .Glyph = "GLYPH_CIRC", .Click = &F::BtnLineClick, .Kind = gkShape,
        .Cursor = {tcCirc, "CIRC"}, .Pen = tpChosenWidth,
        .Press = &F::StartRubberBand, .Band = BandEllipse, .Release = &F::CommitShape,
        .Shape = &F::ShapeEllipseOutline,
        .Rainbow = true, .MultiPen = true, .RestoresColours = true},
-      {.Button = &F::BtnCircFill, .Name = "BtnCircFill", .Glyph = "GLYPH_CIRCFILL", .Click = &F::BtnRectFillClick, .Kind = gkShape,
+      {.Button = &F::FBtnCircFill, .Name = "BtnCircFill", .Glyph = "GLYPH_CIRCFILL", .Click = &F::BtnRectFillClick, .Kind = gkShape,
        .Cursor = {tcCircFill, "CIRCFILL"}, .Pen = tpChosenWidth, .Brush = true,
        .Press = &F::StartRubberBand, .Band = BandEllipse, .Release = &F::CommitShape,
        .Shape = &F::ShapeEllipseFilled, .Filled = true,
@@ -121,7 +121,7 @@ TCursor TFormTikoDaub::ToolCursor(std::string_view Name) const { return ToolCurs
 
 int TFormTikoDaub::ToolPenWidth(const TTool& Tool) const { return Tool.Pen == tpEraser ? kEraserWidth : FPenWidth; }
 
-bool TFormTikoDaub::Erasing() const { return BtnGum->Down(); }
-bool TFormTikoDaub::RainbowOn() const { return BtnRainbow->Down(); }
-bool TFormTikoDaub::MultiPenOn() const { return BtnMultiPen->Down(); }
-bool TFormTikoDaub::CurveOn() const { return BtnBezier->Down(); }
+bool TFormTikoDaub::Erasing() const { return FBtnGum->Down(); }
+bool TFormTikoDaub::RainbowOn() const { return FBtnRainbow->Down(); }
+bool TFormTikoDaub::MultiPenOn() const { return FBtnMultiPen->Down(); }
+bool TFormTikoDaub::CurveOn() const { return FBtnBezier->Down(); }

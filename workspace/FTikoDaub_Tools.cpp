@@ -16,7 +16,7 @@ void TFormTikoDaub::BtnRectFillClick(TObject* Sender) { SetUpTool(ToolOf(Sender)
 void TFormTikoDaub::SetUpTool(const TTool& Tool) {
   SetToolPen(Tool);
   if (Tool.Brush) SetBrushes(bsSolid, CurrentColor);
-  PaintBox->SetCursor(ToolCursor(Tool));
+  FPaintBox->SetCursor(ToolCursor(Tool));
   UpdateToggles();
 }
 
@@ -28,11 +28,11 @@ void TFormTikoDaub::SetToolPen(const TTool& Tool) {
 void TFormTikoDaub::UpdateToggles() {
   const TTool& tool = CurrentTool();
   // A hidden Rainbow stays down: the eraser never asks for rainbow colours.
-  BtnRainbow->SetVisible(tool.Rainbow);
-  BtnMultiPen->SetVisible(tool.MultiPen);
-  if (!BtnMultiPen->Visible()) BtnMultiPen->SetDown(false);
-  BtnBezier->SetVisible(tool.Curve && !MultiPenOn() && !RainbowOn());
-  if (!BtnBezier->Visible()) BtnBezier->SetDown(false);
+  FBtnRainbow->SetVisible(tool.Rainbow);
+  FBtnMultiPen->SetVisible(tool.MultiPen);
+  if (!FBtnMultiPen->Visible()) FBtnMultiPen->SetDown(false);
+  FBtnBezier->SetVisible(tool.Curve && !MultiPenOn() && !RainbowOn());
+  if (!FBtnBezier->Visible()) FBtnBezier->SetDown(false);
 }
 
 void TFormTikoDaub::ChooseWidth(int Tag) {
@@ -46,7 +46,7 @@ void TFormTikoDaub::BtnWidth5Click(TObject* Sender) {
   const TTool& tool = CurrentTool();
   if (tool.Pen != tpChosenWidth) return;
   SetToolPen(tool);
-  PaintBox->SetCursor(ToolCursor(tool));
+  FPaintBox->SetCursor(ToolCursor(tool));
 }
 
 void TFormTikoDaub::BtnRainbowClick(TObject*) {

@@ -182,7 +182,7 @@ class ChooserPagesThreads : public TChooserTest {
     TScopedRandomSource fixed([](int n) { return (n * 7 + 3) % n; });
     CreateMainWindow();
     Application->CreateForm(FormClips);
-    FormTikoDaub->CellPictures = std::make_unique<TCellPictures>(ChooserPicture, workers);
+    SetCellPictures(*FormTikoDaub, std::make_unique<TCellPictures>(ChooserPicture, workers));
     if (workers > 0) FormTikoDaub->RequestFirstPages();
     ShowMainWindow();
     while (FormTikoDaub->BuildNextClipPage()) {
@@ -193,7 +193,7 @@ class ChooserPagesThreads : public TChooserTest {
         pages.push_back(std::make_unique<TBitmap>());
         list->GetBitmap(i, *pages.back());
       }
-    Names = Lines(FormTikoDaub->SHClips);
+    Names = Lines(FormTikoDaub->SHClips());
     return pages;
   }
 

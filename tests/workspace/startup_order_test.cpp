@@ -71,15 +71,15 @@ TEST_F(TStartupOrderTest, LockedMainWindowTakesNoMouseOrKeys) {
   CreateSplash();
   CreateMainWindow();
   ShowMainWindow();
-  Click(FormTikoDaub->BtnGum);
-  EXPECT_TRUE(FormTikoDaub->BtnPen->Down());
+  Click(FormTikoDaub->BtnGum());
+  EXPECT_TRUE(FormTikoDaub->BtnPen()->Down());
   PressKey(VK_ESCAPE, ssShift);
   EXPECT_FALSE(Application->Terminated());
 
   Wait(1000);
   ASSERT_TRUE(FormTikoDaub->Enabled());
-  Click(FormTikoDaub->BtnGum);
-  EXPECT_TRUE(FormTikoDaub->BtnGum->Down());
+  Click(FormTikoDaub->BtnGum());
+  EXPECT_TRUE(FormTikoDaub->BtnGum()->Down());
 }
 
 TEST_F(TStartupOrderTest, HourglassShowsOverTheSplash) {

@@ -7,6 +7,7 @@
 //   FTikoDaub_Design.cpp    the controls and their settings (the window's design)
 //   FTikoDaub.cpp           creation, showing, closing, keys, repainting the drawing area
 //   FTikoDaub_Canvases.cpp  pens and brushes of the three canvases, tool cursors
+//   FTikoDaub_ToolTable.cpp the tools' entries: button, cursor, click set-up, gesture steps
 //   FTikoDaub_Tools.cpp     tool, width and toggle buttons
 //   FTikoDaub_Gestures.cpp  the mouse on the drawing area, undo snapshot, flood fill
 //   FTikoDaub_Strokes.cpp   pen segments, spray, rainbow colours, multi-pen star, curves

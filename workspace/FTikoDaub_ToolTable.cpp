@@ -1,6 +1,7 @@
 // The table of tools: one entry per tool button, in the tool bar's order, and the look-ups that
 // find an entry by its button, its name or the button that is down.
 #include <algorithm>
+#include <iterator>
 
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub_Tool.h"
@@ -15,29 +16,34 @@ void BandLine(TCanvas& Canvas, const TRect& R) {
 void BandRectangle(TCanvas& Canvas, const TRect& R) { Canvas.Rectangle(R); }
 void BandEllipse(TCanvas& Canvas, const TRect& R) { Canvas.Ellipse(R); }
 
-// The pen's cross-hairs and rings follow the width.
-constexpr TWidthCursors kPenCursors{{
-    {2, {tcPen2, "PEN2"}},
-    {5, {tcPen5, "PEN5"}},
-    {10, {tcPen10, "PEN10"}},
-    {15, {tcPen15, "PEN15"}},
-    {20, {tcPen20, "PEN20"}},
-    {25, {tcPen25, "PEN25"}},
-    {40, {tcPen40, "PEN40"}},
-    {60, {tcPen60, "PEN60"}},
-}};
-// So do the spray's clouds, but for the two smallest widths, which show the pen's cross-hairs:
-// there is no cloud small enough.
-constexpr TWidthCursors kSprayCursors{{
-    {2, {tcPen2, "PEN2"}},
-    {5, {tcPen5, "PEN5"}},
-    {10, {tcSpruz10, "SPRUZ10"}},
-    {15, {tcSpruz15, "SPRUZ15"}},
-    {20, {tcSpruz20, "SPRUZ20"}},
-    {25, {tcSpruz25, "SPRUZ25"}},
-    {40, {tcSpruz40, "SPRUZ40"}},
-    {60, {tcSpruz60, "SPRUZ60"}},
-}};
+// Each width button's tag and the cursors of the pen and the spray at that width. The pen's
+// cross-hairs and rings follow the width; so do the spray's clouds, but for the two smallest
+// widths, which show the pen's cross-hairs: there is no cloud small enough.
+struct TWidthRow {
+  int Tag;
+  TToolCursorArt Pen;
+  TToolCursorArt Spray;
+};
+constexpr TWidthRow kWidthRows[] = {
+    {2, {tcPen2, "PEN2"}, {tcPen2, "PEN2"}},
+    {5, {tcPen5, "PEN5"}, {tcPen5, "PEN5"}},
+    {10, {tcPen10, "PEN10"}, {tcSpruz10, "SPRUZ10"}},
+    {15, {tcPen15, "PEN15"}, {tcSpruz15, "SPRUZ15"}},
+    {20, {tcPen20, "PEN20"}, {tcSpruz20, "SPRUZ20"}},
+    {25, {tcPen25, "PEN25"}, {tcSpruz25, "SPRUZ25"}},
+    {40, {tcPen40, "PEN40"}, {tcSpruz40, "SPRUZ40"}},
+    {60, {tcPen60, "PEN60"}, {tcSpruz60, "SPRUZ60"}},
+};
+
+// One tool's column of the width rows.
+constexpr TWidthCursors WidthColumn(TToolCursorArt TWidthRow::*column) {
+  static_assert(std::size(kWidthRows) == std::tuple_size_v<TWidthCursors>);
+  TWidthCursors cursors{};
+  for (std::size_t i = 0; i < cursors.size(); ++i) cursors[i] = {kWidthRows[i].Tag, kWidthRows[i].*column};
+  return cursors;
+}
+constexpr TWidthCursors kPenCursors = WidthColumn(&TWidthRow::Pen);
+constexpr TWidthCursors kSprayCursors = WidthColumn(&TWidthRow::Spray);
 
 using F = TFormTikoDaub;
 

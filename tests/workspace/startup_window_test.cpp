@@ -120,6 +120,32 @@ TEST_F(TStartupWindowTest, ButtonsCarryTheirGroupsTagsAndPictures) {
   }
 }
 
+// The tool bar, made from the commands and the tool table: each button at its design place,
+// under its design name.
+TEST_F(TStartupWindowTest, ToolBarButtonsSitAtTheirDesignPlaces) {
+  CreateMainWindow();
+  TFormTikoDaub& f = *FormTikoDaub;
+  struct TCase {
+    TSpeedButton* Button;
+    const char* Name;
+    int Left;
+  };
+  const TCase cases[] = {
+      {f.BtnClear(), "BtnClear", 4},       {f.BtnClips(), "BtnClips", 56},  {f.BtnBmps(), "BtnBmps", 108},
+      {f.BtnGum(), "BtnGum", 160},         {f.BtnPen(), "BtnPen", 212},     {f.BtnSpruz(), "BtnSpruz", 264},
+      {f.BtnFill(), "BtnFill", 316},       {f.BtnLine(), "BtnLine", 368},   {f.BtnRect(), "BtnRect", 420},
+      {f.BtnRectFill(), "BtnRectFill", 472}, {f.BtnCirc(), "BtnCirc", 524}, {f.BtnCircFill(), "BtnCircFill", 576},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(c.Button->Name, c.Name);
+    EXPECT_EQ(c.Button->Parent(), f.PanelTop());
+    EXPECT_EQ(c.Button->BoundsRect(), Bounds(c.Left, 4, 50, 50));
+  }
+  // The pen is the tool at start.
+  EXPECT_TRUE(f.BtnPen()->Down());
+}
+
 TEST_F(TStartupWindowTest, PictureMenuImagesAreTheHeadTwoCommandsAndFiveBlankSlots) {
   CreateMainWindow();
   TImageList& list = *FormTikoDaub->ImageListPict();

@@ -1,12 +1,11 @@
 #include "app/OnePerFolder.h"
 
-#include "pictures/Util.h"
+#include "pictures/PictureStore.h"
 #include "platform/backend/Backend.h"
 #include "platform/system/AtomicFile.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "workspace/PictureRules.h"
 
 TFolderTaken TakeProgramFolder() {
   const int folder = ProgramFolderDescriptor();
@@ -23,7 +22,7 @@ TFolderTaken TakeProgramFolder() {
 
 void RemoveStaleSaves() {
   RemoveStaleTemporaryFiles(ProgramFolder());
-  RemoveStaleTemporaryFiles(JoinPath(ProgramFolder(), ImagesFolderName));
+  RemoveStaleTemporaryFiles(InProgramFolder(ImagesFolderName));
 }
 
 std::unique_ptr<TFolderHolderLine> AnswerLaterStarts() {

@@ -13,4 +13,6 @@ void CreateProgramWindows() {
 
   Application->CreateForm(FormTikoDaub);
   Application->CreateForm(FormClips);
+  // The main window holds the picture lists and builds the chooser's pages.
+  FormClips->SetPages(FormTikoDaub);
 }

@@ -13,6 +13,7 @@
 
 #include "app/OnePerFolder.h"
 #include "app/StartUp.h"
+#include "pictures/PictureStore.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
@@ -75,7 +76,7 @@ int main() {
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
   std::string fallbackNotice;
-  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces(), &fallbackNotice));
+  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces(), ProgramPictureFolders(), &fallbackNotice));
   // The drawings are not where the user keeps them: said at the start, and in the exit status.
   if (!fallbackNotice.empty()) std::cerr << "Tiko Daub: " << fallbackNotice << "\n";
   switch (TakeProgramFolder()) {

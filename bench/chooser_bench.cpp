@@ -17,6 +17,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
+#include "pictures/CellPictures.h"
 #include "pictures/FClips.h"
 #include "pictures/FSplit.h"
 #include "pictures/Stringhl.h"
@@ -27,7 +28,6 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
-#include "workspace/CellPictures.h"
 #include "workspace/FTikoDaub.h"
 
 namespace fs = std::filesystem;

@@ -13,10 +13,10 @@
 #include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
 #include "controls/sliding/SlideMenu.h"
+#include "pictures/PictureStore.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Application.h"
 #include "workspace/FTikoDaub.h"
-#include "workspace/PictureRules.h"
 
 namespace {
 

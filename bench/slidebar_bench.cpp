@@ -56,8 +56,7 @@ void BM_HotFrameDraw(benchmark::State& state) {
   TOpenBar f;
   int i = 0;
   for (auto _ : state) {
-    f.Bar->HotIndex = 1 + (i++ % (Buttons - 1));
-    f.Bar->DrawHotButton(false);
+    f.Bar->SelectRowByKey(1 + (i++ % (Buttons - 1)));
   }
 }
 BENCHMARK(BM_HotFrameDraw);

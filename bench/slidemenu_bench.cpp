@@ -86,7 +86,7 @@ struct TGalleryWindow {
   ~TGalleryWindow() { Application->Shutdown(); }
 
   void Open() {
-    Menu->WantOpen = true;
+    Menu->SlideOpen();
     while (Menu->Height() < OpenHeight) Tick();
   }
   // One tick as the timer delivers it, then the loop's turn that paints and presents.
@@ -99,8 +99,8 @@ struct TGalleryWindow {
 void BM_MenuTick(benchmark::State& state) {
   TGalleryWindow w;
   for (auto _ : state) {
-    if (w.Menu->Height() >= OpenHeight) w.Menu->WantOpen = false;
-    if (w.Menu->Height() <= Row) w.Menu->WantOpen = true;
+    if (w.Menu->Height() >= OpenHeight) w.Menu->SlideShut();
+    if (w.Menu->Height() <= Row) w.Menu->SlideOpen();
     w.Tick();
   }
 }

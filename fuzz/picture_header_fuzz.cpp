@@ -13,7 +13,7 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);
   static constexpr std::string_view kTypes[] = {"PNG", "GIF", "JPG", "TGA", "TIF", "WEBP", "QOI", "PCX",
-                                                "PNM", "ICO", "CUR", "LBM", "XCF", "SVG", "XPM", "XV"};
+                                                "PNM", "ICO", "CUR", "LBM", "XCF", "SVG",  "XPM", "XV"};
   for (std::string_view type : kTypes) {
     if (const auto claimed = ClaimedSize(bytes, type)) {
       if (claimed->Width < 0 || claimed->Height < 0) __builtin_trap();

@@ -5,12 +5,11 @@
 #include "controls/decor/PatternHolder.h"
 #include "controls/decor/PatternPanel.h"
 #include "platform/graphics/ImageList.h"
-#include "platform/graphics/Picture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
-#include "resources/Resources.h"
+#include "resources/ResourcePicture.h"
 
 TFormClips* FormClips = nullptr;
 
@@ -24,19 +23,10 @@ constexpr int PagingGlyph = 56;
 // The build at opening waits this long, so that the chooser is seen before the work starts.
 constexpr unsigned OpeningBuildDelay = 50;
 
-// A button picture of the program at its drawing size; none when it cannot be drawn.
+// A button picture of the program at its drawing size; the button still pages without it.
 void SetPagingGlyph(TSpeedButton& button, std::string_view name) {
   TBitmap glyph;
-  const TResource* resource = FindResource(name);
-  if (!resource) return;
-  try {
-    TPicture picture;
-    picture.LoadFromMemory(resource->Data, resource->Extension, PagingGlyph, PagingGlyph);
-    glyph.Assign(*picture.Graphic());
-  } catch (const std::exception&) {
-    return;  // the button still pages without its picture
-  }
-  button.SetGlyph(glyph);
+  if (RenderResourcePicture(name, PagingGlyph, PagingGlyph, glyph)) button.SetGlyph(glyph);
 }
 
 }  // namespace
@@ -45,7 +35,6 @@ TFormClips::TFormClips(TComponent* AOwner) : TForm(AOwner) {
   ImageListClip = std::make_unique<TImageList>(ChooserPageWidth, ChooserPageHeight);
   ImageListBmp = std::make_unique<TImageList>(ChooserPageWidth, ChooserPageHeight);
   CreateDesign();
-  SetPages(dynamic_cast<TChooserPages*>(Application->MainForm()));
   OnCreate = [this](TObject* sender) { FormCreate(sender); };
   OnActivate = [this](TObject* sender) { FormActivate(sender); };
 }

@@ -4,9 +4,10 @@
 // cell. It is shown modally; a left press and release on the grid closes it with the pressed
 // cell's list index in ChosenIndex, a right press closes it with no choice.
 //
-// Pages are pictures of their own, built by the main window (which holds the file lists) one page
-// ahead of the user: the chooser asks for one more page when it opens and at each next-page press,
-// that one once the page turned to is on the screen.
+// Pages are pictures of their own, built one page ahead of the user by the main window, which
+// holds the file lists and is handed to the chooser as its TChooserPages when the program starts:
+// the chooser asks for one more page when it opens and at each next-page press, that one once the
+// page turned to is on the screen.
 #include <memory>
 #include <optional>
 
@@ -45,7 +46,7 @@ inline constexpr int ChooserPageCells = 33;
 
 class TFormClips : public TForm {
  public:
-  // Takes the main window (the application's main form) as the one that builds its pages.
+  // Shows no pages until it is given the side that builds them (SetPages), at start-up.
   explicit TFormClips(TComponent* AOwner);
   ~TFormClips() override;
 

@@ -1,17 +1,14 @@
 #include "pictures/FSplit.h"
 
-#include <string_view>
-
 #include "controls/decor/Label3D.h"
 #include "controls/decor/PatternHolder.h"
 #include "controls/decor/PatternPanel.h"
 #include "controls/decor/PatternTiles.h"
-#include "platform/graphics/Picture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/Timer.h"
-#include "resources/Resources.h"
+#include "resources/ResourcePicture.h"
 
 TFormSplit* FormSplit = nullptr;
 
@@ -21,16 +18,6 @@ constexpr int SplashWidth = 344;
 constexpr int SplashHeight = 308;
 constexpr int DrawingWidth = 313;
 constexpr int DrawingHeight = 199;
-
-// The splash drawing at its natural size; left empty when the program cannot draw it.
-void LoadSplashDrawing(TPicture& picture) {
-  const TResource* resource = FindResource("SPLASH");
-  if (!resource) return;
-  try {
-    picture.LoadFromMemory(resource->Data, resource->Extension, DrawingWidth, DrawingHeight);
-  } catch (const std::exception&) {
-  }
-}
 
 // The letters sit side by side at different heights, each in its own colour. The places follow
 // the letters' own widths (a narrow "i" takes less room than a "D"), with a small gap between the
@@ -96,7 +83,8 @@ void TFormSplit::CreateDesign() {
   Image->SetCenter(true);
   Image->SetTransparent(true);
   Image->SetAutoSize(true);
-  LoadSplashDrawing(Image->Picture());
+  // Left empty when the program cannot draw it.
+  LoadResourcePicture("SPLASH", DrawingWidth, DrawingHeight, Image->Picture());
   Image->PictureChanged();
 
   Label1 = new TLabel(this);

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs every test: the suite in a normal build (with the end-to-end tests under Xvfb), again in a
-# build with AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests, a fixed-seed
+# Runs every test: the layout of the formatted sources and the shell scripts (check-style.sh),
+# then the suite in a normal build (with the end-to-end tests under Xvfb), again in a build with
+# AddressSanitizer and UndefinedBehaviorSanitizer (the end-to-end tests, a fixed-seed
 # random-gesture soak and the BMP fuzz target's corpus included), and the threading tests under
 # ThreadSanitizer. With clang present the BMP fuzz target also runs under libFuzzer for a while.
 # The normal build also builds the benchmarks (not run here) and the Debian packages, which
@@ -8,6 +9,8 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/install-deps.sh --test
+# Layout and shell scripts first: a finding fails the run before the long builds.
+bash scripts/check-style.sh
 jobs=$(nproc)
 
 build() {
@@ -21,12 +24,12 @@ build() {
 # end-to-end scripts start their own.
 start_display() {
   local n
-  for n in $(seq 90 130); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-  Xvfb :$n -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
+  for n in $(seq 90 130); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp -noreset >/dev/null 2>&1 &
   xvfb_pid=$!
   trap 'kill $xvfb_pid 2>/dev/null || true' EXIT
-  for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-  export DISPLAY=:$n
+  for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+  export DISPLAY=":$n"
 }
 
 TARGETS=()

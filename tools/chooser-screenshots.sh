@@ -7,12 +7,12 @@ set -euo pipefail
 program=$1 out=$2
 folder=$(mktemp -d)
 bash "$(dirname "$0")/../scripts/layout-dist.sh" "$program" "$folder"
-for n in $(seq 140 170); do [ -e /tmp/.X11-unix/X$n ] || [ -e /tmp/.X$n-lock ] || break; done
-Xvfb :$n -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
-trap 'kill $ppid $xpid 2>/dev/null || true; rm -rf "$folder"' EXIT
+for n in $(seq 140 170); do [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] || break; done
+Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 & xpid=$!
+trap 'kill ${ppid:+"$ppid"} "$xpid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 ppid=
-for _ in $(seq 50); do [ -e /tmp/.X11-unix/X$n ] && break; sleep 0.1; done
-export DISPLAY=:$n
+for _ in $(seq 50); do [ -e "/tmp/.X11-unix/X$n" ] && break; sleep 0.1; done
+export DISPLAY=":$n"
 "$folder/tikodaub" & ppid=$!
 sleep 6   # splash gone, main window unlocked
 click() { xdotool mousemove "$1" "$2"; sleep 0.2; xdotool mousedown 1; sleep 0.1; xdotool mouseup 1; }

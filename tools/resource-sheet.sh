@@ -17,10 +17,14 @@ sheet() {  # sheet NAME SCALE GROUND FILES...
   montage "$@" -filter point -resize "$scale" -background "$ground" -fill black -pointsize 10 \
     -label '%t' -geometry +6+6 -tile 8x "$out/$name.png"
 }
-sheet cursors 400% '#7a8a9a' $(ls | grep -E '^(PEN|SPRUZ|FILLER|GUM|LINE|RECT|CIRC)')
+# starting: the rendered files whose names begin with one of the given words, in name order.
+starting() { find . -maxdepth 1 -type f -regextype egrep -regex "\./($1).*" -printf '%f\n' | sort; }
+mapfile -t cursors < <(starting 'PEN|SPRUZ|FILLER|GUM|LINE|RECT|CIRC')
+mapfile -t pictures < <(starting 'SPLASH|PATTERN|WOOD')
+sheet cursors 400% '#7a8a9a' "${cursors[@]}"
 sheet glyphs-large 200% '#c8a070' GLYPH_*.png
 sheet glyphs 100% '#c8a070' GLYPH_*.png MENU_*.png
-sheet pictures 100% '#c8a070' $(ls | grep -E '^(SPLASH|PATTERN|WOOD)' || true)
+sheet pictures 100% '#c8a070' "${pictures[@]}"
 
 # The splash window as it is laid out: the drawing at (16, 80) on the wood tile.
 if [ -f WOOD.png ] && [ -f SPLASH.png ]; then
@@ -32,7 +36,7 @@ if [ -f WOOD.png ]; then
   bar=(convert -size 700x58 tile:WOOD.png)
   x=4
   for g in CLEAR CLIPS BMPS GUM PEN SPRUZ FILL LINE RECT RECTFILL CIRC CIRCFILL UNDO; do
-    bar+=(GLYPH_$g.png -geometry +$((x + 5))+9 -composite)
+    bar+=("GLYPH_$g.png" -geometry "+$((x + 5))+9" -composite)
     x=$((x + 52))
   done
   "${bar[@]}" "$out/toolbar.png"
@@ -41,7 +45,7 @@ if [ -f WOOD.png ]; then
   for w in 2:24 5:28 10:32 15:36 20:40 25:44 40:48 60:52 RAINBOW:50 MULTIPEN:50 BEZIER:50; do
     name=${w%%:*} h=${w##*:}
     case $name in [0-9]*) file=GLYPH_WIDTH$name.png gh=$((h - 6)) gw=44 ;; *) file=GLYPH_$name.png gh=40 gw=40 ;; esac
-    column+=($file -geometry +$((4 + (50 - gw) / 2))+$((y + (h - gh) / 2)) -composite)
+    column+=("$file" -geometry "+$((4 + (50 - gw) / 2))+$((y + (h - gh) / 2))" -composite)
     y=$((y + h + 4))
   done
   "${column[@]}" "$out/width-column.png"

@@ -7,18 +7,18 @@
 #include <string>
 
 #include "controls/decor/PatternPanel.h"
+#include "pictures/CellPictures.h"
 #include "pictures/FSplit.h"
+#include "pictures/PictureStore.h"
 #include "platform/graphics/ImageList.h"
 #include "pictures/Util.h"
 #include "platform/graphics/Picture.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
 #include "workspace/AutoSave.h"
-#include "workspace/CellPictures.h"
 #include "workspace/FTikoDaub_Tool.h"
 
 TFormTikoDaub* FormTikoDaub = nullptr;
@@ -66,7 +66,7 @@ void TFormTikoDaub::FormCreate(TObject*) {
 
   FAutoSave = std::make_unique<TAutoSave>(*FDrawBitmap, [this] {
     KeepUnreadablePicture(WorkingPictureName);
-    return JoinPath(ProgramFolder(), WorkingPictureName);
+    return InProgramFolder(WorkingPictureName);
   });
 
   RainbowTarget = RandomColor();
@@ -105,7 +105,7 @@ void TFormTikoDaub::KeepDrawingAtExit() {
 
 void TFormTikoDaub::KeepDrawingElsewhere() {
   ExitSaveFailed = true;
-  const std::string failed = JoinPath(ProgramFolder(), WorkingPictureName);
+  const std::string failed = InProgramFolder(WorkingPictureName);
   const std::string fallback = PrivateFallbackFolder();
   const std::string kept = fallback.empty() ? "" : JoinPath(fallback, WorkingPictureName);
   bool saved = false;

@@ -29,6 +29,7 @@
 #include <vector>
 
 #include "pictures/FClips.h"
+#include "pictures/PictureStore.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/ui/Form.h"
@@ -219,7 +220,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels);
 
   // ---- the picture gallery (the picture-slot menu) ----
-  static constexpr int SlotCount = 5;
+  static constexpr int SlotCount = GallerySlotCount;
   void SlideMenuPictButtonClick(TObject* Sender, int BtnIndex);
   void StoreIntoCurrentSlot();
   void StoreAsNewPicture();
@@ -227,7 +228,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
 
   // ---- never losing a drawing ----
   // The working picture, read at start and written at close and in the background.
-  static constexpr const char* WorkingPictureName = "Picture.bmp";
+  static constexpr const char* WorkingPictureName = WorkingPictureFileName;
   // Saves the working picture in the background while the child draws.
   TAutoSave* AutoSave() const { return FAutoSave.get(); }
   // The drawing changes (a gesture goes on) / a gesture or command that changed it is over.

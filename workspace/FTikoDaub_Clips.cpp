@@ -9,21 +9,21 @@
 #include <exception>
 #include <vector>
 
+#include "pictures/CellPictures.h"
 #include "pictures/FClips.h"
+#include "pictures/PictureRules.h"
+#include "pictures/PictureStore.h"
 #include "pictures/Stringhl.h"
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/SharpStretch.h"
 #include "platform/system/Files.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/system/Random.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
-#include "workspace/CellPictures.h"
 #include "workspace/FTikoDaub.h"
-#include "workspace/PictureRules.h"
 
 namespace {
 
@@ -68,7 +68,7 @@ int GroupCount(const std::string& line) {
 TPatternHolder* TFormTikoDaub::ChooserPattern() { return FPatternHolder; }
 
 void TFormTikoDaub::ScanPictureFolders() {
-  const std::string bmps = JoinPath(ProgramFolder(), "Bmps");
+  const std::string bmps = InProgramFolder(BmpsFolderName);
   TStringList& folders = FSHClipsAux->Strings();
   ListFolders(bmps, "*.*", &folders);
   for (int i = 0; i < folders.Count(); ++i) {
@@ -78,7 +78,7 @@ void TFormTikoDaub::ScanPictureFolders() {
     FSHBmpsAux->Strings().AddStrings(files);
   }
   FSHBmps->Strings().Clear();
-  ListFiles(JoinPath(ProgramFolder(), "Clips"), "*.*", &FSHClipsAux->Strings());
+  ListFiles(InProgramFolder(ClipsFolderName), "*.*", &FSHClipsAux->Strings());
   FLoadBitmap = std::make_unique<TBitmap>(ChooserPicture, ChooserPicture);
   FThumbWorkBitmap->SetSize(ChooserPageWidth, ChooserPageHeight);
   FSHClips->Strings().Clear();
@@ -89,12 +89,12 @@ void TFormTikoDaub::RequestFirstPages() {
   // The first page's clips are drawn at random later: a pool of two pages at most is made whole,
   // and its second page is ready when the chooser first opens.
   TStringList clips;
-  ListFiles(JoinPath(ProgramFolder(), "Clips"), "*.*", &clips);
+  ListFiles(InProgramFolder(ClipsFolderName), "*.*", &clips);
   if (clips.Count() <= 2 * ChooserPageCells)
     FCellPictures->Request(std::vector<std::string>(clips.begin(), clips.end()), TCellFit::Stretch);
   // The background page's files go ahead of the clips: they are few and all of them are needed,
   // while the clip page moves its own draws to the front when it is built.
-  const std::string bmps = JoinPath(ProgramFolder(), "Bmps");
+  const std::string bmps = InProgramFolder(BmpsFolderName);
   TStringList folders;
   ListFolders(bmps, "*.*", &folders);
   if (folders.Count() == 0) return;

@@ -7,29 +7,15 @@
 #include "controls/decor/PatternHolder.h"
 #include "controls/decor/PatternPanel.h"
 #include "controls/decor/PatternTiles.h"
+#include "pictures/PictureRules.h"
 #include "pictures/Stringhl.h"
 #include "platform/ui/CustomImageList.h"
-#include "platform/graphics/Picture.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
-#include "resources/Resources.h"
+#include "resources/ResourcePicture.h"
 #include "workspace/FTikoDaub_Tool.h"
 
 namespace {
-
-// A picture resource of the program drawn at width x height; an empty bitmap when the program
-// has no such resource or it cannot be drawn.
-void RenderResource(std::string_view name, int width, int height, TBitmap& out) {
-  const TResource* resource = FindResource(name);
-  if (!resource) return;
-  try {
-    TPicture picture;
-    picture.LoadFromMemory(resource->Data, resource->Extension, width, height);
-    out.Assign(*picture.Graphic());
-  } catch (...) {
-    out.SetSize(0, 0);  // a button without a picture still works
-  }
-}
 
 // The tool bar's buttons from the left edge, one every ToolBarPitch pixels; the tool buttons
 // form one group.
@@ -41,9 +27,10 @@ constexpr int ToolGroup = 1;
 constexpr int GlyphSize = 40;
 constexpr int WidthGlyphWidth = 44;
 
+// A button whose picture cannot be drawn still works, without it.
 void SetGlyph(TSpeedButton& button, std::string_view name, int width, int height) {
   TBitmap glyph;
-  RenderResource(name, width, height, glyph);
+  RenderResourcePicture(name, width, height, glyph);
   button.SetGlyph(glyph);
 }
 
@@ -56,7 +43,7 @@ void AddBlankImage(TImageList& list) {
 // One of the picture-menu images, drawn at the list's image size; blank when missing.
 void AddMenuImage(TImageList& list, std::string_view name) {
   TBitmap image;
-  RenderResource(name, list.Width(), list.Height(), image);
+  RenderResourcePicture(name, list.Width(), list.Height(), image);
   if (image.Empty()) return AddBlankImage(list);
   list.Add(image);
 }
@@ -224,14 +211,15 @@ void TFormTikoDaub::CreateDesign() {
   FPaintBoxColors->SetParent(FPanelRight);
   FPaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
 
-  // Picture-menu images: the menu's head, its two commands, and five blank slot thumbnails.
-  FImageListPict = new TCustomImageList(this, 68, 54);
+  // Picture-menu images, one per row of the menu (GalleryRows.h): the menu's head, its two
+  // commands, and a blank thumbnail per slot.
+  FImageListPict = new TCustomImageList(this, ThumbWidth, ThumbHeight);
   FImageListPict->Name = "ImageListPict";
   FImageListPict->AllocBy = 8;
   AddMenuImage(*FImageListPict, "MENU_FLOPPY");
   AddMenuImage(*FImageListPict, "MENU_STORE");
   AddMenuImage(*FImageListPict, "MENU_NEW");
-  for (int slot = 1; slot <= 5; ++slot) AddBlankImage(*FImageListPict);
+  for (int slot = 1; slot <= SlotCount; ++slot) AddBlankImage(*FImageListPict);
 
   // The gallery is made last of the controls, so that it lies above the panels it opens over.
   CreateSlideMenuPict();

@@ -8,26 +8,16 @@
 #include <exception>
 
 #include "controls/sliding/SlideMenu.h"
+#include "pictures/PictureRules.h"
+#include "pictures/PictureStore.h"
+#include "platform/system/Files.h"
 #include "platform/system/StringList.h"
 #include "platform/ui/CustomImageList.h"
-#include "platform/system/Files.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
-#include "pictures/Util.h"
 #include "workspace/FTikoDaub.h"
-#include "workspace/PictureRules.h"
+#include "workspace/GalleryRows.h"
 
 namespace {
-
-std::string InProgramFolder(const std::string& name) { return JoinPath(ProgramFolder(), name); }
-
-// Menu rows: the face, the two store commands, then one row per slot.
-constexpr int StoreRow = 1;
-constexpr int StoreAsNewRow = 2;
-constexpr int FirstSlotRow = 3;
-
-// The image of ImageListPict (and the menu row) that shows slot n.
-int SlotImageIndex(int slot) { return slot + 2; }
 
 // Whether the file holds a picture of drawing's size and colours (files keep no alpha).
 bool FileHoldsDrawing(const std::string& path, const TBitmap& drawing) {
@@ -67,7 +57,7 @@ void TFormTikoDaub::CreateSlideMenuPict() {
   // Closed it shows the face row only; every row is as high as the closed menu.
   menu->SetBounds(700, 26, 92, 58);
   menu->SetAnchors(akTop | akRight);
-  menu->SetButtonCount(8);  // the face, the two commands, the five slots
+  menu->SetButtonCount(GalleryRowCount);
   menu->BtnOffSet = 1;
   menu->Direction = slbToDown;
   menu->StepIn = 40;
@@ -89,12 +79,12 @@ void TFormTikoDaub::CreateSlideMenuPict() {
 }
 
 void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
-  if (BtnIndex == StoreRow)
+  if (BtnIndex == GalleryStoreRow)
     StoreIntoCurrentSlot();
-  else if (BtnIndex == StoreAsNewRow)
+  else if (BtnIndex == GalleryStoreAsNewRow)
     StoreAsNewPicture();
-  else if (BtnIndex >= FirstSlotRow && BtnIndex < FirstSlotRow + SlotCount)
-    OpenSlot(BtnIndex - FirstSlotRow + 1);
+  else if (BtnIndex >= GalleryFirstSlotRow && BtnIndex < GalleryFirstSlotRow + SlotCount)
+    OpenSlot(BtnIndex - GalleryFirstSlotRow + 1);
   // Anything else, the face row's 0 above all, is no command: the slot and its mark stay.
 }
 

@@ -4,9 +4,8 @@
 
 #include <string>
 
-#include "pictures/Util.h"
+#include "pictures/PictureStore.h"
 #include "platform/system/Files.h"
-#include "platform/system/ProgramFolder.h"
 #include "workspace/AutoSave.h"
 #include "workspace/FTikoDaub.h"
 
@@ -22,7 +21,7 @@ void TFormTikoDaub::NoteUnreadablePicture(const std::string& Name) { FUnreadable
 
 void TFormTikoDaub::KeepUnreadablePicture(const std::string& Name) {
   if (!FUnreadablePictures.contains(Name)) return;
-  const std::string path = JoinPath(ProgramFolder(), Name);
+  const std::string path = InProgramFolder(Name);
   // A file that has gone meanwhile needs no keeping. Copies set aside earlier are never
   // replaced: each one may be a drawing of its own, so the next free number is taken.
   if (!FileExists(path)) {

@@ -4,24 +4,16 @@
 #include <exception>
 #include <optional>
 
+#include "pictures/PictureRules.h"
+#include "pictures/PictureStore.h"
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Picture.h"
 #include "platform/system/Files.h"
-#include "platform/system/ProgramFolder.h"
 #include "platform/ui/PaintBox.h"
 #include "workspace/AutoSave.h"
 #include "workspace/FTikoDaub.h"
-#include "workspace/PictureRules.h"
-
-namespace {
-
-std::string InProgramFolder(const std::string& name) { return JoinPath(ProgramFolder(), name); }
-
-// The image of ImageListPict that shows slot n's thumbnail.
-int ThumbImageIndex(int slot) { return slot + 2; }
-
-}  // namespace
+#include "workspace/GalleryRows.h"
 
 bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
   // A background save of the same file must not land after this one.
@@ -58,7 +50,7 @@ void TFormTikoDaub::LoadDrawing(const std::string& Name) {
 bool TFormTikoDaub::ShiftSlotFiles() {
   // Slot 5's picture is first only put aside, so that a shift stopped half way (a rename the
   // file system refuses) can be undone and no slot loses its picture. Gaps stay gaps.
-  const std::string last = InProgramFolder(SlotPictureName(5));
+  const std::string last = InProgramFolder(SlotPictureName(SlotCount));
   const std::string aside = InProgramFolder(SlotAsideName());
   const bool hadLast = FileExists(last);
   if (hadLast) {
@@ -93,7 +85,7 @@ void TFormTikoDaub::LoadSlotThumbnails() {
     if (FileModifiedTime(thumb) == pictureTime) {
       try {
         FThumbBitmap->LoadFromFile(thumb, kMaxThumbnailPixels);
-        FImageListPict->Replace(ThumbImageIndex(slot), *FThumbBitmap);
+        FImageListPict->Replace(SlotImageIndex(slot), *FThumbBitmap);
         continue;
       } catch (const std::exception&) {
       }
@@ -111,7 +103,7 @@ void TFormTikoDaub::RebuildSlotThumbnail(int Slot) {
   } catch (const std::exception&) {
     return;  // an unreadable picture keeps the blank thumbnail
   }
-  FImageListPict->Replace(ThumbImageIndex(Slot), *FThumbBitmap);
+  FImageListPict->Replace(SlotImageIndex(Slot), *FThumbBitmap);
   SaveSlotThumbnail(Slot);
 }
 
@@ -126,7 +118,7 @@ void TFormTikoDaub::SaveSlotThumbnail(int Slot) {
   try {
     FThumbBitmap->SetWidth(0);
     FThumbBitmap->SetWidth(ThumbWidth);
-    FImageListPict->GetBitmap(ThumbImageIndex(Slot), *FThumbBitmap);
+    FImageListPict->GetBitmap(SlotImageIndex(Slot), *FThumbBitmap);
     FThumbBitmap->SaveToFile(thumb);
   } catch (const std::exception&) {
     return;

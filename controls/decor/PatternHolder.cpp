@@ -87,6 +87,7 @@ void TPatternHolder::DrawPattern(const TControl* Control, TCanvas& Canvas, const
   const TPoint corner = Control->ClientToScreen({0, 0});
   TPoint anchor = corner;
   if (const TForm* form = AnchorForm(Control)) anchor = form == Control ? corner : TPoint{form->Left(), form->Top()};
-  const TRect source = Bounds(corner.X + Rect.Left - anchor.X, corner.Y + Rect.Top - anchor.Y, Rect.Width(), Rect.Height());
+  const TRect source =
+      Bounds(corner.X + Rect.Left - anchor.X, corner.Y + Rect.Top - anchor.Y, Rect.Width(), Rect.Height());
   Canvas.CopyRect(Rect, ScreenPattern().Canvas(), source);
 }

@@ -14,9 +14,7 @@ constexpr auto ChainPause = std::chrono::milliseconds(50);
 
 }  // namespace
 
-TSlideButtonBar::TSlideButtonBar(TComponent* AOwner) : TSlideControl(AOwner) {
-  SetBounds(Left(), Top(), 24, 24);
-}
+TSlideButtonBar::TSlideButtonBar(TComponent* AOwner) : TSlideControl(AOwner) { SetBounds(Left(), Top(), 24, 24); }
 
 TSlideButtonBar::~TSlideButtonBar() {
   // No tick may reach a bar whose members are going.
@@ -104,13 +102,19 @@ bool TSlideButtonBar::ManagerKeyboardMode() const { return FMenuManager && FMenu
 void TSlideButtonBar::MouseEnter() {
   TSlideControl::MouseEnter();
   if (ManagerKeyboardMode()) FMenuManager->LeaveKeyboardMode();
-  WantOpen = true;
-  ResumeTimer();
+  SlideOpen();
 }
 
 void TSlideButtonBar::MouseLeave() {
   TSlideControl::MouseLeave();
   if (ManagerKeyboardMode()) FMenuManager->LeaveKeyboardMode();
-  // The ticks close the bar and then pause the timer.
-  WantOpen = false;
+  SlideShut();
 }
+
+void TSlideButtonBar::SlideOpen() {
+  FWantOpen = true;
+  ResumeTimer();
+}
+
+// An open bar's timer runs: its ticks close the bar and then pause the timer.
+void TSlideButtonBar::SlideShut() { FWantOpen = false; }

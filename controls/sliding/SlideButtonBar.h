@@ -34,8 +34,8 @@ class TSlideButtonBar : public TSlideControl {
 
   int BtnOffSet = 0;  // inset of a button's frame from its cell on every side
   TSlideBDirection Direction = slbToRight;
-  int StepIn = 12;   // pixels taken off per tick while closing
-  int StepOut = 24;  // pixels added per tick while opening
+  int StepIn = 12;           // pixels taken off per tick while closing
+  int StepOut = 24;          // pixels added per tick while opening
   bool CloseOnClick = true;  // a click on a button snaps the bar shut at the next tick
 
   // Hint text of each segment by index (0 is the handle); the setter takes a copy.
@@ -67,18 +67,39 @@ class TSlideButtonBar : public TSlideControl {
   TSlideBtnBarClickEvent OnButtonClick;  // released inside the button pressed, or chosen by keyboard
   TNotifyEvent OnButtonChange;           // the framed button changed
 
-  // ---- state (shared with the slide menu, read by the manager and the keyboard navigation) ----
-  bool WantOpen = false;   // ticks widen the bar (true) or narrow it (false)
-  bool Tracking = false;   // a mouse button is held on the open bar: ticks do not close it
-  int RightEdge = 0;       // fixed right edge of a bar opening to the left, taken at the first tick
-  TRect ButtonRect;        // client rectangle of the button framed last
-  int HotIndex = -1;       // the current button, -1 for none
-  int LastHotIndex = -1;   // HotIndex when the frame was last drawn
-  bool HotPressed = false; // the last frame was drawn pressed
-  bool CloseNow = false;   // the next tick closes the bar at once
-  int ButtonWidth = 24;    // Bitmap width / ButtonCount
-  int ButtonHeight = 24;   // Bitmap height / ButtonCount (rows of the slide menu)
-  bool KeyFocused = false; // this bar holds the keyboard selection of its chain
+  // ---- state (shared with the slide menu) ----
+  bool Tracking = false;    // a mouse button is held on the open bar: ticks do not close it
+  int RightEdge = 0;        // fixed right edge of a bar opening to the left, taken at the first tick
+  TRect ButtonRect;         // client rectangle of the button framed last
+  int LastHotIndex = -1;    // HotIndex when the frame was last drawn
+  bool HotPressed = false;  // the last frame was drawn pressed
+  int ButtonWidth = 24;     // Bitmap width / ButtonCount
+  int ButtonHeight = 24;    // Bitmap height / ButtonCount (rows of the slide menu)
+
+  // Ticks widen the bar (true) or narrow it (false).
+  bool WantOpen() const { return FWantOpen; }
+  // The current button, -1 for none.
+  int HotIndex() const { return FHotIndex; }
+  // This bar holds the keyboard selection of its chain.
+  bool KeyFocused() const { return FKeyFocused; }
+
+  // ---- intents: what the pointer or the keyboard wants of the bar ----
+  // The bar slides open, as when the pointer comes onto it, waking its timer.
+  void SlideOpen();
+  // The bar slides shut, as when the pointer leaves it.
+  void SlideShut();
+  // The bar takes its chain's keyboard selection and is wanted open; an active bar wakes its
+  // timer and selects row 0, an inactive one holds the selection without opening.
+  void TakeKeySelection();
+  // Row becomes the current button by keyboard: framed, its hint shown and OnButtonMove raised
+  // with the frame's corner, as a move of the pointer would.
+  void SelectRowByKey(int Row);
+  // The keyboard chooses the current button: the selection goes, the bar slides shut (snapping
+  // shut at the next tick with CloseOnClick) and OnButtonClick is raised, unless the row cannot be
+  // chosen (KeySkipsRow: disabled or changed since it was selected).
+  void ChooseByKey();
+  // The keyboard selection goes (when held) and the bar slides shut.
+  void DropKeySelection();
 
   // Keyboard navigation passes over this row once (a slide menu's separators and disabled items);
   // every row of a plain bar can be selected.
@@ -87,7 +108,7 @@ class TSlideButtonBar : public TSlideControl {
   // Index of the segment under a client point (the handle of a left-opening bar is ButtonCount);
   // -1 when the bitmap holds no segment.
   virtual int ButtonAt(int X, int Y);
-  // Removes the previous frame and frames button HotIndex, raised or pressed.
+  // Removes the previous frame and frames button HotIndex(), raised or pressed.
   virtual void DrawHotButton(bool Pressed);
 
   // One step of the horizontal animation.
@@ -114,6 +135,10 @@ class TSlideButtonBar : public TSlideControl {
   bool ManagerKeyboardMode() const;
 
   TBitmap FBitmap;
+  bool FWantOpen = false;    // ticks widen the bar (true) or narrow it (false)
+  int FHotIndex = -1;        // the current button, -1 for none
+  bool FCloseNow = false;    // the next tick closes the bar at once
+  bool FKeyFocused = false;  // this bar holds the keyboard selection of its chain
 
  private:
   void ComputeButtonSize();

@@ -21,10 +21,10 @@ void TSlideButtonBar::MouseDown(TMouseButton Button, TShiftState Shift, int X, i
   if (ManagerKeyboardMode() || !FullyOpen()) return;
   // Other buttons keep the index of the last move and draw no pressed frame.
   if (Button == mbLeft) {
-    HotIndex = ButtonAt(X, Y);
-    if (X > 0 && HotIndex >= 0) DrawHotButton(true);
+    FHotIndex = ButtonAt(X, Y);
+    if (X > 0 && FHotIndex >= 0) DrawHotButton(true);
   }
-  if (OnButtonDown) OnButtonDown(this, ReportedIndex(HotIndex), Button, Shift, X, Y);
+  if (OnButtonDown) OnButtonDown(this, ReportedIndex(FHotIndex), Button, Shift, X, Y);
   Tracking = true;
 }
 
@@ -33,30 +33,30 @@ void TSlideButtonBar::MouseMove(TShiftState Shift, int X, int Y) {
   if (ManagerKeyboardMode() || !FullyOpen()) return;
   if (Tracking) {
     // The pressed button pops up when the pointer slides off it and goes down when it returns.
-    if (HotIndex >= 0) {
+    if (FHotIndex >= 0) {
       const bool inside = Within(ButtonRect, X, Y);
       if (inside != HotPressed) DrawHotButton(inside);
     }
   } else {
-    HotIndex = ButtonAt(X, Y);
-    if (X > 0 && HotIndex >= 0) DrawHotButton(false);
-    UpdateHint(HotIndex);
+    FHotIndex = ButtonAt(X, Y);
+    if (X > 0 && FHotIndex >= 0) DrawHotButton(false);
+    UpdateHint(FHotIndex);
   }
-  if (OnButtonMove) OnButtonMove(this, ReportedIndex(HotIndex), Shift, X, Y);
+  if (OnButtonMove) OnButtonMove(this, ReportedIndex(FHotIndex), Shift, X, Y);
 }
 
 void TSlideButtonBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   TSlideControl::MouseUp(Button, Shift, X, Y);
   if (ManagerKeyboardMode() || FBitmap.Width() > Width()) return;
-  if (Button == mbLeft && HotIndex >= 0) DrawHotButton(false);
-  const int index = ReportedIndex(HotIndex);
+  if (Button == mbLeft && FHotIndex >= 0) DrawHotButton(false);
+  const int index = ReportedIndex(FHotIndex);
   if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);
-  HotIndex = -1;
+  FHotIndex = -1;
   Tracking = false;
   if (Within(ButtonRect, X, Y)) {
     if (CloseOnClick) {
-      CloseNow = true;
-      WantOpen = false;
+      FCloseNow = true;
+      FWantOpen = false;
     }
     if (OnButtonClick) OnButtonClick(this, index);
   }

@@ -31,15 +31,15 @@ TRect TSlideButtonBar::PlainSource(const TRect& r) const {
 void TSlideButtonBar::DrawHotButton(bool Pressed) {
   TCanvas& canvas = Canvas();
   if (!Tracking && !ButtonRect.IsEmpty()) canvas.CopyRect(ButtonRect, FBitmap.Canvas(), PlainSource(ButtonRect));
-  if (HotIndex < 1 || HotIndex >= FButtonCount) return;
-  const int left = (Direction == slbToRight ? HotIndex : HotIndex - 1) * ButtonWidth;
+  if (FHotIndex < 1 || FHotIndex >= FButtonCount) return;
+  const int left = (Direction == slbToRight ? FHotIndex : FHotIndex - 1) * ButtonWidth;
   ButtonRect = {left, 0, left + ButtonWidth, Height()};
   TRect frame = ButtonRect.Inflated(-BtnOffSet, -BtnOffSet);
   if (Pressed)
     Frame3D(canvas, frame, clBtnShadow, clBtnHighlight, 1);
   else
     Frame3D(canvas, frame, clBtnHighlight, clBtnShadow, 1);
-  if (LastHotIndex != HotIndex && OnButtonChange) OnButtonChange(this);
-  LastHotIndex = HotIndex;
+  if (LastHotIndex != FHotIndex && OnButtonChange) OnButtonChange(this);
+  LastHotIndex = FHotIndex;
   HotPressed = Pressed;
 }

@@ -19,7 +19,7 @@ void TSlideButtonBar::SlideTick(TObject*) {
     return;
   }
   if (RightEdge == 0) RightEdge = Left() + Width();
-  if (WantOpen)
+  if (FWantOpen)
     OpenStep();
   else
     CloseStep();
@@ -41,9 +41,9 @@ void TSlideButtonBar::OpenStep() {
 void TSlideButtonBar::CloseStep() {
   if (Tracking) return;
   const int step = EffectiveStep(StepIn, FBitmap.Width());
-  if (CloseNow) {
+  if (FCloseNow) {
     SetBarWidth(ButtonWidth, ClosedLeft());
-    CloseNow = false;
+    FCloseNow = false;
     // Paused first: the manager may hide the chain, running messages while it waits.
     PauseTimer();
     if (FMenuManager) FMenuManager->BarClosed();

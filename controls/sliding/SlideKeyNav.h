@@ -2,8 +2,8 @@
 // Keyboard driving of a chain of slide menus (bars linked through MenuNext): one menu of the chain
 // holds the keyboard selection (KeyFocused); up and down move its selected row to the nearest row
 // that can be chosen, never onto a separator or a disabled row; left and right pass the selection
-// to the neighbouring menu; Enter chooses the row; End drops the selection. A key given to a menu that does not hold the
-// selection tells it to close and travels on down the chain until it reaches the one that does.
+// to the neighbouring menu; Enter chooses the row; End drops the selection. A key given to a menu that does not hold
+// the selection tells it to close and travels on down the chain until it reaches the one that does.
 #include <cstdint>
 
 class TSlideButtonBar;

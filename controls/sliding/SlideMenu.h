@@ -20,8 +20,8 @@ class TSlideMenu : public TSlideButtonBar {
 
   // ---- settings ----
   TSlideMDirection Direction = slbToDown;  // where the list opens (not the bar's direction)
-  bool AutoSize = false;   // the width follows the captions at the next rebuild of the picture
-  bool CheckRect = false;  // a checked item gets a red frame round its picture instead of a dot
+  bool AutoSize = false;                   // the width follows the captions at the next rebuild of the picture
+  bool CheckRect = false;                  // a checked item gets a red frame round its picture instead of a dot
 
   // The items' pictures; not owned, forgotten when the list goes.
   TCustomImageList* ImageList() const { return FImageList; }

@@ -5,7 +5,7 @@
 #include <string>
 
 struct TSlideMenuItem {
-  std::string Caption;        // exactly "-" makes the row a separator
+  std::string Caption;  // exactly "-" makes the row a separator
   bool Enabled = true;
   bool Checked = false;
   std::int32_t ImageIndex = -1;  // -1: the picture at the row's own index

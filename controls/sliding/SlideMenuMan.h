@@ -32,9 +32,9 @@ class TSlideMenuMan : public TSlideControl {
   TSlideButtonBar* MenuFirst() const { return FMenuFirst; }
   void SetMenuFirst(TSlideButtonBar* value);
 
-  TNotifyEvent OnShowMenu;               // raised before the chain is shown
-  TNotifyEvent OnHideMenu;               // raised before the chain is hidden
-  TSlideMenuFormClose OnCloseMenuForm;   // stored with a design; nothing raises it
+  TNotifyEvent OnShowMenu;              // raised before the chain is shown
+  TNotifyEvent OnHideMenu;              // raised before the chain is hidden
+  TSlideMenuFormClose OnCloseMenuForm;  // stored with a design; nothing raises it
 
   // ---- the chain ----
   // Shows every bar of the chain, first to last. Does nothing while the manager is disabled, which

@@ -53,7 +53,7 @@ void TSlideMenuMan::KeyboardStep(int Number) {
   if (!FMenuFirst) return;
   switch (Number) {
     case hkLeft:
-      if (FMenuFirst->KeyFocused)
+      if (FMenuFirst->KeyFocused())
         leave(VK_END);
       else
         NavigateKey(FMenuFirst, nullptr, VK_LEFT);

@@ -34,12 +34,12 @@ void TSlideMenu::DrawHotButton(bool Pressed) {
     canvas.CopyRect(ButtonRect, FBitmap.Canvas(), ButtonRect.Offsetted(0, shift));
     FFrameShown = false;
   }
-  if (HotIndex < 1 || HotIndex >= ButtonCount()) return;
-  const int top = (Direction == slbToDown ? HotIndex : HotIndex - 1) * ButtonHeight;
+  if (FHotIndex < 1 || FHotIndex >= ButtonCount()) return;
+  const int top = (Direction == slbToDown ? FHotIndex : FHotIndex - 1) * ButtonHeight;
   ButtonRect = {0, top, Width(), top + ButtonHeight + 1};
-  if (Selectable(HotIndex)) DrawFrame(canvas, Pressed);
-  if (HotIndex != LastHotIndex && OnButtonChange) OnButtonChange(this);
-  LastHotIndex = HotIndex;
+  if (Selectable(FHotIndex)) DrawFrame(canvas, Pressed);
+  if (FHotIndex != LastHotIndex && OnButtonChange) OnButtonChange(this);
+  LastHotIndex = FHotIndex;
   HotPressed = Pressed;
 }
 
@@ -67,18 +67,18 @@ void TSlideMenu::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   FPressedRow = -1;
   // While the manager drives the chain from the keyboard the release is ignored altogether.
   if (ManagerKeyboardMode() || FBitmap.Width() > Width()) return;
-  if (Button == mbLeft && HotIndex > -1) DrawHotButton(false);
-  const int index = HotIndex == ButtonCount() ? 0 : HotIndex;
+  if (Button == mbLeft && FHotIndex > -1) DrawHotButton(false);
+  const int index = FHotIndex == ButtonCount() ? 0 : FHotIndex;
   if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);
   Tracking = false;
   // The click belongs to the row under the pointer, pressed and released on that same row.
-  const bool sameRow = pressedRow == HotIndex && ButtonAt(X, Y) == HotIndex;
-  if (sameRow && Selectable(HotIndex) && Within(ButtonRect, X, Y)) {
+  const bool sameRow = pressedRow == FHotIndex && ButtonAt(X, Y) == FHotIndex;
+  if (sameRow && Selectable(FHotIndex) && Within(ButtonRect, X, Y)) {
     if (CloseOnClick) {
-      CloseNow = true;
-      WantOpen = false;
+      FCloseNow = true;
+      FWantOpen = false;
     }
     if (OnButtonClick) OnButtonClick(this, index);
   }
-  HotIndex = -1;
+  FHotIndex = -1;
 }

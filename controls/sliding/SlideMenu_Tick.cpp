@@ -25,7 +25,7 @@ void TSlideMenu::SlideTick(TObject*) {
   }
   if (FBottomEdge == 0) FBottomEdge = Top() + Height();
   const int h = ButtonHeight, ph = FBitmap.Height();
-  if (WantOpen) {
+  if (FWantOpen) {
     const int step = EffectiveStep(StepOut, ph);
     if (Height() == h && OnSlideOpen) OnSlideOpen(this);
     if (ph - step > Height())
@@ -37,9 +37,9 @@ void TSlideMenu::SlideTick(TObject*) {
   }
   if (Tracking) return;
   const int step = EffectiveStep(StepIn, ph);
-  if (CloseNow) {
+  if (FCloseNow) {
     SetMenuHeight(h);
-    CloseNow = false;
+    FCloseNow = false;
     // Paused first: the manager may hide the chain, running messages while it waits.
     PauseTimer();
     if (MenuManager()) MenuManager()->BarClosed();

@@ -52,9 +52,9 @@ class TSlideTimerThread : public TObject {
 
  private:
   void Start();
-  void Execute();           // body of the worker thread
-  void PostTick();          // hands one tick to the user-interface thread
-  void Deliver();           // on the user-interface thread
+  void Execute();   // body of the worker thread
+  void PostTick();  // hands one tick to the user-interface thread
+  void Deliver();   // on the user-interface thread
   void StartVirtual();
   bool ClockIsVirtual() const;
 

@@ -10,8 +10,8 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Geometry.h"
 
-using TWindowId = std::uint32_t;       // 0 is no window
-using TCursorHandle = std::intptr_t;   // 0 is the system's default arrow
+using TWindowId = std::uint32_t;      // 0 is no window
+using TCursorHandle = std::intptr_t;  // 0 is the system's default arrow
 
 // What a window is for, as window managers sort windows.
 enum TWindowKind { wkNormal, wkSplash };
@@ -26,8 +26,20 @@ struct TWindowParams {
   TWindowKind Kind = wkNormal;
 };
 
-enum TSystemCursor { scArrow, scHourGlass, scCross, scIBeam, scHand, scSizeAll, scSizeNS, scSizeWE,
-                     scSizeNWSE, scSizeNESW, scNo, scUpArrow };
+enum TSystemCursor {
+  scArrow,
+  scHourGlass,
+  scCross,
+  scIBeam,
+  scHand,
+  scSizeAll,
+  scSizeNS,
+  scSizeWE,
+  scSizeNWSE,
+  scSizeNESW,
+  scNo,
+  scUpArrow
+};
 
 // A 32 x 32 two-colour cursor picture: each pixel transparent, black or white; (HotX, HotY) is
 // the point of the picture that sits on the pointer position.
@@ -40,20 +52,20 @@ struct TCursorImage {
 
 enum TBackendEventKind {
   beNone,
-  beMouseDown,    // X, Y in window client coordinates; Button; Shift (buttons held after the press)
+  beMouseDown,  // X, Y in window client coordinates; Button; Shift (buttons held after the press)
   beMouseUp,
   beMouseMove,
-  beKeyDown,      // Key, Shift
-  beMouseEnter,   // the pointer came onto the window
-  beMouseLeave,   // the pointer left the window
-  beCloseRequest, // the window manager asks to close the window (close box, Alt+F4)
-  beExpose,       // the window's pixels were lost; present everything again
-  beResize,       // the client area is now Width x Height
-  beMove,         // the client area's top-left corner is now at X, Y on the screen
-  beFocusIn,      // the window became the active window
+  beKeyDown,       // Key, Shift
+  beMouseEnter,    // the pointer came onto the window
+  beMouseLeave,    // the pointer left the window
+  beCloseRequest,  // the window manager asks to close the window (close box, Alt+F4)
+  beExpose,        // the window's pixels were lost; present everything again
+  beResize,        // the client area is now Width x Height
+  beMove,          // the client area's top-left corner is now at X, Y on the screen
+  beFocusIn,       // the window became the active window
   beFocusOut,
-  beHotKey,       // a registered system-wide hot key was pressed: HotKeyId
-  beWake,         // another thread woke the loop
+  beHotKey,  // a registered system-wide hot key was pressed: HotKeyId
+  beWake,    // another thread woke the loop
 };
 
 struct TBackendEvent {

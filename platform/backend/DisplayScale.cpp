@@ -31,7 +31,8 @@ int LargestLeaving(const TScaleSources& s, int width, int height) {
 
 // A whole number from 1 up, written plainly ("2"); anything else is not a scale.
 std::optional<int> ParseScale(const std::string& text) {
-  if (text.empty() || text.size() > 3 || !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
+  if (text.empty() || text.size() > 3 ||
+      !std::all_of(text.begin(), text.end(), [](char c) { return c >= '0' && c <= '9'; }))
     return std::nullopt;
   int value = std::atoi(text.c_str());
   return value >= 1 ? std::optional<int>(value) : std::nullopt;

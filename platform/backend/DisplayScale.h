@@ -30,7 +30,7 @@ struct TScaleSources {
   std::optional<double> XftDpi;         // the X server's Xft.dpi resource, when set
   int ScreenWidth = 0;                  // the screen in physical pixels
   int ScreenHeight = 0;
-  std::optional<int> OutputScale;       // the Wayland output's whole-number scale, on Wayland
+  std::optional<int> OutputScale;  // the Wayland output's whole-number scale, on Wayland
 };
 
 // The smallest logical screen a chosen scale may leave. The size-derived scale keeps the screen
@@ -39,8 +39,8 @@ struct TScaleSources {
 inline constexpr int kScaledScreenWidth = 1024, kScaledScreenHeight = 768;
 inline constexpr int kSmallestScreenWidth = 800, kSmallestScreenHeight = 600;
 
-// On Wayland the output's scale; elsewhere GDK_SCALE when it is a whole number from 1 up; otherwise Xft.dpi / 96 rounded to the nearest
-// whole number (halves down); otherwise the largest factor that leaves a logical screen of at
+// On Wayland the output's scale; elsewhere GDK_SCALE when it is a whole number from 1 up; otherwise Xft.dpi / 96
+// rounded to the nearest whole number (halves down); otherwise the largest factor that leaves a logical screen of at
 // least kScaledScreenWidth x kScaledScreenHeight. Never less than 1, and never so large that the
 // logical screen is smaller than kSmallestScreenWidth x kSmallestScreenHeight.
 int ChooseDisplayScale(const TScaleSources& sources);

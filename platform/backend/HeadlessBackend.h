@@ -22,12 +22,12 @@ class THeadlessBackend : public TBackend {
 
   struct TWindow {
     TWindowParams Params;
-    TRect Bounds;                   // in logical pixels, as the program sees it
+    TRect Bounds;  // in logical pixels, as the program sees it
     bool Visible = false;
-    int Width = 0;                  // the client area in physical pixels
+    int Width = 0;  // the client area in physical pixels
     int Height = 0;
-    std::vector<TPixel> Pixels;     // what has been presented, Width x Height
-    std::vector<TRect> Presented;   // every presented rectangle (logical), in order
+    std::vector<TPixel> Pixels;    // what has been presented, Width x Height
+    std::vector<TRect> Presented;  // every presented rectangle (logical), in order
   };
 
   // --- test side: injecting input (queued; the loop dispatches them); window client points in
@@ -68,7 +68,7 @@ class THeadlessBackend : public TBackend {
   const TWindow* Window(TWindowId window) const;
   // At a physical point of the window; clNone outside or never presented.
   TColor SurfaceColor(TWindowId window, int x, int y) const;
-  std::vector<TWindowId> Windows() const;                   // live windows in creation order
+  std::vector<TWindowId> Windows() const;  // live windows in creation order
   TCursorHandle CurrentCursor() const { return FCursor; }
   bool MouseCaptured() const { return FCaptured; }
   const std::map<int, std::pair<unsigned, std::uint16_t>>& HotKeys() const { return FHotKeys; }

@@ -17,14 +17,14 @@
 
 #include "platform/backend/CursorBits.h"
 #include "platform/backend/DisplayScale.h"
+#include "platform/backend/LostDisplay.h"
 #include "platform/backend/ScaledCopy.h"
 #include "platform/backend/SdlHotKeys.h"
 #include "platform/backend/SdlRendererPresent.h"
 #include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
-#include "platform/backend/X11SharedPixels.h"
 #include "platform/backend/X11Session.h"
-#include "platform/backend/LostDisplay.h"
+#include "platform/backend/X11SharedPixels.h"
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
@@ -84,7 +84,8 @@ void MarkX11Splash(SDL_Window* w) {
   Display* d = info.info.x11.display;
   Atom type = XInternAtom(d, "_NET_WM_WINDOW_TYPE", False);
   Atom splash = XInternAtom(d, "_NET_WM_WINDOW_TYPE_SPLASH", False);
-  XChangeProperty(d, info.info.x11.window, type, XA_ATOM, 32, PropModeReplace, reinterpret_cast<unsigned char*>(&splash), 1);
+  XChangeProperty(d, info.info.x11.window, type, XA_ATOM, 32, PropModeReplace,
+                  reinterpret_cast<unsigned char*>(&splash), 1);
 }
 
 std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w, int scale, std::unique_ptr<TX11SharedPixels>& shared) {
@@ -94,7 +95,9 @@ std::unique_ptr<TX11Presenter> X11PresenterFor(SDL_Window* w, int scale, std::un
   return TX11Presenter::Create(info.info.x11.display, info.info.x11.window, true, scale, shared.get());
 }
 
-bool Shown(SDL_Window* w) { return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN; }
+bool Shown(SDL_Window* w) {
+  return (SDL_GetWindowFlags(w) & (SDL_WINDOW_SHOWN | SDL_WINDOW_HIDDEN)) == SDL_WINDOW_SHOWN;
+}
 
 bool ExposeQueued(TWindowId window) {
   SDL_Event events[64];
@@ -165,7 +168,8 @@ std::uint16_t VirtualKey(SDL_Keycode k) {
   if (k >= SDLK_F1 && k <= SDLK_F12) return static_cast<std::uint16_t>(VK_F1 + (k - SDLK_F1));
   switch (k) {
     case SDLK_ESCAPE: return VK_ESCAPE;
-    case SDLK_RETURN: case SDLK_KP_ENTER: return VK_RETURN;
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return VK_RETURN;
     case SDLK_SPACE: return VK_SPACE;
     case SDLK_TAB: return VK_TAB;
     case SDLK_BACKSPACE: return VK_BACK;
@@ -181,9 +185,12 @@ std::uint16_t VirtualKey(SDL_Keycode k) {
     case SDLK_DELETE: return VK_DELETE;
     case SDLK_PAUSE: return VK_PAUSE;
     case SDLK_CAPSLOCK: return VK_CAPITAL;
-    case SDLK_LSHIFT: case SDLK_RSHIFT: return VK_SHIFT;
-    case SDLK_LCTRL: case SDLK_RCTRL: return VK_CONTROL;
-    case SDLK_LALT: case SDLK_RALT: return VK_MENU;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return VK_SHIFT;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return VK_CONTROL;
+    case SDLK_LALT:
+    case SDLK_RALT: return VK_MENU;
     default: return 0;
   }
 }
@@ -223,8 +230,7 @@ TRect PhysicalScreen(int pointScale) {
 // SDL lists, is in pixels. Their ratio is the output's scale.
 int WaylandOutputScale() {
   SDL_DisplayMode native, desktop;
-  if (SDL_GetDisplayMode(0, 0, &native) != 0 || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0)
-    return 1;
+  if (SDL_GetDisplayMode(0, 0, &native) != 0 || SDL_GetDesktopDisplayMode(0, &desktop) != 0 || desktop.w <= 0) return 1;
   return std::max(1, static_cast<int>(std::lround(static_cast<double>(native.w) / desktop.w)));
 }
 
@@ -255,8 +261,10 @@ TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   StartVideo();
   FImpl->Wayland = Driver("wayland");
-  if (FImpl->Wayland) FImpl->PointScale = WaylandOutputScale();
-  else InstallX11LostDisplayHandler();
+  if (FImpl->Wayland)
+    FImpl->PointScale = WaylandOutputScale();
+  else
+    InstallX11LostDisplayHandler();
   FImpl->Scale.Factor = ChooseScale(FImpl->Wayland, FImpl->PointScale);
   FImpl->FrameIntervalMs = FrameInterval();
   FImpl->WakeEvent = SDL_RegisterEvents(1);
@@ -299,7 +307,8 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
     if (params.Kind == wkSplash) MarkX11Splash(w);
     FImpl->Presenters[id] = std::move(presenter);
   } else if (FImpl->Wayland) {
-    if (auto rendered = TSdlRendererPresenter::Create(w, FImpl->Scale.Factor)) FImpl->RendererPresenters[id] = std::move(rendered);
+    if (auto rendered = TSdlRendererPresenter::Create(w, FImpl->Scale.Factor))
+      FImpl->RendererPresenters[id] = std::move(rendered);
   }
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
   return id;
@@ -386,7 +395,8 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
   if (presenter == FImpl->Presenters.end()) return PresentOnSurface(w, backing, rect, scale);
   int width, height;
   SDL_GetWindowSize(w, &width, &height);
-  TRect r = rect.Intersected({0, 0, std::min(width / scale, backing.Width()), std::min(height / scale, backing.Height())});
+  TRect r =
+      rect.Intersected({0, 0, std::min(width / scale, backing.Width()), std::min(height / scale, backing.Height())});
   presenter->second->Present(backing, r);
   // The strip a scaled window may have beyond its last whole blocks goes with the edge beside it.
   if (scale > 1 && (r.Right == backing.Width() || r.Bottom == backing.Height()))
@@ -443,8 +453,10 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
       case SDL_MOUSEBUTTONUP: {
         if (!ButtonOf(ev.button.button, e.Button)) continue;
         bool down = ev.type == SDL_MOUSEBUTTONDOWN;
-        if (down) FImpl->Buttons |= ShiftOfButton(e.Button);
-        else FImpl->Buttons &= ~ShiftOfButton(e.Button);
+        if (down)
+          FImpl->Buttons |= ShiftOfButton(e.Button);
+        else
+          FImpl->Buttons &= ~ShiftOfButton(e.Button);
         e.Kind = down ? beMouseDown : beMouseUp;
         e.Window = ev.button.windowID;
         e.X = FImpl->ToLogical(ev.button.x);

@@ -125,7 +125,8 @@ bool TSdlHotKeys::Register(int id, unsigned modifiers, std::uint16_t key) {
 
 void TSdlHotKeys::Ungrab(const TGrab& grab) {
   Display* d = Dpy(FDisplay);
-  for (unsigned lock : grab.Locks) XUngrabKey(d, static_cast<int>(grab.KeyCode), grab.Modifiers | lock, DefaultRootWindow(d));
+  for (unsigned lock : grab.Locks)
+    XUngrabKey(d, static_cast<int>(grab.KeyCode), grab.Modifiers | lock, DefaultRootWindow(d));
   XFlush(d);
 }
 

@@ -42,7 +42,8 @@ bool TSdlRendererPresenter::FitTexture() {
 
 void TSdlRendererPresenter::Present(const TBitmap& backing, const TRect& rect) {
   if (!FitTexture()) return;
-  const TRect r = rect.Intersected({0, 0, std::min(FWidth / FScale, backing.Width()), std::min(FHeight / FScale, backing.Height())});
+  const TRect r = rect.Intersected(
+      {0, 0, std::min(FWidth / FScale, backing.Width()), std::min(FHeight / FScale, backing.Height())});
   if (r.IsEmpty()) return;
   const int width = r.Width() * FScale, height = r.Height() * FScale;
   void* pixels = nullptr;

@@ -30,8 +30,9 @@ int BitsPerPixel(Display* d, int depth) {
 // channel values reach the screen unchanged, as they do on its own window surface.
 bool HoldsPixelsAsTPixel(Display* d, const XWindowAttributes& a) {
   const Visual* v = a.visual;
-  return v && (v->c_class == TrueColor || v->c_class == DirectColor) && v->red_mask == 0xFF0000 && v->green_mask == 0xFF00 &&
-         v->blue_mask == 0xFF && (a.depth == 24 || a.depth == 32) && BitsPerPixel(d, a.depth) == 32;
+  return v && (v->c_class == TrueColor || v->c_class == DirectColor) && v->red_mask == 0xFF0000 &&
+         v->green_mask == 0xFF00 && v->blue_mask == 0xFF && (a.depth == 24 || a.depth == 32) &&
+         BitsPerPixel(d, a.depth) == 32;
 }
 
 // An image header describing rows of TPixel; data and size are filled in for each put.
@@ -97,8 +98,12 @@ class TX11Presenter::TSharedImage {
 
  private:
   TSharedImage(Display* d, const TX11Shm& shm, int depth, int width, int height)
-      : FDisplay(d), FShm(shm), FWidth(width), FHeight(height),
-        FRing(static_cast<std::size_t>(width) * height * kPixelBytes), FImage(PixelImage(depth)) {
+      : FDisplay(d),
+        FShm(shm),
+        FWidth(width),
+        FHeight(height),
+        FRing(static_cast<std::size_t>(width) * height * kPixelBytes),
+        FImage(PixelImage(depth)) {
     FImage.obdata = reinterpret_cast<char*>(&FInfo);
   }
 
@@ -139,8 +144,10 @@ void TX11Presenter::Present(const TBitmap& backing, const TRect& rect) {
   if (FShm && !(FShared && FShared->Fits(backing.Width() * FScale, backing.Height() * FScale)) &&
       !MakeSharedImage(backing))
     FShm = nullptr;
-  if (FShm) PutShared(backing, rect);
-  else PutThroughConnection(backing, rect);
+  if (FShm)
+    PutShared(backing, rect);
+  else
+    PutThroughConnection(backing, rect);
 }
 
 void TX11Presenter::FillBeyond(const TBitmap& backing, int windowWidth, int windowHeight) {

@@ -25,9 +25,8 @@ class TX11Presenter {
   // (TrueColor, red 0xFF0000, green 0xFF00, blue 0xFF, 32 bits a pixel). allowSharedMemory
   // false keeps to the connection. Backings kept in backingPixels (which outlives the presenter)
   // are presented from where they lie at scale 1.
-  static std::unique_ptr<TX11Presenter> Create(_XDisplay* display, unsigned long window,
-                                               bool allowSharedMemory = true, int scale = 1,
-                                               const TX11SharedPixels* backingPixels = nullptr);
+  static std::unique_ptr<TX11Presenter> Create(_XDisplay* display, unsigned long window, bool allowSharedMemory = true,
+                                               int scale = 1, const TX11SharedPixels* backingPixels = nullptr);
   ~TX11Presenter();
   TX11Presenter(const TX11Presenter&) = delete;
   TX11Presenter& operator=(const TX11Presenter&) = delete;

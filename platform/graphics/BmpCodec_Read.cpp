@@ -104,7 +104,8 @@ void ReadDimensions(std::int64_t width, std::int64_t height, std::uint64_t maxPi
 // Masks must name distinct, contiguous bits inside the pixel; red, green and blue must exist.
 void SetMasks(TBmpLayout& layout, std::uint32_t red, std::uint32_t green, std::uint32_t blue, std::uint32_t alpha) {
   if (red == 0 || green == 0 || blue == 0) Bad("empty bit field mask");
-  if ((red & green) || (red & blue) || (green & blue) || ((red | green | blue) & alpha)) Bad("overlapping bit field masks");
+  if ((red & green) || (red & blue) || (green & blue) || ((red | green | blue) & alpha))
+    Bad("overlapping bit field masks");
   const std::uint32_t pixelBits = layout.Bits == 16 ? 0xFFFFu : 0xFFFFFFFFu;
   if ((red | green | blue | alpha) & ~pixelBits) Bad("bit field mask outside the pixel");
   layout.Red = TChannel::FromMask(red);
@@ -149,8 +150,7 @@ void CheckCompression(const TBmpLayout& layout, std::uint32_t headerSize) {
       if (headerSize == kOs2HeaderSize) Bad("unsupported compression");
       if (bits != 16 && bits != 32) Bad("bit fields with a wrong bit depth");
       return;
-    default:
-      Bad("unsupported compression");
+    default: Bad("unsupported compression");
   }
 }
 
@@ -232,11 +232,13 @@ void IndexedRow(const unsigned char* src, TPixel* dst, int width, int bits, cons
 
 TPixel FromFields(std::uint32_t value, const TBmpLayout& layout) {
   const std::uint32_t alpha = layout.Alpha.Mask ? layout.Alpha.Extract8(value) : 0xFF;
-  return alpha << 24 | layout.Red.Extract8(value) << 16 | layout.Green.Extract8(value) << 8 | layout.Blue.Extract8(value);
+  return alpha << 24 | layout.Red.Extract8(value) << 16 | layout.Green.Extract8(value) << 8 |
+         layout.Blue.Extract8(value);
 }
 
 void Row16(const unsigned char* src, TPixel* dst, int width, const TBmpLayout& layout) {
-  for (int x = 0; x < width; ++x, src += 2) dst[x] = FromFields(static_cast<std::uint32_t>(src[0] | src[1] << 8), layout);
+  for (int x = 0; x < width; ++x, src += 2)
+    dst[x] = FromFields(static_cast<std::uint32_t>(src[0] | src[1] << 8), layout);
 }
 
 void Row32(const unsigned char* src, TPixel* dst, int width, const TBmpLayout& layout) {
@@ -462,7 +464,9 @@ TBitBoundary BitBoundary(int p) {
 class TByteOnes {
  public:
   explicit TByteOnes(int rowBytes)
-      : FRowBytes(rowBytes), FLanes(static_cast<std::size_t>(rowBytes / 8)), FSums(static_cast<std::size_t>(rowBytes) + 1) {}
+      : FRowBytes(rowBytes),
+        FLanes(static_cast<std::size_t>(rowBytes / 8)),
+        FSums(static_cast<std::size_t>(rowBytes) + 1) {}
 
   void Clear() {
     std::fill(FLanes.begin(), FLanes.end(), 0u);
@@ -478,7 +482,8 @@ class TByteOnes {
       x = (x & 0x3333333333333333u) + ((x >> 2) & 0x3333333333333333u);
       FLanes[w] += (x + (x >> 4)) & 0x0F0F0F0F0F0F0F0Fu;
     }
-    for (int k = static_cast<int>(FLanes.size()) * 8; k < FRowBytes; ++k) FSums[static_cast<std::size_t>(k) + 1] += kOnes[row[k]];
+    for (int k = static_cast<int>(FLanes.size()) * 8; k < FRowBytes; ++k)
+      FSums[static_cast<std::size_t>(k) + 1] += kOnes[row[k]];
     if (++FRows == 31) Flush();
   }
 
@@ -544,7 +549,8 @@ bool DrawOneBitScaled(const TFileBytes& in, TBitmap& bitmap, const std::function
     return static_cast<std::size_t>(std::lower_bound(positions.begin(), positions.end(), p) - positions.begin());
   };
   std::vector<std::pair<std::size_t, std::size_t>> columnBoundaries;
-  for (const TAxisSpan& column : columns) columnBoundaries.emplace_back(boundaryOf(column.First), boundaryOf(column.Last));
+  for (const TAxisSpan& column : columns)
+    columnBoundaries.emplace_back(boundaryOf(column.First), boundaryOf(column.Last));
   TByteOnes byteOnes((layout.Width + 7) / 8);
   std::vector<std::uint32_t> before(boundaries.size()), ones(columns.size());
   for (std::size_t j = 0; j < rows.size(); ++j) {
@@ -553,11 +559,14 @@ bool DrawOneBitScaled(const TFileBytes& in, TBitmap& bitmap, const std::function
     for (int y = rows[j].First; y < rows[j].Last; ++y) {
       const unsigned char* row = in.At(layout.DataOffset + stride * (layout.TopDown ? y : layout.Height - 1 - y));
       byteOnes.Add(row);
-      for (std::size_t b = 0; b < boundaries.size(); ++b) before[b] += kOnes[row[boundaries[b].Byte] & boundaries[b].Mask];
+      for (std::size_t b = 0; b < boundaries.size(); ++b)
+        before[b] += kOnes[row[boundaries[b].Byte] & boundaries[b].Mask];
     }
     const std::vector<std::uint32_t>& wholeBytes = byteOnes.Totals();
-    for (std::size_t b = 0; b < boundaries.size(); ++b) before[b] += wholeBytes[static_cast<std::size_t>(boundaries[b].WholeBytes)];
-    for (std::size_t i = 0; i < columns.size(); ++i) ones[i] = before[columnBoundaries[i].second] - before[columnBoundaries[i].first];
+    for (std::size_t b = 0; b < boundaries.size(); ++b)
+      before[b] += wholeBytes[static_cast<std::size_t>(boundaries[b].WholeBytes)];
+    for (std::size_t i = 0; i < columns.size(); ++i)
+      ones[i] = before[columnBoundaries[i].second] - before[columnBoundaries[i].first];
     TPixel* out = bitmap.ScanLine(dest.Top + static_cast<int>(j)) + dest.Left;
     const std::uint32_t height = rows[j].Last - rows[j].First;
     for (std::size_t i = 0; i < columns.size(); ++i)

@@ -76,7 +76,8 @@ bool WriteBmp(const TBitmap& bitmap, const TBmpSink& sink) {
 
 std::vector<unsigned char> EncodeBmp(const TBitmap& bitmap) {
   std::vector<unsigned char> file;
-  if (!bitmap.Empty()) file.reserve(kHeadersSize + StrideOf(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
+  if (!bitmap.Empty())
+    file.reserve(kHeadersSize + StrideOf(bitmap.Width()) * static_cast<std::size_t>(bitmap.Height()));
   WriteBmp(bitmap, [&file](const unsigned char* data, std::size_t size) {
     file.insert(file.end(), data, data + size);
     return true;

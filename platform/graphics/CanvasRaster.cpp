@@ -100,8 +100,6 @@ void TPainter::Block(const TRect& r) {
   for (int y = s.Top; y < s.Bottom; ++y) Span(y - FOrigin.Y, s.Left - FOrigin.X, s.Right - FOrigin.X);
 }
 
-void TPainter::Notify() {
-  FCanvas.NoteChanged(FTouched);
-}
+void TPainter::Notify() { FCanvas.NoteChanged(FTouched); }
 
 }  // namespace raster

@@ -43,7 +43,7 @@ class TPainter {
 
   void Span(int y, int x1, int x2);  // pixels x1 <= x < x2 of row y
   void Pixel(int x, int y) { Span(y, x, x + 1); }
-  void Block(const TRect& r);        // every row of r
+  void Block(const TRect& r);  // every row of r
 
   // Records an area written by other means (block copies, fills), in surface coordinates.
   void Touch(const TRect& surfaceRect) { FTouched = FTouched.United(surfaceRect); }

@@ -131,7 +131,8 @@ void AveragedRow(const TStretchRow& r, std::vector<std::uint32_t>& sums, TPixel*
       AddChannelSums(src + r.Columns[i].First, r.Columns[i].Last - r.Columns[i].First, &sums[4 * i]);
   }
   for (std::size_t i = 0; i < r.Columns.size(); ++i) {
-    const std::uint32_t n = static_cast<std::uint32_t>(r.Columns[i].Last - r.Columns[i].First) * (r.Rows.Last - r.Rows.First);
+    const std::uint32_t n =
+        static_cast<std::uint32_t>(r.Columns[i].Last - r.Columns[i].First) * (r.Rows.Last - r.Rows.First);
     TPixel p = 0;
     for (int c = 0; c < 4; ++c) p |= ((sums[4 * i + c] + n / 2) / n) << (8 * c);
     out[i] = p;
@@ -192,7 +193,8 @@ void Blit(TCanvas& canvas, const TRect& dest, TSourceView src, TRect srcRect, bo
       if (area.IsEmpty()) return;
       copy.resize(static_cast<std::size_t>(area.Width()) * area.Height());
       for (int y = area.Top; y < area.Bottom; ++y)
-        std::copy_n(src.Row(y) + area.Left, area.Width(), copy.data() + static_cast<std::size_t>(y - area.Top) * area.Width());
+        std::copy_n(src.Row(y) + area.Left, area.Width(),
+                    copy.data() + static_cast<std::size_t>(y - area.Top) * area.Width());
       src = {copy.data(), area.Width(), area.Offsetted(-area.Left, -area.Top)};
       srcRect.Offset(-area.Left, -area.Top);
     }

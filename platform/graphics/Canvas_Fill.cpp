@@ -57,7 +57,9 @@ class TSurfaceArea {
 class TBorderArea {
  public:
   TBorderArea(TBitmap& surface, TPixel border, const TRect& clip)
-      : FSurface(surface), FBorder(border & kRgbMask), FClip(clip),
+      : FSurface(surface),
+        FBorder(border & kRgbMask),
+        FClip(clip),
         FDone(static_cast<std::size_t>(clip.Width()) * clip.Height(), 0) {}
   bool Inside(int x, int y) const { return !Done(x, y) && (FSurface.ScanLine(y)[x] & kRgbMask) != FBorder; }
   int RunEnd(int y, int x, int end) const {

@@ -25,8 +25,11 @@ void Paint(raster::TPainter& painter, int y, TRun run) {
 class TEllipseRows {
  public:
   explicit TEllipseRows(const TRect& box)
-      : FBox(box), FCx((box.Left + box.Right) / 2.0), FCy((box.Top + box.Bottom) / 2.0),
-        FA(box.Width() / 2.0), FB(box.Height() / 2.0) {}
+      : FBox(box),
+        FCx((box.Left + box.Right) / 2.0),
+        FCy((box.Top + box.Bottom) / 2.0),
+        FA(box.Width() / 2.0),
+        FB(box.Height() / 2.0) {}
 
   TRun Row(int y) const {
     if (FBox.IsEmpty() || y < FBox.Top || y >= FBox.Bottom) return {};

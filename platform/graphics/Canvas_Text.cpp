@@ -28,7 +28,8 @@ inline TPixel Blend(TPixel dst, TPixel src, unsigned coverage) {
 // touched, which Finish reports to the canvas. Takes canvas coordinates.
 class TTextPainter {
  public:
-  TTextPainter(TCanvas& canvas, const TRect& clip) : FCanvas(canvas), FSurface(canvas.Surface()), FOrigin(canvas.Origin()) {
+  TTextPainter(TCanvas& canvas, const TRect& clip)
+      : FCanvas(canvas), FSurface(canvas.Surface()), FOrigin(canvas.Origin()) {
     if (!FSurface) return;
     const TRect surface = FSurface->BoundsRect().Offsetted(-FOrigin.X, -FOrigin.Y);
     FClip = clip.Intersected(canvas.ClipRect()).Intersected(surface).Offsetted(FOrigin.X, FOrigin.Y);
@@ -71,9 +72,7 @@ class TTextPainter {
     Fill({left, top, right, top + m.UnderlineThickness}, ink);
   }
 
-  void Finish() {
-    FCanvas.NoteChanged(FTouched);
-  }
+  void Finish() { FCanvas.NoteChanged(FTouched); }
 
  private:
   // A canvas rectangle in surface coordinates, clipped.
@@ -149,7 +148,10 @@ namespace {
 class TTextBlock {
  public:
   TTextBlock(TCanvas& canvas, TFontFace& face, const TRect& rect, unsigned format)
-      : FCanvas(canvas), FFace(face), FRect(rect), FFormat(format),
+      : FCanvas(canvas),
+        FFace(face),
+        FRect(rect),
+        FFormat(format),
         FTabWidth((format & DT_EXPANDTABS) ? 8 * face.Metrics().AveCharWidth : 0),
         FMeasure([&face](std::string_view s) { return face.TextWidth(s); }) {}
 

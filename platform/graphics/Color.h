@@ -59,7 +59,9 @@ inline constexpr bool IsSystemColor(TColor c) { return (c & 0xFF000000u) == 0x80
 // Plain RGB of a colour: system colours through the fixed table, others with the high byte cleared.
 TColor ColorToRGB(TColor color);
 
-inline constexpr TColor RGB(unsigned r, unsigned g, unsigned b) { return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16; }
+inline constexpr TColor RGB(unsigned r, unsigned g, unsigned b) {
+  return (r & 0xFF) | (g & 0xFF) << 8 | (b & 0xFF) << 16;
+}
 inline constexpr unsigned GetRValue(TColor c) { return c & 0xFF; }
 inline constexpr unsigned GetGValue(TColor c) { return (c >> 8) & 0xFF; }
 inline constexpr unsigned GetBValue(TColor c) { return (c >> 16) & 0xFF; }

@@ -90,7 +90,8 @@ std::optional<TFontMatch> MatchFamily(const std::string& family, bool bold, bool
   FcBool embolden = FcFalse;
   if (FcPatternGetBool(match.get(), FC_EMBOLDEN, 0, &embolden) == FcResultMatch) m.SyntheticBold = embolden;
   FcMatrix* matrix = nullptr;
-  if (FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix) m.SyntheticSlant = matrix->xy != 0;
+  if (FcPatternGetMatrix(match.get(), FC_MATRIX, 0, &matrix) == FcResultMatch && matrix)
+    m.SyntheticSlant = matrix->xy != 0;
   for (int i = 0; FcPatternGetString(match.get(), FC_FAMILY, i, &text) == FcResultMatch; ++i)
     m.Families.emplace_back(reinterpret_cast<const char*>(text));
   return m;
@@ -275,7 +276,8 @@ const TFontFile& TFontEngine::Resolve(std::string_view name, TFontStyles style) 
 TFontFace* TFontEngine::OpenFace(const TFontFile& file, int height) {
   auto key = std::make_tuple(file.Path, file.Index, file.Embolden, file.Oblique, height);
   auto found = FFaces.find(key);
-  if (found == FFaces.end()) found = FFaces.emplace(std::move(key), std::make_unique<TFontFace>(FLibrary, file, height)).first;
+  if (found == FFaces.end())
+    found = FFaces.emplace(std::move(key), std::make_unique<TFontFace>(FLibrary, file, height)).first;
   return found->second->Valid() ? found->second.get() : nullptr;
 }
 
@@ -308,9 +310,11 @@ char32_t NextCodePoint(std::string_view text, std::size_t& pos) {
   int length = 0;
   char32_t code = 0;
   char32_t minimum = 0;
+  // clang-format off
   if ((lead & 0xE0) == 0xC0) { length = 2; code = lead & 0x1F; minimum = 0x80; }
   else if ((lead & 0xF0) == 0xE0) { length = 3; code = lead & 0x0F; minimum = 0x800; }
   else if ((lead & 0xF8) == 0xF0) { length = 4; code = lead & 0x07; minimum = 0x10000; }
+  // clang-format on
   if (length == 0 || pos + length > text.size()) {
     ++pos;
     return kReplacement;

@@ -22,8 +22,8 @@ struct FT_FaceRec_;
 // (a bold or italic request that only a regular face could answer).
 struct TFontFile {
   std::string Path;
-  int Index = 0;           // face within the file
-  std::string Family;      // the family fontconfig reports for the file
+  int Index = 0;       // face within the file
+  std::string Family;  // the family fontconfig reports for the file
   bool Embolden = false;
   bool Oblique = false;
 };
@@ -35,11 +35,11 @@ TFontFile ResolveFontFile(std::string_view name, TFontStyles style);
 
 // A rendered glyph: 8-bit coverage, placed relative to the pen position on the baseline.
 struct TGlyph {
-  int Left = 0;     // ink's left column from the pen position
-  int Top = 0;      // ink's top row above the baseline
+  int Left = 0;  // ink's left column from the pen position
+  int Top = 0;   // ink's top row above the baseline
   int Width = 0;
   int Rows = 0;
-  int Advance = 0;  // whole pixels to the next pen position
+  int Advance = 0;                     // whole pixels to the next pen position
   std::vector<std::uint8_t> Coverage;  // Width x Rows, 0 (none) .. 255 (full)
 };
 
@@ -49,9 +49,9 @@ struct TFaceMetrics {
   int Ascent = 0;
   int Descent = 0;
   int AveCharWidth = 0;
-  int UnderlineOffset = 1;   // top row of the underline, rows below the baseline
+  int UnderlineOffset = 1;  // top row of the underline, rows below the baseline
   int UnderlineThickness = 1;
-  int StrikeOutOffset = 0;   // top row of the strike-out line, rows above the baseline
+  int StrikeOutOffset = 0;  // top row of the strike-out line, rows above the baseline
   int StrikeOutThickness = 1;
 };
 

@@ -22,10 +22,12 @@ struct TRect {
   TPoint BottomRight() const { return {Right, Bottom}; }
 
   // Moves each side outwards by dx and dy (inwards when negative).
+  // clang-format off
   void Inflate(int dx, int dy) { Left -= dx; Top -= dy; Right += dx; Bottom += dy; }
   TRect Inflated(int dx, int dy) const { TRect r = *this; r.Inflate(dx, dy); return r; }
   void Offset(int dx, int dy) { Left += dx; Top += dy; Right += dx; Bottom += dy; }
   TRect Offsetted(int dx, int dy) const { TRect r = *this; r.Offset(dx, dy); return r; }
+  // clang-format on
 
   // The same area with Left <= Right and Top <= Bottom.
   TRect Normalized() const {

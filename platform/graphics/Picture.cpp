@@ -6,9 +6,9 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <cstring>
-#include <cmath>
 #include <mutex>
 #include <vector>
 
@@ -28,10 +28,10 @@ struct TKind {
 };
 
 constexpr TKind kLibraryKinds[] = {
-    {"png", "PNG"}, {"jpg", "JPG"}, {"jpeg", "JPG"}, {"jpe", "JPG"}, {"gif", "GIF"}, {"ico", "ICO"},
-    {"cur", "CUR"}, {"svg", "SVG"}, {"tga", "TGA"}, {"tif", "TIF"}, {"tiff", "TIF"}, {"webp", "WEBP"},
-    {"pcx", "PCX"}, {"xpm", "XPM"}, {"xcf", "XCF"}, {"lbm", "LBM"}, {"iff", "LBM"}, {"pnm", "PNM"},
-    {"ppm", "PNM"}, {"pgm", "PNM"}, {"pbm", "PNM"}, {"qoi", "QOI"}, {"xv", "XV"},
+    {"png", "PNG"}, {"jpg", "JPG"}, {"jpeg", "JPG"}, {"jpe", "JPG"}, {"gif", "GIF"},  {"ico", "ICO"},
+    {"cur", "CUR"}, {"svg", "SVG"}, {"tga", "TGA"},  {"tif", "TIF"}, {"tiff", "TIF"}, {"webp", "WEBP"},
+    {"pcx", "PCX"}, {"xpm", "XPM"}, {"xcf", "XCF"},  {"lbm", "LBM"}, {"iff", "LBM"},  {"pnm", "PNM"},
+    {"ppm", "PNM"}, {"pgm", "PNM"}, {"pbm", "PNM"},  {"qoi", "QOI"}, {"xv", "XV"},
 };
 
 std::string Normalised(std::string_view extension) {
@@ -83,12 +83,12 @@ void PreparePictureLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
     static constexpr Uint32 kFormats[] = {
-        SDL_PIXELFORMAT_RGB332,   SDL_PIXELFORMAT_XRGB4444, SDL_PIXELFORMAT_XBGR4444, SDL_PIXELFORMAT_XRGB1555,
-        SDL_PIXELFORMAT_XBGR1555, SDL_PIXELFORMAT_ARGB4444, SDL_PIXELFORMAT_RGBA4444, SDL_PIXELFORMAT_ABGR4444,
-        SDL_PIXELFORMAT_BGRA4444, SDL_PIXELFORMAT_ARGB1555, SDL_PIXELFORMAT_RGBA5551, SDL_PIXELFORMAT_ABGR1555,
-        SDL_PIXELFORMAT_BGRA5551, SDL_PIXELFORMAT_RGB565,   SDL_PIXELFORMAT_BGR565,   SDL_PIXELFORMAT_RGB24,
-        SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_XRGB8888, SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_XBGR8888,
-        SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888,
+        SDL_PIXELFORMAT_RGB332,   SDL_PIXELFORMAT_XRGB4444,    SDL_PIXELFORMAT_XBGR4444, SDL_PIXELFORMAT_XRGB1555,
+        SDL_PIXELFORMAT_XBGR1555, SDL_PIXELFORMAT_ARGB4444,    SDL_PIXELFORMAT_RGBA4444, SDL_PIXELFORMAT_ABGR4444,
+        SDL_PIXELFORMAT_BGRA4444, SDL_PIXELFORMAT_ARGB1555,    SDL_PIXELFORMAT_RGBA5551, SDL_PIXELFORMAT_ABGR1555,
+        SDL_PIXELFORMAT_BGRA5551, SDL_PIXELFORMAT_RGB565,      SDL_PIXELFORMAT_BGR565,   SDL_PIXELFORMAT_RGB24,
+        SDL_PIXELFORMAT_BGR24,    SDL_PIXELFORMAT_XRGB8888,    SDL_PIXELFORMAT_RGBX8888, SDL_PIXELFORMAT_XBGR8888,
+        SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_ARGB8888,    SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888,
         SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_ARGB2101010,
     };
     static TKeptPixelFormats kept;
@@ -106,10 +106,10 @@ struct TDecoder {
 };
 
 constexpr TDecoder kDecoders[] = {
-    {"PNG", IMG_LoadPNG_RW}, {"GIF", IMG_LoadGIF_RW},   {"JPG", IMG_LoadJPG_RW}, {"ICO", IMG_LoadICO_RW},
-    {"CUR", IMG_LoadCUR_RW}, {"TGA", IMG_LoadTGA_RW},   {"TIF", IMG_LoadTIF_RW}, {"WEBP", IMG_LoadWEBP_RW},
-    {"PCX", IMG_LoadPCX_RW}, {"XPM", IMG_LoadXPM_RW},   {"XCF", IMG_LoadXCF_RW}, {"LBM", IMG_LoadLBM_RW},
-    {"PNM", IMG_LoadPNM_RW}, {"QOI", IMG_LoadQOI_RW},   {"XV", IMG_LoadXV_RW},
+    {"PNG", IMG_LoadPNG_RW}, {"GIF", IMG_LoadGIF_RW}, {"JPG", IMG_LoadJPG_RW}, {"ICO", IMG_LoadICO_RW},
+    {"CUR", IMG_LoadCUR_RW}, {"TGA", IMG_LoadTGA_RW}, {"TIF", IMG_LoadTIF_RW}, {"WEBP", IMG_LoadWEBP_RW},
+    {"PCX", IMG_LoadPCX_RW}, {"XPM", IMG_LoadXPM_RW}, {"XCF", IMG_LoadXCF_RW}, {"LBM", IMG_LoadLBM_RW},
+    {"PNM", IMG_LoadPNM_RW}, {"QOI", IMG_LoadQOI_RW}, {"XV", IMG_LoadXV_RW},
 };
 
 // Decodes bytes of the type; drawings (SVG) are rasterised at exactly width x height.

@@ -2,9 +2,9 @@
 // A picture of any kind the program reads. A file counts as a picture by its extension, but it
 // is decoded as the kind its content shows (whatever its name): BMP through the program's own
 // reader, the other kinds (PNG, JPEG, GIF, ICO, CUR, SVG, TGA, TIFF, WebP, PCX, XPM, ...) through
-// the image decoding library, each only once the size its header claims has been checked. Whatever the kind, the loaded picture is a
-// bitmap of 32-bit pixels; pictures with transparent parts come with AlphaChannel set and their
-// alpha in the pixels (0xAARRGGBB, not premultiplied).
+// the image decoding library, each only once the size its header claims has been checked. Whatever the kind, the loaded
+// picture is a bitmap of 32-bit pixels; pictures with transparent parts come with AlphaChannel set and their alpha in
+// the pixels (0xAARRGGBB, not premultiplied).
 #include <cstdint>
 #include <memory>
 #include <string>

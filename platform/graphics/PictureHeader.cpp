@@ -2,9 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
-#include <cstdint>
 #include <string>
 
 #include "platform/graphics/BmpCodec.h"
@@ -214,7 +214,8 @@ std::optional<TClaimedSize> IcoSize(std::string_view bytes) {
     } else if (picture.size() >= 12) {
       const auto width = static_cast<std::int32_t>(LittleEndian32(picture, 4));
       const auto height = static_cast<std::int32_t>(LittleEndian32(picture, 8));
-      size = Larger(size, TClaimedSize{std::abs(static_cast<long long>(width)), std::abs(static_cast<long long>(height)) / 2});
+      size = Larger(
+          size, TClaimedSize{std::abs(static_cast<long long>(width)), std::abs(static_cast<long long>(height)) / 2});
     }
   }
   return size;

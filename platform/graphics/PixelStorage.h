@@ -52,8 +52,10 @@ struct TPixelAllocator {
     return static_cast<T*>(Store ? Store->Allocate(bytes) : pixel_storage::Allocate(bytes));
   }
   void deallocate(T* p, std::size_t n) noexcept {
-    if (Store) Store->Release(p, n * sizeof(T));
-    else pixel_storage::Release(p, n * sizeof(T));
+    if (Store)
+      Store->Release(p, n * sizeof(T));
+    else
+      pixel_storage::Release(p, n * sizeof(T));
   }
 
   // Default-initialises: pixels are left as they come until the bitmap writes them.

@@ -41,7 +41,8 @@ void SharpStretchDraw(TBitmap& target, const TRect& dest, const TBitmap& picture
   if (visible.IsEmpty()) return;
   const std::vector<TAxisSpan> columns =
       AxisSpans(visible.Left - dest.Left, visible.Right - dest.Left, dest.Width(), picture.Width());
-  const std::vector<TAxisSpan> rows = AxisSpans(visible.Top - dest.Top, visible.Bottom - dest.Top, dest.Height(), picture.Height());
+  const std::vector<TAxisSpan> rows =
+      AxisSpans(visible.Top - dest.Top, visible.Bottom - dest.Top, dest.Height(), picture.Height());
   const bool alpha = picture.AlphaChannel;
   for (int y = visible.Top; y < visible.Bottom; ++y) {
     const TAxisSpan& rowSpan = rows[static_cast<std::size_t>(y - visible.Top)];

@@ -11,9 +11,9 @@
 using TTextMeasure = std::function<int(std::string_view)>;
 
 struct TTextLine {
-  std::string Text;                  // what is shown: prefix characters removed
-  std::vector<std::size_t> Marked;   // byte offsets in Text of the characters to underline
-  int Width = 0;                     // pixels, tabs expanded
+  std::string Text;                 // what is shown: prefix characters removed
+  std::vector<std::size_t> Marked;  // byte offsets in Text of the characters to underline
+  int Width = 0;                    // pixels, tabs expanded
   friend bool operator==(const TTextLine&, const TTextLine&) = default;
 };
 

@@ -12,7 +12,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-const char* const SeededFolders[] = {"Clips", "Bmps"};
 constexpr const char* RecordName = ".seeded";
 constexpr const char* CopyingName = ".seeding.tmp";
 
@@ -29,11 +28,11 @@ bool Hidden(const fs::path& path) {
   return !name.empty() && name.front() == '.';
 }
 
-// Relative paths ("Clips/sun.png") of the regular files under source's seeded folders, in name
-// order so that the record reads the same on every machine.
-std::vector<std::string> SampleFiles(const fs::path& source) {
+// Relative paths ("<folder>/sun.png") of the regular files under source's seeded folders, in
+// name order so that the record reads the same on every machine.
+std::vector<std::string> SampleFiles(const fs::path& source, const std::vector<std::string>& folders) {
   std::vector<std::string> files;
-  for (const char* folder : SeededFolders) {
+  for (const std::string& folder : folders) {
     std::error_code error;
     fs::recursive_directory_iterator walk(source / folder, fs::directory_options::skip_permission_denied, error);
     for (const fs::recursive_directory_iterator end; !error && walk != end; walk.increment(error)) {
@@ -66,13 +65,13 @@ bool SameFolder(const fs::path& a, const fs::path& b) {
 
 }  // namespace
 
-int SeedProgramFolder(const std::string& source, const std::string& target) {
+int SeedProgramFolder(const std::string& source, const std::string& target, const std::vector<std::string>& folders) {
   if (!DirectoryExists(source) || !DirectoryExists(target) || SameFolder(source, target)) return 0;
   const fs::path from(source), to(target);
   std::set<std::string> record = ReadRecord(to);
   std::ofstream recordOut(to / RecordName, std::ios::app);
   int copied = 0;
-  for (const std::string& name : SampleFiles(from)) {
+  for (const std::string& name : SampleFiles(from, folders)) {
     if (record.count(name)) continue;
     std::error_code error;
     const bool present = fs::exists(fs::symlink_status(to / name, error));

@@ -38,18 +38,20 @@ std::string PasswordHome() {
   return found->pw_dir;
 }
 
-bool HoldsPictureFolders(const std::string& folder) {
-  for (const char* name : {"Images", "Clips", "Bmps"})
+bool HoldsPictureFolders(const std::string& folder, const TPictureFolderNames& pictures) {
+  if (DirectoryExists(folder + pictures.Own)) return true;
+  for (const std::string& name : pictures.Samples)
     if (DirectoryExists(folder + name)) return true;
   return false;
 }
 
-// The data folder with an "Images" folder in it; false when it cannot be had. A new data folder
-// is the user's alone (mode 0700), as the base directory rules ask; an existing one keeps its mode.
-bool MakeDataFolder(const std::string& folder) {
+// The data folder with the own picture folder in it; false when it cannot be had. A new data
+// folder is the user's alone (mode 0700), as the base directory rules ask; an existing one keeps
+// its mode.
+bool MakeDataFolder(const std::string& folder, const TPictureFolderNames& pictures) {
   const bool existed = DirectoryExists(folder);
   std::error_code error;
-  fs::create_directories(folder + "Images", error);
+  fs::create_directories(folder + pictures.Own, error);
   if (!existed && DirectoryExists(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   return DirectoryExists(folder);
 }
@@ -58,13 +60,13 @@ bool MakeDataFolder(const std::string& folder) {
 // user's folder).
 bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK) == 0; }
 
-// The user's fallback folder prepared for use: an empty "Images" when it has none, and links to
-// the picture folders of content (the installed samples, or a read-only portable folder's own)
-// where it has none of its own.
-std::string PreparedFallback(const std::string& folder, const std::string& content) {
+// The user's fallback folder prepared for use: an empty own picture folder when it has none, and
+// links to the sample folders of content (the installed samples, or a read-only portable
+// folder's own) where it has none of its own.
+std::string PreparedFallback(const std::string& folder, const std::string& content, const TPictureFolderNames& pictures) {
   std::error_code error;
-  fs::create_directory(folder + "Images", error);
-  for (const char* name : {"Clips", "Bmps"})
+  fs::create_directory(folder + pictures.Own, error);
+  for (const std::string& name : pictures.Samples)
     if (DirectoryExists(content + name) && !fs::exists(fs::symlink_status(folder + name, error)))
       fs::create_directory_symlink(content + name, folder + name, error);
   return folder;
@@ -85,12 +87,13 @@ std::string SessionFolder() {
 // can be made. A folder that is there but cannot be written (why names it) would surprise its
 // user, so notice then says where the drawings are; a home that cannot be had at all (a guest
 // session) is no surprise.
-std::string Fallback(const std::string& content, const std::string& why, std::string* notice) {
+std::string Fallback(const std::string& content, const TPictureFolderNames& pictures, const std::string& why,
+                     std::string* notice) {
   std::string folder = PrivateFallbackFolder();
   if (folder.empty()) folder = SessionFolder();
   if (folder.empty()) return "";
   if (notice && !why.empty()) *notice = why + " cannot be written; the drawings are kept in " + folder;
-  return PreparedFallback(folder, content);
+  return PreparedFallback(folder, content, pictures);
 }
 
 }  // namespace
@@ -132,24 +135,25 @@ std::string UserDataFolder(const TProgramFolderPlaces& places) {
   return "";
 }
 
-std::string ChooseProgramFolder(const TProgramFolderPlaces& places, std::string* notice) {
+std::string ChooseProgramFolder(const TProgramFolderPlaces& places, const TPictureFolderNames& pictures,
+                                std::string* notice) {
   const std::string executable = WithSlash(places.ExecutableFolder);
-  if (HoldsPictureFolders(executable)) {
+  if (HoldsPictureFolders(executable, pictures)) {
     if (Writable(executable)) return executable;
-    const std::string fallback = Fallback(executable, executable, notice);
+    const std::string fallback = Fallback(executable, pictures, executable, notice);
     return fallback.empty() ? executable : fallback;
   }
   const std::string installed = InstalledContentFolder(executable);
   const std::string data = UserDataFolder(places);
   std::string unwritable;
-  if (!data.empty() && MakeDataFolder(data)) {
+  if (!data.empty() && MakeDataFolder(data, pictures)) {
     if (Writable(data)) {
-      SeedProgramFolder(installed, data);
+      SeedProgramFolder(installed, data, pictures.Samples);
       return data;
     }
     unwritable = data;
   }
-  const std::string fallback = Fallback(installed, unwritable, notice);
+  const std::string fallback = Fallback(installed, pictures, unwritable, notice);
   if (!fallback.empty()) return fallback;
   return DirectoryExists(installed) ? installed : executable;
 }

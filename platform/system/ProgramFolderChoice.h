@@ -3,6 +3,14 @@
 // executable; an installed copy (executable in <prefix>/bin, samples in
 // <prefix>/share/tikodaub/samples) keeps them in the user's own data folder.
 #include <string>
+#include <vector>
+
+// The picture folders of a program folder, as the program names them: this layer only makes,
+// links and fills them.
+struct TPictureFolderNames {
+  std::string Own;                   // the user's own pictures, made empty in a new program folder
+  std::vector<std::string> Samples;  // filled from the installed samples
+};
 
 // What the choice depends on: the executable's folder and the user's environment.
 struct TProgramFolderPlaces {
@@ -29,16 +37,18 @@ std::string UserDataFolder(const TProgramFolderPlaces& places);
 std::string PrivateFallbackFolder();
 
 // The program folder, with a trailing '/':
-// - the executable's folder when it holds "Images", "Clips" or "Bmps" (a portable copy);
-// - otherwise the user's data folder, created when missing (mode 0700), given an "Images"
-//   folder when it has none, and seeded with the installed samples (see SeedProgramFolder);
+// - the executable's folder when it holds one of the picture folders (a portable copy);
+// - otherwise the user's data folder, created when missing (mode 0700), given the Own picture
+//   folder when it has none, and seeded with the installed Samples folders (see
+//   SeedProgramFolder);
 // - when that folder cannot be written (a read-only portable copy or data folder, no home, a
-//   home that cannot be written), the private fallback folder, holding "Images" and links to
-//   the picture folders ("Clips" and "Bmps" of the portable copy or the installed samples): the
-//   child paints, finds the pictures and finds the drawing again at the next start, and nothing
-//   is written among the installed files. When the folder is there but cannot be written,
-//   notice (when given) says so and where the drawings are kept;
+//   home that cannot be written), the private fallback folder, holding the Own folder and links
+//   to the Samples folders (of the portable copy or the installed samples): the child paints,
+//   finds the pictures and finds the drawing again at the next start, and nothing is written
+//   among the installed files. When the folder is there but cannot be written, notice (when
+//   given) says so and where the drawings are kept;
 // - when someone else took the fallback folder's name, a new folder for this run under the
 //   temporary folder; when not even that can be made, the installed samples' folder, else the
 //   executable's.
-std::string ChooseProgramFolder(const TProgramFolderPlaces& places, std::string* notice = nullptr);
+std::string ChooseProgramFolder(const TProgramFolderPlaces& places, const TPictureFolderNames& pictures,
+                                std::string* notice = nullptr);

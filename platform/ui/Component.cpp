@@ -67,9 +67,7 @@ void TComponent::FreeNotification(TComponent* other) {
   add(FFreeNotifies, other);
 }
 
-void TComponent::RemoveFreeNotification(TComponent* other) {
-  std::erase(FFreeNotifies, other);
-}
+void TComponent::RemoveFreeNotification(TComponent* other) { std::erase(FFreeNotifies, other); }
 
 void TComponent::BeginLoading() { FComponentState |= csLoading; }
 

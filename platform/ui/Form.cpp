@@ -134,9 +134,7 @@ void TForm::TextChanged() {
   if (FWindow) Application->Backend().SetWindowTitle(FWindow, WindowTitle());
 }
 
-void TForm::WindowResized(int width, int height) {
-  TCustomControl::SetBounds(Left(), Top(), width, height);
-}
+void TForm::WindowResized(int width, int height) { TCustomControl::SetBounds(Left(), Top(), width, height); }
 
 void TForm::WindowMoved(int x, int y) { TCustomControl::SetBounds(x, y, Width(), Height()); }
 

@@ -139,8 +139,8 @@ class TForm : public TCustomControl {
   bool FShownOnce = false;
   bool FModal = false;
   TModalResult FModalResult = mrNone;
-  std::vector<TRect> FDirty;  // to repaint
-  std::vector<TRect> FDrawn;  // to present
-  TForm* FHost = nullptr;         // the form whose window shows this one, when not its own
-  std::vector<TForm*> FGuests;    // forms shown inside this one's window, bottom to top
+  std::vector<TRect> FDirty;    // to repaint
+  std::vector<TRect> FDrawn;    // to present
+  TForm* FHost = nullptr;       // the form whose window shows this one, when not its own
+  std::vector<TForm*> FGuests;  // forms shown inside this one's window, bottom to top
 };

@@ -38,8 +38,10 @@ void TForm::CloseModal() {
     action = caHide;
     DoClose(action);
   }
-  if (action == caNone) FModalResult = mrNone;
-  else if (action == caFree) Release();
+  if (action == caNone)
+    FModalResult = mrNone;
+  else if (action == caFree)
+    Release();
 }
 
 TModalResult TForm::ShowModal() {

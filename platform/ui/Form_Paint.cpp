@@ -17,9 +17,7 @@ void TForm::AddArea(std::vector<TRect>& list, const TRect& r) {
   }
 }
 
-void TForm::InvalidateArea(const TRect& r) {
-  AddArea(FDirty, r.Intersected({0, 0, Width(), Height()}));
-}
+void TForm::InvalidateArea(const TRect& r) { AddArea(FDirty, r.Intersected({0, 0, Width(), Height()})); }
 
 void TForm::NoteDrawn(const TRect& r) { AddArea(FDrawn, r.Intersected({0, 0, Width(), Height()})); }
 

@@ -1,7 +1,8 @@
 #pragma once
 // An image control: shows a picture at its own size from the top-left corner, centred, or
 // stretched to the control; with Transparent the picture's transparent parts (its alpha, or for
-// a picture without alpha the colour of its bottom-left pixel) let the parent show through; with AutoSize the control takes the picture's size.
+// a picture without alpha the colour of its bottom-left pixel) let the parent show through; with AutoSize the control
+// takes the picture's size.
 #include "platform/graphics/Picture.h"
 #include "platform/ui/CustomControl.h"
 

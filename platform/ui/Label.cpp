@@ -1,8 +1,6 @@
 #include "platform/ui/Label.h"
 
-TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) {
-  SetBounds(0, 0, 65, 17);
-}
+TCustomLabel::TCustomLabel(TComponent* AOwner) : TGraphicControl(AOwner) { SetBounds(0, 0, 65, 17); }
 
 void TCustomLabel::SetAlignment(TAlignment value) {
   if (value == FAlignment) return;

@@ -1,8 +1,6 @@
 #include "platform/ui/Panel.h"
 
-TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) {
-  SetBounds(0, 0, 185, 41);
-}
+TCustomPanel::TCustomPanel(TComponent* AOwner) : TCustomControl(AOwner) { SetBounds(0, 0, 185, 41); }
 
 void TCustomPanel::LookChanged() {
   Realign();

@@ -134,8 +134,10 @@ void TSpeedButton::PaintContent(TCanvas& c, const TRect& r) {
   int x = (r.Left + r.Right - (gw + gap + tw)) / 2 + shift;
   if (gw) {
     int y = (r.Top + r.Bottom - gh) / 2 + shift;
-    if (Enabled()) DrawTransparent(c, x, y, FGlyph);
-    else DrawDisabled(c, x, y, FGlyph);
+    if (Enabled())
+      DrawTransparent(c, x, y, FGlyph);
+    else
+      DrawDisabled(c, x, y, FGlyph);
   }
   if (tw) {
     c.Brush.Style = bsClear;

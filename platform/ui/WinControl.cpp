@@ -72,10 +72,12 @@ void TWinControl::AlignEdges(TRect& free) {
       if (c->Align() != kind || !c->Visible()) continue;
       TRect r;
       switch (kind) {
+        // clang-format off
         case alTop: r = {free.Left, free.Top, free.Right, free.Top + c->Height()}; free.Top = r.Bottom; break;
         case alBottom: r = {free.Left, free.Bottom - c->Height(), free.Right, free.Bottom}; free.Bottom = r.Top; break;
         case alLeft: r = {free.Left, free.Top, free.Left + c->Width(), free.Bottom}; free.Left = r.Right; break;
         case alRight: r = {free.Right - c->Width(), free.Top, free.Right, free.Bottom}; free.Right = r.Left; break;
+        // clang-format on
         default: r = free; break;
       }
       c->LayoutBounds(r.Normalized());
@@ -96,10 +98,16 @@ void TWinControl::MoveAnchored(TPoint oldSize) {
     TRect r = c->FAnchorBounds;
     TAnchors a = c->Anchors();
     if (a & akRight) {
-      if (a & akLeft) r.Right += dx; else r.Offset(dx, 0);
+      if (a & akLeft)
+        r.Right += dx;
+      else
+        r.Offset(dx, 0);
     }
     if (a & akBottom) {
-      if (a & akTop) r.Bottom += dy; else r.Offset(0, dy);
+      if (a & akTop)
+        r.Bottom += dy;
+      else
+        r.Offset(0, dy);
     }
     if (r != c->BoundsRect()) c->LayoutBounds(r);
   }

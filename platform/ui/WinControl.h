@@ -32,8 +32,8 @@ class TWinControl : public TControl {
 
   // The platform window: HandleAllocated once CreateWnd has run.
   bool HandleAllocated() const { return FHandleAllocated; }
-  void HandleNeeded();       // creates the window of this control and its windowed children
-  void DestroyHandle();      // and destroys them
+  void HandleNeeded();   // creates the window of this control and its windowed children
+  void DestroyHandle();  // and destroys them
   // A registered hot key (Application->RegisterHotKey with this control) was pressed.
   virtual void WMHotKey(int id);
 

@@ -51,8 +51,7 @@ TEST(DisplayScale, ChosenFromGdkScaleThenXftDpiThenScreenSize) {
       {"GDK_SCALE negative", "-2", {}, 3840, 2160, 2},
       {"no screen size at all", {}, {}, 0, 0, 1},
   };
-  for (const TCase& c : cases)
-    EXPECT_EQ(ChooseDisplayScale({c.Gdk, c.Dpi, c.Width, c.Height, {}}), c.Scale) << c.What;
+  for (const TCase& c : cases) EXPECT_EQ(ChooseDisplayScale({c.Gdk, c.Dpi, c.Width, c.Height, {}}), c.Scale) << c.What;
 }
 
 // On Wayland the output's own scale is what the desktop asks for; the size rule still caps it.
@@ -106,9 +105,9 @@ TEST(DisplayScale, PhysicalPositionsMapToTheLogicalPixelWhoseBlockHoldsThem) {
   struct TCase {
     int Factor, Physical, Logical;
   };
-  const TCase cases[] = {{1, 0, 0},  {1, -1, -1}, {1, 37, 37}, {2, 0, 0},   {2, 1, 0},   {2, 2, 1},
-                         {2, 3839, 1919}, {2, -1, -1}, {2, -2, -1}, {2, -3, -2}, {3, 5, 1}, {3, 6, 2},
-                         {3, -1, -1}, {3, -3, -1}, {3, -4, -2}};
+  const TCase cases[] = {{1, 0, 0}, {1, -1, -1},     {1, 37, 37}, {2, 0, 0},   {2, 1, 0},
+                         {2, 2, 1}, {2, 3839, 1919}, {2, -1, -1}, {2, -2, -1}, {2, -3, -2},
+                         {3, 5, 1}, {3, 6, 2},       {3, -1, -1}, {3, -3, -1}, {3, -4, -2}};
   for (const TCase& c : cases) {
     const TDisplayScale s{c.Factor};
     EXPECT_EQ(s.ToLogical(c.Physical), c.Logical) << c.Factor << ": " << c.Physical;
@@ -144,8 +143,7 @@ TEST(ScaledCopy, WritesEachPixelAsItsBlockAndNothingElse) {
         for (std::size_t x = 0; x < stride; ++x) {
           const int px = static_cast<int>(x) - margin, py = y - margin;
           const bool inside = px >= 0 && py >= 0 && px < r.Width() * scale && py < r.Height() * scale;
-          const TPixel expected =
-              inside ? source.ScanLine(r.Top + py / scale)[r.Left + px / scale] : kUntouched;
+          const TPixel expected = inside ? source.ScanLine(r.Top + py / scale)[r.Left + px / scale] : kUntouched;
           ASSERT_EQ(screen[y * stride + x], expected) << "at " << x << ", " << y;
         }
     }

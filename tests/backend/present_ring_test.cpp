@@ -60,7 +60,7 @@ TEST(PresentRing, ReusesSpaceOnlyOnceTheServerHasProcessedIt) {
   EXPECT_EQ(ring.Reserve(40, 2, 0), 40u);
   EXPECT_EQ(ring.Reserve(40, 3, 0), std::nullopt);  // 20 at the end, and the start is still read
   EXPECT_EQ(ring.Reserve(20, 3, 0), 80u);
-  EXPECT_EQ(ring.Reserve(30, 4, 1), 0u);           // request 1 done: its block comes round again
+  EXPECT_EQ(ring.Reserve(30, 4, 1), 0u);            // request 1 done: its block comes round again
   EXPECT_EQ(ring.Reserve(20, 5, 1), std::nullopt);  // only 10 before request 2's block
   EXPECT_EQ(ring.Reserve(10, 5, 1), 30u);
   EXPECT_EQ(ring.Reserve(60, 6, 5), 0u);  // all done: from the start again

@@ -101,8 +101,10 @@ TWindowParams Params(bool stayOnTop) {
       {"second raised", second, false},
   };
   for (const TStep& step : steps) {
-    if (step.Show) backend.ShowWindow(step.Window, true);
-    else backend.RaiseWindow(step.Window);
+    if (step.Show)
+      backend.ShowWindow(step.Window, true);
+    else
+      backend.RaiseWindow(step.Window);
     if (StackPosition(aboveX) < StackPosition(X11WindowOf(step.Window))) Finish(step.What);
   }
   Finish(nullptr);

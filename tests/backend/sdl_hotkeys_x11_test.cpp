@@ -65,7 +65,8 @@ bool OtherClientCanGrab(Display* d, KeySym sym, unsigned modifiers) {
 
   // Every lock state of the registered key is ours.
   for (unsigned lock : {0u, unsigned(LockMask), unsigned(Mod2Mask), unsigned(LockMask | Mod2Mask)})
-    if (OtherClientCanGrab(other, XK_Right, Mod1Mask | lock)) Finish("another client took a registered key in a lock state");
+    if (OtherClientCanGrab(other, XK_Right, Mod1Mask | lock))
+      Finish("another client took a registered key in a lock state");
   // The failed key was not left half-grabbed: the other client's hold is intact, and Alt+Left
   // with Num Lock is free for anyone.
   if (!OtherClientCanGrab(other, XK_Left, Mod1Mask | Mod2Mask)) Finish("a failed registration left a grab behind");

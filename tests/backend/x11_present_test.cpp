@@ -91,7 +91,8 @@ class X11PresentTest : public testing::TestWithParam<TPresentCase> {
 };
 
 TEST_P(X11PresentTest, UsesTheAskedTransport) {
-  EXPECT_EQ(FPresenter->Transport(), GetParam().SharedMemory ? TX11Presenter::xtSharedMemory : TX11Presenter::xtConnection);
+  EXPECT_EQ(FPresenter->Transport(),
+            GetParam().SharedMemory ? TX11Presenter::xtSharedMemory : TX11Presenter::xtConnection);
   const TPresentCase c = GetParam();
   EXPECT_EQ(FPresenter->PresentsInPlace(*Backing(kW, kH)), c.SharedMemory && c.BackingInStore && c.Scale == 1);
   EXPECT_FALSE(FPresenter->PresentsInPlace(TBitmap(kW, kH)));
@@ -183,7 +184,8 @@ TEST_P(X11ScaledPresentTest, ShowsEachPresentedPixelAsItsBlock) {
   for (const TRect& r : rects) FPresenter->Present(backing, r);
   std::vector<unsigned long> shown = Shown();
   for (int y = 0; y < kH; ++y)
-    for (int x = 0; x < kW; ++x) ASSERT_EQ(shown[y * kW + x], Expected(backing, rects, x, y)) << "at " << x << ", " << y;
+    for (int x = 0; x < kW; ++x)
+      ASSERT_EQ(shown[y * kW + x], Expected(backing, rects, x, y)) << "at " << x << ", " << y;
 }
 
 TEST_P(X11ScaledPresentTest, ManyScaledPresentsRoundTheRingShowTheLatestPixels) {

@@ -125,11 +125,11 @@ TEST_F(Label3DTest, CopiesLieUpLeftAndDownRightUnderTheCaptionInTheirOrder) {
     int Displacement;
   };
   const TCase cases[] = {
-      {clRed, clBlue, 2},            // both copies, overlapping each other and the caption
-      {clNone, clBlack, 1},          // the title: only a shadow
-      {cl3DDkShadow, clWhite, 1},    // the splash letters (white shadow on white: invisible)
-      {clRed, clNone, 3},            // only a highlight
-      {clRed, clBlue, 0},            // all in one place: only the caption shows
+      {clRed, clBlue, 2},                // both copies, overlapping each other and the caption
+      {clNone, clBlack, 1},              // the title: only a shadow
+      {cl3DDkShadow, clWhite, 1},        // the splash letters (white shadow on white: invisible)
+      {clRed, clNone, 3},                // only a highlight
+      {clRed, clBlue, 0},                // all in one place: only the caption shows
       {clBtnHighlight, clBtnShadow, 1},  // a new label's colours
   };
   const TColor text = clLime;

@@ -15,7 +15,9 @@ TColor TileColor(const TBitmap& tile, int x, int y) { return tile.Canvas().Pixel
 // Marks the screen pattern so that a rebuild can be told from no rebuild: a rebuild puts the
 // tile's own colour back at (0, 0).
 constexpr TPixel Mark = 0xFF123456;
-void MarkScreenPattern(const TPatternHolder& holder) { const_cast<TBitmap&>(holder.ScreenPattern()).ScanLine(0)[0] = Mark; }
+void MarkScreenPattern(const TPatternHolder& holder) {
+  const_cast<TBitmap&>(holder.ScreenPattern()).ScanLine(0)[0] = Mark;
+}
 bool ScreenPatternRebuilt(const TPatternHolder& holder) { return holder.ScreenPattern().ScanLine(0)[0] != Mark; }
 
 // Pixel (x, y) of the screen pattern is pixel (x mod width, y mod height) of the work tile,
@@ -82,10 +84,10 @@ TEST_F(PatternHolderTest, SubstitutionReplacesExactlyTheSubstColourInTileAndScre
   const TCase cases[] = {
       {clSilver, clRed, clRed, clGray},
       {clGray, clBlue, clSilver, clBlue},
-      {clSilver, clNone, clSilver, clGray},          // no substitution
-      {clNone, clRed, clSilver, clGray},             // no substitution
-      {clBtnFace, clRed, clSilver, clGray},          // a system colour never matches a pixel
-      {clSilver, clBtnHighlight, clWhite, clGray},   // a system colour is written as its RGB
+      {clSilver, clNone, clSilver, clGray},              // no substitution
+      {clNone, clRed, clSilver, clGray},                 // no substitution
+      {clBtnFace, clRed, clSilver, clGray},              // a system colour never matches a pixel
+      {clSilver, clBtnHighlight, clWhite, clGray},       // a system colour is written as its RGB
       {clSilver, RGB(0xF0, 0x10, 0x10), clRed, clGray},  // the nearest colour of the table
   };
   TBitmap original;

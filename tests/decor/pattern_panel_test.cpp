@@ -57,8 +57,8 @@ TEST_F(PatternPanelTest, NestedAndAdjacentPanelsContinueOneTextureFromTheFormCor
   TPatternPanel* beside = PlainPanel(Form, 20 + 13 + 120, 30 + 17, 91, 90);
   TPatternPanel* below = PlainPanel(Form, 20, 180, 200, 60);
   Paint();
-  for (TControl* panel : {static_cast<TControl*>(outer), static_cast<TControl*>(inner),
-                          static_cast<TControl*>(beside), static_cast<TControl*>(below)})
+  for (TControl* panel : {static_cast<TControl*>(outer), static_cast<TControl*>(inner), static_cast<TControl*>(beside),
+                          static_cast<TControl*>(below)})
     EXPECT_EQ(TextureMismatches(panel), 0) << panel->Left() << "," << panel->Top();
   // Around the seams, read straight off the form: no column or row is repeated or skipped.
   int wrong = 0;
@@ -98,12 +98,12 @@ TEST_F(PatternPanelTest, ChooserPanelShowsRaisedBevelBorderOfPatternLoweredBevel
   const TColor light = RGBOf(clBtnHighlight), dark = RGBOf(clBtnShadow);
   // Along the middle row and column, from the edge inwards: what each offset shows.
   struct TBand {
-    int From, To;  // offsets from the leading edge, To exclusive
+    int From, To;              // offsets from the leading edge, To exclusive
     TColor Leading, Trailing;  // expected at those offsets from the left/top and from the right/bottom
   };
   const TBand bands[] = {
-      {0, 1, light, dark},  // outer bevel, raised
-      {9, 10, dark, light}, // inner bevel, lowered
+      {0, 1, light, dark},   // outer bevel, raised
+      {9, 10, dark, light},  // inner bevel, lowered
   };
   for (const TBand& b : bands)
     for (int i = b.From; i < b.To; ++i) {

@@ -9,6 +9,7 @@
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 
 folder=$(e2e_folder "$program")

@@ -10,6 +10,7 @@ set -euo pipefail
 here=$(dirname "$0")
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
+# shellcheck source=startup_lib.sh
 source "$here/startup_lib.sh"
 
 # Screen places: the drawing area starts at (58, 84), the palette at (921, 86) in cells of 20;

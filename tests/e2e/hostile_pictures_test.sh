@@ -7,6 +7,7 @@
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 hostile="$(dirname "$0")/../fixtures/pictures/hostile"
 max_peak_kb=$((400 * 1024))

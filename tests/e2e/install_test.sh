@@ -11,6 +11,7 @@ program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 build=$(cd "$(dirname "$program")" && pwd)
 source=$(cd "$(dirname "$0")/../.." && pwd)
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 e2e_mode=install
 
@@ -93,7 +94,9 @@ e2e_start "$prefix/bin"
 draw_stroke
 [ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "no painting with an unwritable home"
 quit
-[ ! -s "$e2e_work/out.txt" ] && [ ! -s "$e2e_work/err.txt" ] || fail "the program said something: $(cat "$e2e_work/out.txt" "$e2e_work/err.txt")"
+if [ -s "$e2e_work/out.txt" ] || [ -s "$e2e_work/err.txt" ]; then
+  fail "the program said something: $(cat "$e2e_work/out.txt" "$e2e_work/err.txt")"
+fi
 [ "$(ls -A "$prefix/share/tikodaub")" = "$installed" ] || fail "the program wrote among the installed files"
 for folder in Clips Bmps; do
   diff -r "$source/samples/$folder" "$prefix/share/tikodaub/samples/$folder" >/dev/null || fail "the program changed the installed $folder"

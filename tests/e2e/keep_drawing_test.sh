@@ -4,6 +4,7 @@
 # temporary files of an earlier killed save, no display at all. Argument: the program.
 set -euo pipefail
 program=${1:?program}
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 
 # Screen places at 1024 x 768: the drawing area starts at (58, 84).
@@ -26,7 +27,7 @@ stroke 100
 sleep 3
 kill -9 "$e2e_program"; wait "$e2e_program" 2>/dev/null || true; e2e_program=""
 [ "$(file_hex "$folder/Picture.bmp" 200 100)" = "#000000" ] || fail "the stroke was not saved before kill -9"
-ls -A "$folder" | grep -q 'saving-' && fail "a finished save left its temporary file"
+find "$folder" -maxdepth 1 -name '*saving-*' | grep -q . && fail "a finished save left its temporary file"
 e2e_start "$folder"
 [ "$(screen_hex 258 184)" = "#000000" ] || fail "the stroke is not there after the restart"
 echo "ok (kill -9)"

@@ -7,6 +7,7 @@
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 
 scale=2
@@ -24,7 +25,11 @@ unset GDK_SCALE
 # inside its block that is not the block's corner, so positions must be divided, not rounded.
 physical() { echo $(($1 * scale + 1)) $(($2 * scale + 1)); }
 area() { physical $((58 + $1)) $((84 + $2)); }
-palette() { click_at $(physical $((1817 + 20 * $1 + 10)) $((86 + 20 * $2 + 10))); }
+palette() {
+  local x y
+  read -r x y <<<"$(physical $((1817 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)))"
+  click_at "$x" "$y"
+}
 screen_rgb() {  # the colour shown at a physical screen point
   import -window root -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1
 }
@@ -35,7 +40,8 @@ drag 100 100 200 100 300 100 400 100
 # The screen: the stroke's logical pixel (250, 100) of the drawing is the 2 x 2 block at
 # physical (616, 368); the pixels 4 above are white.
 for p in "616 368" "617 368" "616 369" "617 369"; do
-  [ "$(screen_rgb $p)" = "#FF0000" ] || fail "the stroke is not shown at physical $p: $(screen_rgb $p)"
+  read -r x y <<<"$p"
+  [ "$(screen_rgb "$x" "$y")" = "#FF0000" ] || fail "the stroke is not shown at physical $p: $(screen_rgb "$x" "$y")"
 done
 [ "$(screen_rgb 616 360)" = "#FFFFFF" ] || fail "the stroke is shown too wide"
 

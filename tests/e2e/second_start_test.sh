@@ -3,6 +3,7 @@
 # front, under a window manager, and ends without a window of its own. Argument: the program.
 set -euo pipefail
 program=${1:?program}
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 
 e2e_screen wm

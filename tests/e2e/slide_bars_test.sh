@@ -7,6 +7,7 @@ set -euo pipefail
 here=$(dirname "$0")
 showcase="$(dirname "${1:?program}")/tools/showcase/showcase"
 [ -x "$showcase" ] || { echo "no showcase at $showcase"; exit 1; }
+# shellcheck source=startup_lib.sh
 source "$here/startup_lib.sh"
 
 e2e_screen plain

@@ -12,6 +12,7 @@ demo="$build/tools/menudemo/slidemenu_demo"
 other="$build/tools/showcase/showcase"
 helper="$build/tests/x11_keys_helper"
 for p in "$demo" "$other" "$helper"; do [ -x "$p" ] || { echo "missing $p"; exit 1; }; done
+# shellcheck source=startup_lib.sh
 source "$here/startup_lib.sh"
 
 e2e_screen wm

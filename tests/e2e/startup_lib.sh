@@ -1,3 +1,4 @@
+# shellcheck shell=bash
 # Shared steps of the start-up end-to-end tests (sourced, not run by itself): a virtual screen at
 # 1024 x 768, optionally with a window manager, a fresh program folder holding a copy of the
 # program, starting it and waiting for its splash to go, and cleaning everything up.
@@ -151,6 +152,7 @@ drag() {
 # picture_rgb X Y: the pixel of the file named by $picture at X, Y as r,g,b.
 picture_rgb() {
   local name
+  # shellcheck disable=SC2154  # the sourcing script names the file
   name=$(convert "$picture" -format "%[pixel:p{$1,$2}]" info:)
   convert xc:"$name" -format '%[fx:int(255*r+.5)],%[fx:int(255*g+.5)],%[fx:int(255*b+.5)]' info:
 }
@@ -173,6 +175,7 @@ e2e_start_showcase() {
 
 # shows X Y: true when something covers that point of a page whose background colour is
 # $e2e_background (#RRGGBB).
+# shellcheck disable=SC2154  # the sourcing script sets the background
 shows() { [ "$(screen_hex "$1" "$2")" != "$e2e_background" ]; }
 # settles X Y yes|no: waits up to two seconds for "shows X Y" to become that.
 settles() {

@@ -4,6 +4,7 @@
 # "Picture.bmp" and the five thumbnails. Argument: the program.
 set -euo pipefail
 program=${1:?program}
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 
 for mode in bare wm; do

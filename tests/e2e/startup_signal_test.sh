@@ -5,6 +5,7 @@
 # Argument: the program.
 set -euo pipefail
 program=${1:?program}
+# shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 
 for mode in bare wm; do

@@ -14,6 +14,7 @@ set -euo pipefail
 here=$(dirname "$0")
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
+# shellcheck source=startup_lib.sh
 source "$here/startup_lib.sh"
 e2e_need sway swaymsg grim runuser
 e2e_mode=wayland

@@ -127,9 +127,9 @@ TEST(Color, SystemColoursResolveThroughTheFixedTable) {
   const struct {
     TColor in, rgb;
   } cases[] = {
-      {clBtnFace, 0xC0C0C0}, {clBtnShadow, 0x808080}, {clBtnHighlight, 0xFFFFFF}, {cl3DDkShadow, 0x404040},
-      {clWindow, 0xFFFFFF},  {clWindowText, 0x000000}, {clHighlight, 0x800000},   {clRed, 0x0000FF},
-      {0x12345678, 0x345678},
+      {clBtnFace, 0xC0C0C0},    {clBtnShadow, 0x808080}, {clBtnHighlight, 0xFFFFFF},
+      {cl3DDkShadow, 0x404040}, {clWindow, 0xFFFFFF},    {clWindowText, 0x000000},
+      {clHighlight, 0x800000},  {clRed, 0x0000FF},       {0x12345678, 0x345678},
   };
   for (const auto& c : cases) EXPECT_EQ(ColorToRGB(c.in), c.rgb) << std::hex << c.in;
   EXPECT_NE(ColorToRGB(cl3DLight), ColorToRGB(cl3DDkShadow));
@@ -141,7 +141,8 @@ TEST(Color, SetPixelsSnapsToTheColourTableOfIndexedBitmaps) {
   b.Palette = {clBlack, clWhite, clRed, clGray};
   const struct {
     TColor written, stored;
-  } cases[] = {{RGB(250, 10, 10), clRed}, {RGB(20, 20, 20), clBlack}, {RGB(120, 130, 140), clGray}, {clBtnHighlight, clWhite}};
+  } cases[] = {
+      {RGB(250, 10, 10), clRed}, {RGB(20, 20, 20), clBlack}, {RGB(120, 130, 140), clGray}, {clBtnHighlight, clWhite}};
   for (const auto& c : cases) {
     b.Canvas().SetPixels(0, 0, c.written);
     EXPECT_EQ(b.Canvas().Pixels(0, 0), c.stored) << std::hex << c.written;

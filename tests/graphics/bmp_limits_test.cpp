@@ -30,8 +30,8 @@ std::string RleHeaders(int width, int height) {
   Put(file, 22, static_cast<std::uint32_t>(height), 4);
   Put(file, 26, 1, 2);
   Put(file, 28, 8, 2);
-  Put(file, 30, 1, 4);  // RLE8
-  Put(file, 46, 2, 4);  // two colours
+  Put(file, 30, 1, 4);           // RLE8
+  Put(file, 46, 2, 4);           // two colours
   Put(file, 54, 0x00FFFFFF, 4);  // colour 0: white
   return file;
 }
@@ -58,13 +58,13 @@ TEST(BmpLimits, RealScreensLoadAndHugeClaimsAreRefused) {
     bool loads;
   };
   const TCase cases[] = {
-      {7517, 4252, true},    // the drawing of a 7680 x 4320 screen
-      {7680, 4320, true},    // 8K UHD
-      {4320, 7680, true},    // the same screen turned upright
-      {8192, 4608, true},    // the largest accepted
-      {16384, 2, true},      // very wide but small
-      {8193, 4608, false},   // one column too many
-      {16384, 16384, false}, // a 64-byte file claiming a gigabyte
+      {7517, 4252, true},     // the drawing of a 7680 x 4320 screen
+      {7680, 4320, true},     // 8K UHD
+      {4320, 7680, true},     // the same screen turned upright
+      {8192, 4608, true},     // the largest accepted
+      {16384, 2, true},       // very wide but small
+      {8193, 4608, false},    // one column too many
+      {16384, 16384, false},  // a 64-byte file claiming a gigabyte
       {16384, 4000, false},
   };
   for (const TCase& c : cases) {
@@ -117,6 +117,7 @@ TEST(BmpLimits, RunLengthClaimsMustFitTheirData) {
   std::string shortRows = RleFile(2052, 8);
   shortRows.insert(shortRows.size() - 2, std::string(1100, '\0'));  // end-of-line codes
   Put(shortRows, 22, 15618, 4);
+  // clang-format off
   const TCase cases[] = {
       {TinyRleFile(8, 8), true},          // 64 pixels in 2 bytes
       {TinyRleFile(100, 5), true},        // 500 pixels in 2 bytes
@@ -125,6 +126,7 @@ TEST(BmpLimits, RunLengthClaimsMustFitTheirData) {
       {shortRows, false},
       {RleFile(2052, 40), true},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     TBitmap bitmap(3, 2);
     if (c.loads) {

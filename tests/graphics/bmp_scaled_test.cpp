@@ -64,16 +64,17 @@ TEST(BmpScaled, GivesThePixelsOfDecodingAndCopyRect) {
       {1600, 1120, {0, 14, 96, 81}, false, {clBlack, clWhite}},  // a colouring page in its cell
       {1600, 1120, {0, 14, 96, 81}, true, {clWhite, clBlack}},
       {333, 777, {30, 0, 71, 96}, false, {RGB(200, 10, 30), RGB(5, 250, 100)}},
-      {203, 3000, {0, 20, 96, 60}, true, {clBlack, clWhite}},  // 75 rows a pixel
+      {203, 3000, {0, 20, 96, 60}, true, {clBlack, clWhite}},         // 75 rows a pixel
       {203, 3000, {0, 20, 96, 60}, false, {clBlack, clWhite}, true},  // more set bits than a byte counts
-      {50, 40, {3, 5, 93, 77}, false, {clBlack, clWhite}},       // grows along both axes
-      {200, 20, {0, 30, 96, 70}, true, {clBlack, clWhite}},      // shrinks across, grows down
-      {37, 1, {0, 0, 96, 96}, false, {clBlack}},                 // index 1 past the table: black
-      {8, 8, {0, 0, 8, 8}, false, {clBlack, clWhite}},           // one to one
+      {50, 40, {3, 5, 93, 77}, false, {clBlack, clWhite}},            // grows along both axes
+      {200, 20, {0, 30, 96, 70}, true, {clBlack, clWhite}},           // shrinks across, grows down
+      {37, 1, {0, 0, 96, 96}, false, {clBlack}},                      // index 1 past the table: black
+      {8, 8, {0, 0, 8, 8}, false, {clBlack, clWhite}},                // one to one
   };
   for (const TScaledCase& c : cases) {
     std::string file = OneBitBmp(c.width, c.height, c.topDown, c.colours, c.width * 7 + c.height);
-    if (c.allSet) std::fill(file.begin() + 14 + 40 + 4 * static_cast<std::ptrdiff_t>(c.colours.size()), file.end(), '\xFF');
+    if (c.allSet)
+      std::fill(file.begin() + 14 + 40 + 4 * static_cast<std::ptrdiff_t>(c.colours.size()), file.end(), '\xFF');
     TBitmap decoded;
     DecodeBmp(Bytes(file), decoded);
     TBitmap expected(96, 96), scaled(96, 96);
@@ -88,7 +89,8 @@ TEST(BmpScaled, GivesThePixelsOfDecodingAndCopyRect) {
     EXPECT_EQ(placedHeight, c.height);
     for (int y = 0; y < 96; ++y)
       for (int x = 0; x < 96; ++x)
-        ASSERT_EQ(scaled.ScanLine(y)[x], expected.ScanLine(y)[x]) << c.width << " x " << c.height << " at " << x << ", " << y;
+        ASSERT_EQ(scaled.ScanLine(y)[x], expected.ScanLine(y)[x])
+            << c.width << " x " << c.height << " at " << x << ", " << y;
   }
 }
 

@@ -78,9 +78,9 @@ TEST(CopyRect, EnlargingRepeatsTheNearestPixel) {
 TEST(Draw, AlphaChannelKeepsWhatLiesUnderTransparentParts) {
   TBitmap icon(3, 1);
   icon.AlphaChannel = true;
-  icon.ScanLine(0)[0] = 0x00000000;            // transparent
-  icon.ScanLine(0)[1] = 0xFF000000;            // opaque black
-  icon.ScanLine(0)[2] = 0x80000000;            // half black
+  icon.ScanLine(0)[0] = 0x00000000;  // transparent
+  icon.ScanLine(0)[1] = 0xFF000000;  // opaque black
+  icon.ScanLine(0)[2] = 0x80000000;  // half black
   TBitmap dst;
   FromArt(dst, "rrrr");
   dst.Canvas().Draw(1, 0, icon);

@@ -17,6 +17,7 @@ std::string Filled(const char* art, TPoint at, TColor color, TFillStyle style) {
 }  // namespace
 
 TEST(FloodFill, SurfaceFillsTheFourConnectedAreaOfThatColour) {
+  // clang-format off
   const struct {
     const char* name;
     const char* before;
@@ -44,6 +45,7 @@ TEST(FloodFill, SurfaceFillsTheFourConnectedAreaOfThatColour) {
        "rrrr\nrrrr\nrrrr"},
       {"start on border: nothing", "b.\n..", {0, 0}, clBlue, fsBorder, "b.\n.."},
   };
+  // clang-format on
   for (const auto& c : cases) EXPECT_EQ(Filled(c.before, c.at, c.color, c.style), c.after) << c.name;
 }
 

@@ -9,6 +9,7 @@
 #include "tests/graphics/PixelArt.h"
 
 TEST(ThinLine, EndPixelIsLeftOutInEveryDirection) {
+  // clang-format off
   const struct {
     TPoint from, to;
     const char* expected;
@@ -22,6 +23,7 @@ TEST(ThinLine, EndPixelIsLeftOutInEveryDirection) {
       {{0, 0}, {4, 2}, "##...\n..##.\n.....\n.....\n....."},
       {{2, 2}, {2, 2}, ".....\n.....\n.....\n.....\n....."},
   };
+  // clang-format on
   for (const auto& c : cases) {
     TBitmap b(5, 5);
     b.Canvas().MoveTo(c.from.X, c.from.Y);
@@ -202,7 +204,8 @@ TEST(WideLine, SameLineOnTwoCanvasesGivesEachItsOwnPixels) {
     DrawClipped(alone, c.secondClip, shortForm ? c.shortFrom : c.from, shortForm ? c.shortTo : c.to, c.secondWidth);
     EXPECT_TRUE(SamePixels(second, alone));
     int set = 0;
-    for (int y = 0; y < 120; ++y) set += second.Canvas().Pixels(60, y) == clBlack || second.Canvas().Pixels(50, y) == clBlack;
+    for (int y = 0; y < 120; ++y)
+      set += second.Canvas().Pixels(60, y) == clBlack || second.Canvas().Pixels(50, y) == clBlack;
     EXPECT_GT(set, 0) << "the line was drawn";
   }
 }

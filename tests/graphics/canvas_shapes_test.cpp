@@ -24,6 +24,7 @@ void Expect(const TShapeCase& c, int width, int height) {
 }  // namespace
 
 TEST(Rectangle, EdgesCornersAndOutlines) {
+  // clang-format off
   const TShapeCase cases[] = {
       {"thin", [](TCanvas& c) { c.Rectangle(1, 1, 5, 4); }, "......\n.####.\n.#rr#.\n.####.\n......"},
       {"corners swapped", [](TCanvas& c) { c.Rectangle(5, 4, 1, 1); }, "......\n.####.\n.#rr#.\n.####.\n......"},
@@ -38,6 +39,7 @@ TEST(Rectangle, EdgesCornersAndOutlines) {
       {"wholly outside", [](TCanvas& c) { c.Rectangle(-9, -9, -1, -1); }, "......\n......\n......\n......\n......"},
       {"empty", [](TCanvas& c) { c.Rectangle(2, 2, 2, 4); }, "......\n......\n......\n......\n......"},
   };
+  // clang-format on
   for (const auto& c : cases) Expect(c, 6, 5);
 }
 
@@ -98,6 +100,7 @@ TEST(Shapes, WideOutlinesStraddleTheOnePixelOutline) {
 }
 
 TEST(Ellipse, SmallEllipsesFitTheirBox) {
+  // clang-format off
   const TShapeCase cases[] = {
       {"disc with clear pen", [](TCanvas& c) { c.Pen.Style = psClear; c.Ellipse(1, 1, 6, 6); },
        ".......\n..rrr..\n.rrrrr.\n.rrrrr.\n.rrrrr.\n..rrr..\n......."},
@@ -109,6 +112,7 @@ TEST(Ellipse, SmallEllipsesFitTheirBox) {
        ".......\n..###..\n.#...#.\n.#...#.\n.#...#.\n..###..\n......."},
       {"2 x 2", [](TCanvas& c) { c.Ellipse(0, 0, 2, 2); }, "##.....\n##.....\n.......\n.......\n.......\n.......\n......."},
   };
+  // clang-format on
   for (const auto& c : cases) Expect(c, 7, 7);
 }
 
@@ -144,6 +148,7 @@ TEST(Ellipse, WideOutlineIsAboutPenWidthThick) {
 }
 
 TEST(Shapes, XorTwiceRestoresThePicture) {
+  // clang-format off
   const struct {
     const char* name;
     std::function<void(TCanvas&)> draw;
@@ -157,6 +162,7 @@ TEST(Shapes, XorTwiceRestoresThePicture) {
       {"wide line", [](TCanvas& c) { c.Pen.Width = 7; c.MoveTo(2, 15); c.LineTo(16, 3); }},
       {"wide dot", [](TCanvas& c) { c.Pen.Width = 6; c.MoveTo(9, 9); c.LineTo(9, 9); }},
   };
+  // clang-format on
   for (const auto& c : cases) {
     TBitmap b(20, 18);
     b.Canvas().Pen.Color = clRed;

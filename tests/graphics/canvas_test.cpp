@@ -70,6 +70,7 @@ TEST_F(ControlCanvas, ClipRectIsAlsoCutToTheSurface) {
 }
 
 TEST_F(ControlCanvas, KeepsTheTouchedAreaInSurfaceCoordinates) {
+  // clang-format off
   const struct {
     const char* name;
     std::function<void(TCanvas&)> draw;
@@ -81,6 +82,7 @@ TEST_F(ControlCanvas, KeepsTheTouchedAreaInSurfaceCoordinates) {
       {"fill rect", [](TCanvas& c) { c.FillRect({0, 1, 1, 2}); }, {2, 2, 3, 3}},
       {"copy", [](TCanvas& c) { TBitmap p(2, 2); c.Draw(2, 1, p); }, {4, 2, 5, 3}},
   };
+  // clang-format on
   for (const auto& c : cases) {
     c.draw(canvas);
     EXPECT_EQ(canvas.TakeChanged(), c.expected) << c.name;

@@ -1,11 +1,11 @@
 #include "platform/graphics/Picture.h"
 
 #include <SDL.h>
+#include <SDL_image.h>
 #include <fcntl.h>
+#include <gtest/gtest.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <SDL_image.h>
-#include <gtest/gtest.h>
 
 #include <chrono>
 #include <filesystem>
@@ -28,7 +28,8 @@ struct TSurfaceFree {
 // A 4 x 3 surface: left half opaque red, right half fully transparent, one half-transparent
 // blue pixel at (1, 2).
 std::unique_ptr<SDL_Surface, TSurfaceFree> MakeSurface() {
-  std::unique_ptr<SDL_Surface, TSurfaceFree> surface(SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
+  std::unique_ptr<SDL_Surface, TSurfaceFree> surface(
+      SDL_CreateRGBSurfaceWithFormat(0, 4, 3, 32, SDL_PIXELFORMAT_ARGB8888));
   for (int y = 0; y < 3; ++y) {
     auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(surface->pixels) + y * surface->pitch);
     for (int x = 0; x < 4; ++x) row[x] = x < 2 ? 0xFFFF0000u : 0x00000000u;
@@ -130,7 +131,8 @@ std::string PngClaiming(std::uint32_t width, std::uint32_t height) {
 
 std::string GifClaiming(unsigned screenWidth, unsigned screenHeight, unsigned frameWidth, unsigned frameHeight) {
   auto le16 = [](unsigned v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8 & 0xFF)}; };
-  std::string bytes = "GIF89a" + le16(screenWidth) + le16(screenHeight) + std::string("\x80\0\0", 3) + std::string(6, '\0');
+  std::string bytes =
+      "GIF89a" + le16(screenWidth) + le16(screenHeight) + std::string("\x80\0\0", 3) + std::string(6, '\0');
   bytes += std::string("\x21\xF9\x04\0\0\0\0\0", 8);  // a graphic control extension before the frame
   return bytes + "\x2C" + le16(0) + le16(0) + le16(frameWidth) + le16(frameHeight) + std::string(16, '\0');
 }
@@ -194,9 +196,9 @@ TEST(Picture, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
   };
   const Case cases[] = {
       {"huge.png", PngClaiming(100000, 100000), true},
-      {"wide.png", PngClaiming(20000, 10), true},        // wider than the BMP reader takes
-      {"many.png", PngClaiming(9000, 9000), true},       // more pixels than any screen's drawing
-      {"max.png", PngClaiming(8192, 4608), false},       // at the limit: left to the decoder
+      {"wide.png", PngClaiming(20000, 10), true},   // wider than the BMP reader takes
+      {"many.png", PngClaiming(9000, 9000), true},  // more pixels than any screen's drawing
+      {"max.png", PngClaiming(8192, 4608), false},  // at the limit: left to the decoder
       {"screen.gif", GifClaiming(60000, 60000, 1, 1), true},
       {"frame.gif", GifClaiming(2, 2, 65000, 65000), true},
       {"huge.jpg", JpegClaiming(65000, 65000), true},
@@ -221,7 +223,8 @@ TEST(Picture, HeadersClaimingHugePicturesAreRefusedBeforeDecoding) {
       ADD_FAILURE() << c.name << " loaded";
     } catch (const EGraphicError& error) {
       // Every one is damaged; the claims past the limits are refused by their size.
-      EXPECT_EQ(std::string(error.what()).find("too large") != std::string::npos, c.refused) << c.name << ": " << error.what();
+      EXPECT_EQ(std::string(error.what()).find("too large") != std::string::npos, c.refused)
+          << c.name << ": " << error.what();
     }
     EXPECT_EQ(picture.Graphic(), nullptr);
   }
@@ -258,8 +261,10 @@ TEST(Picture, HeaderSizesOfTheOtherKinds) {
       {"TGA", TgaClaiming(123, 45), 123, 45},
       {"TIF", TiffClaiming(123, 45, false), 123, 45},
       {"TIF", TiffClaiming(70000, 45, true), 70000, 45},
-      {"WEBP", "RIFF" + Le32(40) + "WEBPVP8 " + Le32(20) + std::string("\0\0\0\x9d\x01*", 6) + Le16(123) + Le16(45) +
-                   std::string(8, '\0'), 123, 45},
+      {"WEBP",
+       "RIFF" + Le32(40) + "WEBPVP8 " + Le32(20) + std::string("\0\0\0\x9d\x01*", 6) + Le16(123) + Le16(45) +
+           std::string(8, '\0'),
+       123, 45},
       {"WEBP", "RIFF" + Le32(40) + "WEBPVP8L" + Le32(20) + "/" + Le32(122 | 44 << 14) + std::string(8, '\0'), 123, 45},
       {"WEBP", WebpExtendedClaiming(123, 45), 123, 45},
       {"QOI", "qoif" + Be32(123) + Be32(45) + std::string("\x04\0", 2), 123, 45},
@@ -267,7 +272,8 @@ TEST(Picture, HeaderSizesOfTheOtherKinds) {
       {"PNM", "P1 123\t45 ", 123, 45},
       {"PNM", "P5\n#comment 9 9\n123\n45\n255\n", 123, 45},
       {"ICO", IcoClaiming(123, 45), 123, 45},
-      {"CUR", std::string("\0\0\x02\0\x01\0", 6) + std::string(8, '\0') + Le32(0) + Le32(22) + PngClaiming(64, 32), 64, 32},
+      {"CUR", std::string("\0\0\x02\0\x01\0", 6) + std::string(8, '\0') + Le32(0) + Le32(22) + PngClaiming(64, 32), 64,
+       32},
       {"LBM", LbmClaiming(123, 45), 123, 45},
       {"XCF", std::string("gimp xcf file\0", 14) + Be32(123) + Be32(45) + std::string(8, '\0'), 123, 45},
       {"SVG", "<svg width=\"1.5in\" height=\"36pt\"/>", 144, 48},
@@ -314,6 +320,7 @@ TEST(Picture, DrawingsClaimingHugeSizesAreDrawnAtTheLargestSizeThatFits) {
   struct Case {
     TClaimedSize claimed, fitted;
   };
+  // clang-format off
   const Case cases[] = {
       {{800, 600}, {800, 600}},                // within the limits: as it is
       {{9600, 9600}, {6144, 6144}},            // too many pixels: the same proportions, at most the limit
@@ -321,6 +328,7 @@ TEST(Picture, DrawingsClaimingHugeSizesAreDrawnAtTheLargestSizeThatFits) {
       {{60000, 100}, {16384, 27}},             // too wide
       {{1, 1000000}, {1, 16384}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     const TClaimedSize fitted = FittedWithinLimits(c.claimed, kMaxPicturePixels);
     EXPECT_EQ(fitted.Width, c.fitted.Width) << c.claimed.Width << " x " << c.claimed.Height;
@@ -339,8 +347,10 @@ TEST(Picture, ReloadingReplacesEveryPropertyAndAFailureKeepsThePixels) {
   EXPECT_TRUE(picture.Graphic()->Palette.empty());
   EXPECT_TRUE(picture.Graphic()->AlphaChannel);
   // The same size again, now without transparent parts.
-  picture.LoadFromMemory("<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><rect width='10' height='6' fill='#ff0000'/></svg>",
-                         "svg", 40, 24);
+  picture.LoadFromMemory(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='10' height='6'><rect width='10' height='6' "
+      "fill='#ff0000'/></svg>",
+      "svg", 40, 24);
   EXPECT_FALSE(picture.Graphic()->AlphaChannel);
   EXPECT_EQ(picture.Graphic()->ScanLine(12)[30], 0xFFFF0000u);
   const std::vector<TPixel> before(picture.Graphic()->Bits(), picture.Graphic()->Bits() + 40 * 24);
@@ -353,8 +363,8 @@ TEST(Picture, ReloadingReplacesEveryPropertyAndAFailureKeepsThePixels) {
 }
 
 TEST(Picture, KnowsKindsByExtensionIgnoringCase) {
-  for (const char* known : {"bmp", ".BMP", "png", "JPG", ".jpeg", "gif", "ico", "cur", "svg", "tga", "tif", "TIFF",
-                            "webp", "pcx", "xpm"})
+  for (const char* known :
+       {"bmp", ".BMP", "png", "JPG", ".jpeg", "gif", "ico", "cur", "svg", "tga", "tif", "TIFF", "webp", "pcx", "xpm"})
     EXPECT_TRUE(TPicture::IsKnownExtension(known)) << known;
   for (const char* unknown : {"", ".", "wmf", "emf", "txt", "bmpx", "jp"})
     EXPECT_FALSE(TPicture::IsKnownExtension(unknown)) << unknown;
@@ -401,7 +411,9 @@ TEST(Picture, FilesAreDecodedAsTheKindTheirContentShows) {
   picture.LoadFromFile(temp / "really-a-bmp.png");
   EXPECT_EQ(picture.Graphic()->PixelFormat, pf4bit);  // through the BMP reader
   // Kinds the library knows but whose header is not checked here are refused.
+  // clang-format off
   temp.Write("image.png", std::string("\0\0\0\x1C" "ftypavif", 12) + std::string(64, '\0'));
+  // clang-format on
   EXPECT_THROW(picture.LoadFromFile(temp / "image.png"), EGraphicError);
 }
 
@@ -437,8 +449,10 @@ TEST(Picture, DrawingSizesThatAreNoNumbersAreIgnored) {
   EXPECT_FALSE(ClaimedSize("<svg width=\"nan\" height=\"nan\">", "SVG"));
   EXPECT_FALSE(ClaimedSize("<svg width=\"5\" viewBox=\"0 0 1e999 5\">", "SVG"));
   TPicture picture;
-  picture.LoadFromMemory("<svg xmlns='http://www.w3.org/2000/svg' width='nan' height='nan' viewBox='0 0 12 5'>"
-                         "<rect width='12' height='5' fill='#00ff00'/></svg>", "svg");
+  picture.LoadFromMemory(
+      "<svg xmlns='http://www.w3.org/2000/svg' width='nan' height='nan' viewBox='0 0 12 5'>"
+      "<rect width='12' height='5' fill='#00ff00'/></svg>",
+      "svg");
   EXPECT_EQ(picture.Width(), 12);
   EXPECT_EQ(picture.Height(), 5);
 }
@@ -460,8 +474,10 @@ TEST(Picture, HeadersAreReadAsTheirDecodersReadThem) {
       {"JPG", std::string("\xFF\xD8\xFF\xD3", 4) + sof, 123, 45},
       {"JPG", std::string("\xFF\xD8junk\xFF\x00\xFF\xFF", 10) + sof, 123, 45},
       {"TIF", std::string("II*\0", 4) + Le32(8) + Le16(2) + tiffEntry(256, 9, 123) + tiffEntry(257, 8, 45), 123, 45},
-      {"TIF", std::string("II*\0", 4) + Le32(8) + Le16(3) + tiffEntry(256, 1, 7) + tiffEntry(257, 3, 45) +
-                  tiffEntry(256, 4, 123), 123, 45},  // the tag twice: the larger counts
+      {"TIF",
+       std::string("II*\0", 4) + Le32(8) + Le16(3) + tiffEntry(256, 1, 7) + tiffEntry(257, 3, 45) +
+           tiffEntry(256, 4, 123),
+       123, 45},  // the tag twice: the larger counts
       {"LBM", LbmClaiming(1, 1) + "BMHD" + Be32(20) + Be16(123) + Be16(45), 123, 45},
       {"XPM", "/* XPM */\nstatic char *x[] = {\n\" 123  45 2 1 \",\n\"a c #fff\",\n", 123, 45},
       {"XV", "P7 332\r\n#IMGINFO:1x1\n#END_OF_COMMENTS\n123 45 255\n", 123, 45},

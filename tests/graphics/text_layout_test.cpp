@@ -29,6 +29,7 @@ TEST_P(LayoutLines, BreaksAsExpected) {
       << "text \"" << c.Text << "\" width " << c.MaxWidth;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Cases, LayoutLines,
     testing::Values(
@@ -53,6 +54,7 @@ INSTANTIATE_TEST_SUITE_P(
         TLayoutCase{"aa bb\ncc dd", DT_WORDBREAK, 20, {"aa", "bb", "cc", "dd"}},
         TLayoutCase{"aa bb\r\n\r\ncc", DT_WORDBREAK, 1000, {"aa bb", "", "cc"}},
         TLayoutCase{"aa bb", DT_WORDBREAK | DT_SINGLELINE, 20, {"aa bb"}}));
+// clang-format on
 
 struct TPrefixCase {
   const char* Text;
@@ -72,6 +74,7 @@ TEST_P(LayoutPrefix, HidesAmpersandAndMarksNextCharacter) {
   EXPECT_EQ(lines[0].Width, static_cast<int>(c.Shown.size()) * 10);
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutPrefix,
                          testing::Values(TPrefixCase{"&File", 0, "File", {0}},
                                          TPrefixCase{"Fi&le", 0, "File", {2}},
@@ -81,6 +84,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutPrefix,
                                          TPrefixCase{"ab&", 0, "ab", {}},
                                          TPrefixCase{"&File", DT_NOPREFIX, "&File", {}},
                                          TPrefixCase{"a&&b", DT_NOPREFIX, "a&&b", {}}));
+// clang-format on
 
 TEST(Layout, MarksFollowTheirCharacterIntoWrappedLines) {
   const std::vector<TTextLine> lines = LayoutText("aa &bb c&c", DT_WORDBREAK, 20, 80, kTenPerByte);
@@ -103,6 +107,7 @@ TEST_P(LayoutTabs, MoveToTheNextStop) {
   EXPECT_EQ(TextLineWidth(c.Text, c.TabWidth, kTenPerByte), c.Width) << c.Text;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(Cases, LayoutTabs,
                          testing::Values(TTabCase{"\tb", 80, 90},
                                          TTabCase{"a\tb", 80, 90},
@@ -111,6 +116,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, LayoutTabs,
                                          TTabCase{"a\t\tb", 80, 170},
                                          TTabCase{"a\t", 80, 80},
                                          TTabCase{"a\tb", 0, 30}));  // not expanded: measured as is
+// clang-format on
 
 TEST(Layout, ExpandsTabsOnlyWhenAsked) {
   EXPECT_EQ(LayoutText("a\tb", DT_EXPANDTABS, 1000, 80, kTenPerByte)[0].Width, 90);

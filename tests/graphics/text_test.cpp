@@ -34,6 +34,7 @@ TEST_P(ResolveFont, MapsToAnInstalledLookAlike) {
   EXPECT_EQ(file.Oblique, c.Oblique) << c.Name;
 }
 
+// clang-format off
 INSTANTIATE_TEST_SUITE_P(
     Names, ResolveFont,
     testing::Values(TResolveCase{"Comic Sans MS", 0, "Comic Neue", false, false},
@@ -47,6 +48,7 @@ INSTANTIATE_TEST_SUITE_P(
                     TResolveCase{"Bauhaus Md BT", 0, "Quicksand", false, false},
                     TResolveCase{"Bauhaus Md BT", fsBold, "Quicksand", false, false},
                     TResolveCase{"Bauhaus Md BT", fsItalic, "Quicksand", false, true}));
+// clang-format on
 
 TEST(ResolveFont, UnknownNamesFallBackToAnExistingFile) {
   for (const char* name : {"No Such Font 4711", "", "Wingdings"}) {
@@ -341,8 +343,8 @@ TEST_F(TextDrawing, MovesThePenPastTheText) {
 
 struct TAlignCase {
   unsigned Format;
-  int Left, Right;   // where the ink's left and right edges must lie (+-2 pixels), -1: anywhere
-  int Top, Bottom;   // the same for the ink's top and bottom
+  int Left, Right;  // where the ink's left and right edges must lie (+-2 pixels), -1: anywhere
+  int Top, Bottom;  // the same for the ink's top and bottom
 };
 
 class DrawTextAlign : public TextDrawing, public testing::WithParamInterface<TAlignCase> {};
@@ -370,8 +372,7 @@ TEST_P(DrawTextAlign, PlacesTheInk) {
 
 // Capitals of Liberation Sans -16 start 3 rows below the cell top.
 INSTANTIATE_TEST_SUITE_P(Formats, DrawTextAlign,
-                         testing::Values(TAlignCase{DT_LEFT, 21, -1, 13, -1},
-                                         TAlignCase{DT_RIGHT, -1, 179, 13, -1},
+                         testing::Values(TAlignCase{DT_LEFT, 21, -1, 13, -1}, TAlignCase{DT_RIGHT, -1, 179, 13, -1},
                                          TAlignCase{DT_CENTER, -2, -1, 13, -1},
                                          TAlignCase{DT_CENTER | DT_VCENTER | DT_SINGLELINE, -2, -1, -2, -1},
                                          TAlignCase{DT_RIGHT | DT_BOTTOM | DT_SINGLELINE, -1, 179, -1, 66}));

@@ -16,11 +16,10 @@ struct TCursorCase {
 
 // The tool cursors the main window registers, with their hot spots.
 const TCursorCase kCursors[] = {
-    {"PEN2", 7, 7},       {"PEN5", 9, 9},       {"PEN10", 16, 16},   {"PEN15", 16, 16},
-    {"PEN20", 16, 16},    {"PEN25", 16, 16},    {"PEN40", 16, 16},   {"PEN60", 16, 16},
-    {"FILLER", 8, 22},    {"GUM", 9, 18},       {"SPRUZ10", 16, 16}, {"SPRUZ15", 16, 16},
-    {"SPRUZ20", 16, 16},  {"SPRUZ25", 16, 16},  {"SPRUZ40", 16, 16}, {"SPRUZ60", 16, 16},
-    {"LINE", 4, 27},      {"RECT", 4, 4},       {"RECTFILL", 4, 4},  {"CIRC", 6, 6},
+    {"PEN2", 7, 7},      {"PEN5", 9, 9},      {"PEN10", 16, 16},   {"PEN15", 16, 16},   {"PEN20", 16, 16},
+    {"PEN25", 16, 16},   {"PEN40", 16, 16},   {"PEN60", 16, 16},   {"FILLER", 8, 22},   {"GUM", 9, 18},
+    {"SPRUZ10", 16, 16}, {"SPRUZ15", 16, 16}, {"SPRUZ20", 16, 16}, {"SPRUZ25", 16, 16}, {"SPRUZ40", 16, 16},
+    {"SPRUZ60", 16, 16}, {"LINE", 4, 27},     {"RECT", 4, 4},      {"RECTFILL", 4, 4},  {"CIRC", 6, 6},
     {"CIRCFILL", 6, 6},
 };
 

@@ -12,13 +12,14 @@ namespace {
 // Name -> extension of its source, for every resource the program loads.
 std::map<std::string, std::string> ProgramResources() {
   std::map<std::string, std::string> names;
-  for (const char* cursor : {"PEN2", "PEN5", "PEN10", "PEN15", "PEN20", "PEN25", "PEN40", "PEN60", "FILLER", "GUM",
-                             "SPRUZ10", "SPRUZ15", "SPRUZ20", "SPRUZ25", "SPRUZ40", "SPRUZ60", "LINE", "RECT",
-                             "RECTFILL", "CIRC", "CIRCFILL"})
+  for (const char* cursor : {"PEN2",    "PEN5",    "PEN10", "PEN15",   "PEN20",    "PEN25",   "PEN40",
+                             "PEN60",   "FILLER",  "GUM",   "SPRUZ10", "SPRUZ15",  "SPRUZ20", "SPRUZ25",
+                             "SPRUZ40", "SPRUZ60", "LINE",  "RECT",    "RECTFILL", "CIRC",    "CIRCFILL"})
     names[cursor] = "cur.txt";
-  for (const char* glyph : {"CLEAR", "CLIPS", "BMPS", "GUM", "PEN", "SPRUZ", "FILL", "LINE", "RECT", "RECTFILL",
-                            "CIRC", "CIRCFILL", "UNDO", "WIDTH2", "WIDTH5", "WIDTH10", "WIDTH15", "WIDTH20",
-                            "WIDTH25", "WIDTH40", "WIDTH60", "RAINBOW", "MULTIPEN", "BEZIER", "PRIOR", "NEXT"})
+  for (const char* glyph :
+       {"CLEAR",    "CLIPS",   "BMPS",     "GUM",     "PEN",      "SPRUZ",  "FILL",    "LINE",    "RECT",
+        "RECTFILL", "CIRC",    "CIRCFILL", "UNDO",    "WIDTH2",   "WIDTH5", "WIDTH10", "WIDTH15", "WIDTH20",
+        "WIDTH25",  "WIDTH40", "WIDTH60",  "RAINBOW", "MULTIPEN", "BEZIER", "PRIOR",   "NEXT"})
     names[std::string("GLYPH_") + glyph] = "svg";
   for (const char* picture : {"MENU_FLOPPY", "MENU_STORE", "MENU_NEW", "SPLASH"}) names[picture] = "svg";
   names["PATTERN"] = "tile.txt";

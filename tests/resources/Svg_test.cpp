@@ -18,16 +18,14 @@ struct TSvgCase {
 
 // Every vector picture the program shows, at the size it is drawn.
 const TSvgCase kSvgs[] = {
-    {"GLYPH_CLEAR", 40, 40},    {"GLYPH_CLIPS", 40, 40},    {"GLYPH_BMPS", 40, 40},
-    {"GLYPH_GUM", 40, 40},      {"GLYPH_PEN", 40, 40},      {"GLYPH_SPRUZ", 40, 40},
-    {"GLYPH_FILL", 40, 40},     {"GLYPH_LINE", 40, 40},     {"GLYPH_RECT", 40, 40},
-    {"GLYPH_RECTFILL", 40, 40}, {"GLYPH_CIRC", 40, 40},     {"GLYPH_CIRCFILL", 40, 40},
-    {"GLYPH_UNDO", 40, 40},     {"GLYPH_RAINBOW", 40, 40},  {"GLYPH_MULTIPEN", 40, 40},
-    {"GLYPH_BEZIER", 40, 40},   {"GLYPH_WIDTH2", 44, 18},   {"GLYPH_WIDTH5", 44, 22},
-    {"GLYPH_WIDTH10", 44, 26},  {"GLYPH_WIDTH15", 44, 30},  {"GLYPH_WIDTH20", 44, 34},
-    {"GLYPH_WIDTH25", 44, 38},  {"GLYPH_WIDTH40", 44, 42},  {"GLYPH_WIDTH60", 44, 46},
-    {"GLYPH_PRIOR", 56, 56},    {"GLYPH_NEXT", 56, 56},     {"MENU_FLOPPY", 68, 54},
-    {"MENU_STORE", 68, 54},     {"MENU_NEW", 68, 54},       {"SPLASH", 313, 199},
+    {"GLYPH_CLEAR", 40, 40},   {"GLYPH_CLIPS", 40, 40},    {"GLYPH_BMPS", 40, 40},     {"GLYPH_GUM", 40, 40},
+    {"GLYPH_PEN", 40, 40},     {"GLYPH_SPRUZ", 40, 40},    {"GLYPH_FILL", 40, 40},     {"GLYPH_LINE", 40, 40},
+    {"GLYPH_RECT", 40, 40},    {"GLYPH_RECTFILL", 40, 40}, {"GLYPH_CIRC", 40, 40},     {"GLYPH_CIRCFILL", 40, 40},
+    {"GLYPH_UNDO", 40, 40},    {"GLYPH_RAINBOW", 40, 40},  {"GLYPH_MULTIPEN", 40, 40}, {"GLYPH_BEZIER", 40, 40},
+    {"GLYPH_WIDTH2", 44, 18},  {"GLYPH_WIDTH5", 44, 22},   {"GLYPH_WIDTH10", 44, 26},  {"GLYPH_WIDTH15", 44, 30},
+    {"GLYPH_WIDTH20", 44, 34}, {"GLYPH_WIDTH25", 44, 38},  {"GLYPH_WIDTH40", 44, 42},  {"GLYPH_WIDTH60", 44, 46},
+    {"GLYPH_PRIOR", 56, 56},   {"GLYPH_NEXT", 56, 56},     {"MENU_FLOPPY", 68, 54},    {"MENU_STORE", 68, 54},
+    {"MENU_NEW", 68, 54},      {"SPLASH", 313, 199},
 };
 
 using TSurface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
@@ -100,9 +98,9 @@ TEST(Svg, NaturalSizeIsTheButtonSize) {
 // The rasteriser silently drops what it does not know; such a feature would make a picture
 // come out incomplete without any error.
 TEST(Svg, UsesOnlyWhatTheRasteriserDraws) {
-  const std::string_view unsupported[] = {"<text",  "<filter", "<mask",   "<clipPath", "<image",  "<use",
-                                          "<style", "<pattern", " class=", " style=",   " filter=", " mask=",
-                                          " clip-path="};
+  const std::string_view unsupported[] = {
+      "<text",    "<filter", "<mask",   "<clipPath", "<image", "<use",       "<style",
+      "<pattern", " class=", " style=", " filter=",  " mask=", " clip-path="};
   for (const TResource& resource : AllResources()) {
     if (resource.Extension != "svg") continue;
     SCOPED_TRACE(std::string(resource.Name));

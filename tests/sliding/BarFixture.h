@@ -100,7 +100,9 @@ class TBarTest : public ::testing::Test {
   }
 
   // Pointer input at a point of a control, in its client coordinates.
-  void MoveTo(const TControl* c, int x, int y) { Input(c, x, y, [&](TPoint p) { Headless->MouseMove(Form->WindowId(), p.X, p.Y); }); }
+  void MoveTo(const TControl* c, int x, int y) {
+    Input(c, x, y, [&](TPoint p) { Headless->MouseMove(Form->WindowId(), p.X, p.Y); });
+  }
   void Press(const TControl* c, int x, int y, TMouseButton b = mbLeft) {
     Input(c, x, y, [&](TPoint p) { Headless->MouseDown(Form->WindowId(), p.X, p.Y, b); });
   }

@@ -37,7 +37,9 @@ class TManagerTest : public TBarTest {
       menu->StepIn = 1000;
       menu->SetMenuManager(Man);
       menu->SetVisible(false);
-      menu->OnButtonClick = [this, m](TObject*, int i) { Log.push_back("click " + std::to_string(m) + " " + std::to_string(i)); };
+      menu->OnButtonClick = [this, m](TObject*, int i) {
+        Log.push_back("click " + std::to_string(m) + " " + std::to_string(i));
+      };
       menu->OnButtonMove = [this, m](TObject*, int i, TShiftState, int, int) {
         Log.push_back("move " + std::to_string(m) + " " + std::to_string(i));
       };
@@ -62,7 +64,7 @@ class TManagerTest : public TBarTest {
   // Index of the menu holding the keyboard selection, -1 for none.
   int Focused() const {
     for (int m = 0; m < 3; ++m)
-      if (Menus[m]->KeyFocused) return m;
+      if (Menus[m]->KeyFocused()) return m;
     return -1;
   }
   bool ChainShown() const { return Menus[0]->Visible() && Menus[1]->Visible() && Menus[2]->Visible(); }

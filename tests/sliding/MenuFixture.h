@@ -30,7 +30,8 @@ class SlideMenuTest : public SlidingTest {
 
   static TStringList GalleryLines() {
     TStringList lines;
-    for (int k = 0; k < 10; ++k) lines.Add(std::string(" | True | ") + (k == 3 ? "True" : "False") + " | " + std::to_string(k));
+    for (int k = 0; k < 10; ++k)
+      lines.Add(std::string(" | True | ") + (k == 3 ? "True" : "False") + " | " + std::to_string(k));
     return lines;
   }
 
@@ -57,8 +58,12 @@ class SlideMenuTest : public SlidingTest {
   }
 
   void Log(TSlideMenu* m) {
-    m->OnButtonDown = [this](TObject*, int i, TMouseButton, TShiftState, int, int) { Events.push_back("down " + std::to_string(i)); };
-    m->OnButtonUp = [this](TObject*, int i, TMouseButton, TShiftState, int, int) { Events.push_back("up " + std::to_string(i)); };
+    m->OnButtonDown = [this](TObject*, int i, TMouseButton, TShiftState, int, int) {
+      Events.push_back("down " + std::to_string(i));
+    };
+    m->OnButtonUp = [this](TObject*, int i, TMouseButton, TShiftState, int, int) {
+      Events.push_back("up " + std::to_string(i));
+    };
     m->OnButtonClick = [this](TObject*, int i) { Events.push_back("click " + std::to_string(i)); };
     m->OnButtonChange = [this](TObject*) { Events.push_back("change"); };
     m->OnSlideOpen = [this](TObject*) { Events.push_back("open"); };

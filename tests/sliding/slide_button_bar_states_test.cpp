@@ -84,11 +84,13 @@ TEST_F(TBarTest, MovingOverButtonsSwitchesTheHint) {
     int X;
     std::string Hint;
   };
+  // clang-format off
   const TCase cases[] = {
       {slbToRight, 60, "two"},  {slbToRight, 10, "handle"}, {slbToRight, 110, "four"},
       {slbToRight, 160, "four"},  // no hint for button 6: the hint stays
       {slbToLeft, 10, "one"},   {slbToLeft, 190, "handle"},  // the handle of a left bar is 0
   };
+  // clang-format on
   TStringList hints;
   for (const char* h : {"handle", "one", "two", "three", "four"}) hints.Add(h);
   for (TSlideBDirection direction : {slbToRight, slbToLeft}) {
@@ -119,7 +121,8 @@ TEST_F(TBarTest, ChainShowsFirstToLastAndHidesLastFirst) {
   }
   // Visibility changes show in the order the bars were made visible or hidden.
   auto record = [&](const char* what) {
-    for (int i = 0; i < 3; ++i) order.push_back(std::string(what) + std::to_string(i) + (bars[i]->Visible() ? "+" : "-"));
+    for (int i = 0; i < 3; ++i)
+      order.push_back(std::string(what) + std::to_string(i) + (bars[i]->Visible() ? "+" : "-"));
   };
   bars[0]->ShowChain();
   record("shown ");

@@ -25,7 +25,9 @@ struct TEventLog {
     bar->OnButtonDown = [this](TObject*, int i, TMouseButton b, TShiftState, int, int) {
       Lines.push_back("down " + std::to_string(i) + " " + Name(b));
     };
-    bar->OnButtonMove = [this](TObject*, int i, TShiftState, int, int) { Lines.push_back("move " + std::to_string(i)); };
+    bar->OnButtonMove = [this](TObject*, int i, TShiftState, int, int) {
+      Lines.push_back("move " + std::to_string(i));
+    };
     bar->OnButtonUp = [this](TObject*, int i, TMouseButton b, TShiftState, int, int) {
       Lines.push_back("up " + std::to_string(i) + " " + Name(b));
     };
@@ -102,11 +104,13 @@ TEST_F(TBarTest, PartlyOpenBarShowsTheStripPulledFromBehindItsHandle) {
     int Column;   // client column of the 105-pixel bar
     int Segment;  // whose colour shows there
   };
+  // clang-format off
   const TCase cases[] = {
       {slbToRight, 0, 0},  {slbToRight, 24, 0}, {slbToRight, 25, 4},   // picture column 120
       {slbToRight, 104, 7},                                             // picture column 199
       {slbToLeft, 0, 1},   {slbToLeft, 79, 4},  {slbToLeft, 80, 0}, {slbToLeft, 104, 0},
   };
+  // clang-format on
   for (TSlideBDirection direction : {slbToRight, slbToLeft}) {
     TSlideButtonBar* bar = Configure(MakeBar(8, 25, direction, 300, 100));
     MoveTo(bar, 10, 5);
@@ -136,6 +140,7 @@ TEST_F(TBarTest, MouseGesturesRaiseTheButtonEvents) {
     int FramedLeft;  // client column where a frame is left, -1 for none
     bool Pressed;
   };
+  // clang-format off
   const TCase cases[] = {
       {"click on a button", slbToRight, {{Move, 60}, {Down, 60}, {Up, 60}},
        {"change", "move 2", "down 2 L", "up 2 L", "click 2"}, 50, false},
@@ -156,6 +161,7 @@ TEST_F(TBarTest, MouseGesturesRaiseTheButtonEvents) {
       {"left bar: handle reported as 0", slbToLeft, {{Move, 190}, {Down, 190}, {Up, 190}},
        {"move 0", "down 0 L", "up 0 L"}, -1, false},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     TSlideButtonBar* bar = MakeBar(8, 25, c.Direction, 300, 100);

@@ -97,12 +97,14 @@ TEST_F(SlideControlTest, LookSettersRepaintAtOnceUnlessCustom) {
     const char* What;
     std::function<void(TProbeSlide*)> Change;
   };
+  // clang-format off
   const Case cases[] = {
       {"bevel width", [](TProbeSlide* c) { c->SetBevelWidth(c->BevelWidth() + 2); }},
       {"colour", [](TProbeSlide* c) { c->SetColor(c->Color() == clRed ? clLime : clRed); }},
       {"font", [](TProbeSlide* c) { TFont f = c->Font(); f.Height -= 3; c->SetFont(f); }},
       {"caption", [](TProbeSlide* c) { c->SetCaption(c->Caption() + "x"); }},
   };
+  // clang-format on
   TProbeSlide* c = MakeProbe();
   Show();
   for (const Case& k : cases) {

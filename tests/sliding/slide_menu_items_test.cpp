@@ -33,7 +33,7 @@ TEST(SlideMenuItemLine, ReadsAnyShapeToTheDefaults) {
       {"Save | True | True | 2 | more | columns", "Save", true, true, 2},
       {"", "", true, false, -1},
       {"\t Tab \x01 | TRUE\t|\tTrue\r", "Tab", true, true, -1},
-      {"a | | | ", "a", false, false, -1},       // present but empty columns read as False
+      {"a | | | ", "a", false, false, -1},  // present but empty columns read as False
       {"a | TRUEx | TRU | -1", "a", false, false, -1},
       {"a | True | False | -12", "a", true, false, -12},
       {"a | True | False | +5", "a", true, false, 5},
@@ -79,9 +79,8 @@ TEST_F(SlideMenuItemsTest, LinesComeBackAsAssignedUntilBuiltThenNormalised) {
   EXPECT_EQ(Hints.Count(), 0);
 
   EXPECT_EQ(Items.Count(), 5);
-  EXPECT_EQ(Items.GetItems().Lines(), Lines({"Open | True | False | 0", " | True | False | 1",
-                                             "Save | True | True | 2", "- | True | False | 3",
-                                             "Quit | False | False | 7"})
+  EXPECT_EQ(Items.GetItems().Lines(), Lines({"Open | True | False | 0", " | True | False | 1", "Save | True | True | 2",
+                                             "- | True | False | 3", "Quit | False | False | 7"})
                                           .Lines());
   EXPECT_TRUE(Items.Item(3).IsSeparator());
   EXPECT_EQ(Hints.Lines(), std::vector<std::string>(5, ""));
@@ -111,9 +110,8 @@ TEST_F(SlideMenuItemsTest, ChangesThroughFindItemShowInTheLines) {
   Items.FindItem(1)->Checked = false;
   Items.FindItem(2)->Checked = true;
   Items.FindItem(std::string(""))->Caption = "Face";
-  EXPECT_EQ(Items.GetItems().Lines(), Lines({"Face | True | False | 0", " | True | False | 1",
-                                             " | True | True | 2"})
-                                          .Lines());
+  EXPECT_EQ(Items.GetItems().Lines(),
+            Lines({"Face | True | False | 0", " | True | False | 1", " | True | True | 2"}).Lines());
 }
 
 TEST_F(SlideMenuItemsTest, LookUps) {
@@ -126,8 +124,8 @@ TEST_F(SlideMenuItemsTest, LookUps) {
   const Case cases[] = {
       {std::int32_t{0}, 0},
       {std::int32_t{4}, 4},
-      {std::int32_t{5}, -1},   // the item count: looked up as a tag, none has it
-      {std::int32_t{42}, 4},   // above the count: the item with that tag
+      {std::int32_t{5}, -1},  // the item count: looked up as a tag, none has it
+      {std::int32_t{42}, 4},  // above the count: the item with that tag
       {std::int32_t{-1}, -1},
       {std::string("OPEN"), 1},  // the first caption matching in any case
       {std::string("save"), 4},

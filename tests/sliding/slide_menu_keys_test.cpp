@@ -26,6 +26,7 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
     int Row;      // its selected row
     Lines Log;    // clicks, and the last keyboard move if nothing came after it
   };
+  // clang-format off
   const TCase cases[] = {
       {"Alt+Right begins with row 0 of the first menu", {R}, true, 0, 0, {"move 0 0"}},
       {"down moves one row", {R, D}, true, 0, 1, {"move 0 1"}},
@@ -48,6 +49,7 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
       {"keys before Alt+Right do nothing", {D, U, L, Enter, End}, false, -1, -1, {}},
       {"Alt+Right again after the end", {R, End, R, D}, true, 0, 1, {"move 0 1"}},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
     Log.clear();
@@ -55,9 +57,9 @@ TEST_F(TManagerTest, HotKeysMoveTheSelectionAlongTheChain) {
     EXPECT_EQ(Man->KeyboardMode(), c.KeyboardMode);
     EXPECT_EQ(Focused(), c.Focused);
     if (c.Focused >= 0) {
-      EXPECT_EQ(Menus[c.Focused]->HotIndex, c.Row);
+      EXPECT_EQ(Menus[c.Focused]->HotIndex(), c.Row);
       EXPECT_TRUE(ChainShown());
-      for (int m = 0; m < 3; ++m) EXPECT_EQ(Menus[m]->WantOpen, m == c.Focused) << "menu " << m;
+      for (int m = 0; m < 3; ++m) EXPECT_EQ(Menus[m]->WantOpen(), m == c.Focused) << "menu " << m;
     } else {
       EXPECT_TRUE(ChainHidden());
     }
@@ -92,13 +94,13 @@ TEST_F(TManagerTest, CustomMenusSkipNothingAndAnInactiveMenuHoldsTheSelectionShu
   HotKey(R);
   HotKey(D);
   HotKey(D);
-  EXPECT_EQ(Menus[0]->HotIndex, 2) << "the separator row is selected";
+  EXPECT_EQ(Menus[0]->HotIndex(), 2) << "the separator row is selected";
   HotKey(End);
   Menus[1]->SetActive(false);
   Log.clear();
   FocusMenu(Menus[1]);
-  EXPECT_TRUE(Menus[1]->KeyFocused);
-  EXPECT_TRUE(Menus[1]->WantOpen);
+  EXPECT_TRUE(Menus[1]->KeyFocused());
+  EXPECT_TRUE(Menus[1]->WantOpen());
   EXPECT_FALSE(Menus[1]->TimerRunning()) << "not opened";
   EXPECT_TRUE(Log.empty()) << "no event";
 }
@@ -119,14 +121,15 @@ TEST_F(TManagerTest, OneMenuChainAndAChainWithoutMenus) {
   // A key given straight to a chain that holds no selection only tells it to close.
   NavigateKey(nullptr, nullptr, VK_DOWN);
   NavigateKey(Menus[1], nullptr, VK_DOWN);
-  EXPECT_EQ(Menus[1]->HotIndex, -1);
+  EXPECT_EQ(Menus[1]->HotIndex(), -1);
 }
 
 TEST_F(TManagerTest, KeyboardModeMovesThePointerBelowTheManagersRightEnd) {
   Headless->SetCursorPos(700, 500);
   HotKey(R);
   const TPoint formOnScreen{30, 20};
-  EXPECT_EQ(Headless->CursorPos(), (TPoint{formOnScreen.X + ManPlace.X + 48 - 16, formOnScreen.Y + ManPlace.Y + 24 + 16}));
+  EXPECT_EQ(Headless->CursorPos(),
+            (TPoint{formOnScreen.X + ManPlace.X + 48 - 16, formOnScreen.Y + ManPlace.Y + 24 + 16}));
 }
 
 TEST_F(TManagerTest, ThePointerEndsKeyboardMode) {
@@ -193,10 +196,10 @@ TEST_F(TManagerTest, MenuWhoseRowsAreAllDisabledKeepsTheSelectionOnItsFace) {
   Menus[1]->SetItems(lines);
   HotKey(R);
   HotKey(R);
-  EXPECT_EQ(Menus[1]->HotIndex, 0);
+  EXPECT_EQ(Menus[1]->HotIndex(), 0);
   for (std::uint16_t key : {D, D, U, D}) {
     HotKey(key);
-    EXPECT_EQ(Menus[1]->HotIndex, 0);
+    EXPECT_EQ(Menus[1]->HotIndex(), 0);
   }
   EXPECT_EQ(Focused(), 1);
   HotKey(Enter);
@@ -208,7 +211,7 @@ TEST_F(TManagerTest, EnterOnARowDisabledSinceItWasSelectedChoosesNothing) {
   HotKey(R);
   HotKey(R);
   HotKey(D);
-  ASSERT_EQ(Menus[1]->HotIndex, 1);
+  ASSERT_EQ(Menus[1]->HotIndex(), 1);
   TStringList lines;
   for (const char* line : {"Edit", "Cut|false", "Copy", "Paste", "Undo"}) lines.Add(line);
   Menus[1]->SetItems(lines);

@@ -154,7 +154,7 @@ TEST_F(TManagerTest, HotKeyHeldElsewhereIsAbsentAndTheOthersWork) {
   for (int n = 1; n <= TSlideMenuMan::HotKeyCount; ++n) EXPECT_EQ(Man->HotKeyRegistered(n), expected[n]) << n;
   HotKey(VK_RIGHT);
   HotKey(VK_DOWN);
-  EXPECT_EQ(Menus[0]->HotIndex, 1);
+  EXPECT_EQ(Menus[0]->HotIndex(), 1);
   HotKey(VK_LEFT);  // goes to the other program
   EXPECT_TRUE(Man->KeyboardMode());
   HotKey(VK_END);
@@ -169,8 +169,8 @@ TEST_F(TManagerTest, FacePlacesGlyphAndCaption) {
     const char* Name;
     int GlyphWidth;  // 0 for none
     std::string Caption;
-    int GlyphLeft;   // expected, -1 for none
-    int TextFrom;    // caption ink starts at this column or just after, -1 for none
+    int GlyphLeft;  // expected, -1 for none
+    int TextFrom;   // caption ink starts at this column or just after, -1 for none
   };
   const TCase cases[] = {
       {"glyph and caption", 16, "Go", 8, 34},
@@ -195,8 +195,8 @@ TEST_F(TManagerTest, FacePlacesGlyphAndCaption) {
       for (int y = 0; y < 24; ++y) {
         const TColor p = PixelOf(Man, x, y);
         if (p == clRed && glyphLeft < 0) glyphLeft = x;
-        if (p != clRed && p != ColorToRGB(clBtnFace) && p != ColorToRGB(clBtnHighlight) && p != ColorToRGB(clBtnShadow) &&
-            textLeft < 0 && x > 0 && x < 47 && y > 0 && y < 23)
+        if (p != clRed && p != ColorToRGB(clBtnFace) && p != ColorToRGB(clBtnHighlight) &&
+            p != ColorToRGB(clBtnShadow) && textLeft < 0 && x > 0 && x < 47 && y > 0 && y < 23)
           textLeft = x;
       }
     EXPECT_EQ(glyphLeft, c.GlyphLeft);

@@ -32,7 +32,7 @@ TEST_F(SlideMenuPictureTest, GalleryMenuOpensAndClosesThroughItsHeightsAndRests)
   EXPECT_TRUE(m->TimerRunning());
   EXPECT_EQ(TickHeights(m, 8), (std::vector<int>{138, 218, 298, 378, 458, 466, 466, 466}));
   EXPECT_EQ(Events, (std::vector<std::string>{"open"}));  // only the tick that found it closed
-  EXPECT_TRUE(m->TimerRunning());  // open: ticks go on, changing nothing
+  EXPECT_TRUE(m->TimerRunning());                         // open: ticks go on, changing nothing
   EXPECT_EQ(m->Left(), MenuLeft);
   EXPECT_EQ(m->Top(), 0);
 
@@ -67,7 +67,7 @@ TEST_F(SlideMenuPictureTest, PicturesAndCheckFrameOfTheGalleryMenu) {
   for (TPoint p : {TPoint{10, y0 + 2}, TPoint{44, y0 + 2}, TPoint{10, y0 + 30}, TPoint{77, y0 + 30},
                    TPoint{44, y0 + 55}, TPoint{77, y0 + 55}})
     EXPECT_EQ(pic.Pixels(p.X, p.Y), clRed) << p.X << "," << p.Y;
-  EXPECT_EQ(pic.Pixels(44, y0 + 30), PictureColor(3));  // inside the frame: the picture
+  EXPECT_EQ(pic.Pixels(44, y0 + 30), PictureColor(3));                           // inside the frame: the picture
   for (int k : {2, 4}) EXPECT_EQ(pic.Pixels(44, k * Row + 2), PictureColor(k));  // unchecked rows: no frame
   // Both bevels: face and list, light top-left, dark bottom-right.
   const TColor light = ColorToRGB(clBtnHighlight), dark = ColorToRGB(clBtnShadow);

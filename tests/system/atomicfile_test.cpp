@@ -121,8 +121,13 @@ TEST(AtomicFile, ALinkInThePlacePassesNoPermissionsOn) {
 TEST(AtomicFile, StaleTemporaryFilesAreTheProgramsOwnOnly) {
   TTempFolder temp;
   const char* stale[] = {".Picture.bmp.saving-Ab12Cd", ".Thumb1.bmp.saving-000000", ".x.saving-zzzzzz"};
-  const char* kept[] = {"Picture.bmp", ".Picture.bmp.saving-abc", ".Picture.bmp.saving-abcdefg", ".hidden",
-                        "Picture.bmp.saving-ABCDEF", ".Picture.bmp.saving-AB_CDE", ".Picture.bmp.XYZ123"};
+  const char* kept[] = {"Picture.bmp",
+                        ".Picture.bmp.saving-abc",
+                        ".Picture.bmp.saving-abcdefg",
+                        ".hidden",
+                        "Picture.bmp.saving-ABCDEF",
+                        ".Picture.bmp.saving-AB_CDE",
+                        ".Picture.bmp.XYZ123"};
   for (const char* name : stale) temp.Write(name, "half a picture");
   for (const char* name : kept) temp.Write(name, "keep");
   ASSERT_EQ(::mkdir((temp / ".Images.saving-ABCDEF").c_str(), 0755), 0);

@@ -15,6 +15,7 @@ TEST(MatchesMask, WildcardsIgnoringCase) {
     const char* Mask;
     bool Matches;
   };
+  // clang-format off
   const TCase cases[] = {
       {"a.bmp", "*.*", true},       {"README", "*.*", true},      {".", "*.*", true},
       {"..", "*.*", true},          {"a.bmp", "*.bmp", true},     {"A.BMP", "*.bmp", true},
@@ -27,6 +28,7 @@ TEST(MatchesMask, WildcardsIgnoringCase) {
       {"name", "n*.*", true},       {"other", "n*.*", false},     {"a.tar.gz", "*.gz", true},
       {"aaaaaaaaaaaaaaaaaaaaaaaab", "*a*a*a*a*a*a*c", false},
   };
+  // clang-format on
   for (const TCase& c : cases) EXPECT_EQ(MatchesMask(c.Name, c.Mask), c.Matches) << c.Name << " ~ " << c.Mask;
 }
 
@@ -101,8 +103,8 @@ TEST(FindEntries, ListsMatchingEntriesWithTheirKind) {
   ASSERT_EQ(::mkdir((temp / "Sub").c_str(), 0755), 0);
   ASSERT_EQ(::symlink((temp / "Sub").c_str(), (temp / "Link").c_str()), 0);
 
-  const std::vector<TSearchEntry> all = {
-      {".", true}, {"..", true}, {"B.BMP", false}, {"Link", true}, {"Sub", true}, {"a.bmp", false}, {"notes", false}};
+  const std::vector<TSearchEntry> all = {{".", true},   {"..", true},     {"B.BMP", false}, {"Link", true},
+                                         {"Sub", true}, {"a.bmp", false}, {"notes", false}};
   EXPECT_EQ(Sorted(FindEntries(temp / "*.*")), all);
   EXPECT_EQ(Sorted(FindEntries(temp.Path(), "*")), all);
   EXPECT_EQ(Sorted(FindEntries(temp / "*.bmp")), (std::vector<TSearchEntry>{{"B.BMP", false}, {"a.bmp", false}}));

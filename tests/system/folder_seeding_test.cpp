@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <string>
+#include <vector>
 
 #include "platform/system/Files.h"
 #include "tests/support/TempFolder.h"
@@ -11,7 +13,8 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Installed samples in "share", the user's program folder in "user".
+// Installed samples in "share", the user's program folder in "user"; "Clips" and "Bmps" are the
+// sample folders.
 class FolderSeedingTest : public testing::Test {
  protected:
   void SetUp() override {
@@ -22,7 +25,8 @@ class FolderSeedingTest : public testing::Test {
     Root.Write("share/Bmps/Page1/House.bmp", "house");
     Root.Write("share/Bmps/Page2/Car.bmp", "car");
   }
-  int Seed() { return SeedProgramFolder(Root / "share", Root / "user"); }
+  int Seed() { return SeedProgramFolder(Root / "share", Root / "user", SampleFolders); }
+  const std::vector<std::string> SampleFolders{"Clips", "Bmps"};
   bool UserHas(const std::string& name) { return FileExists(Root / ("user/" + name)); }
   TTempFolder Root;
 };
@@ -79,6 +83,15 @@ TEST_F(FolderSeedingTest, CopiesOnlyThePictureFolders) {
   EXPECT_FALSE(fs::exists(Root / "user/Images"));
 }
 
+TEST_F(FolderSeedingTest, CopiesOnlyTheFoldersNamed) {
+  EXPECT_EQ(SeedProgramFolder(Root / "share", Root / "user", {"Bmps"}), 2);
+  EXPECT_TRUE(UserHas("Bmps/Page1/House.bmp"));
+  EXPECT_FALSE(fs::exists(Root / "user/Clips"));
+  // A folder named later arrives then, and what came before is not copied again.
+  EXPECT_EQ(Seed(), 2);
+  EXPECT_EQ(Root.Read("user/Clips/sun.png"), "sun");
+}
+
 struct TNoSeedCase {
   const char* Name;
   const char* Source;
@@ -90,7 +103,7 @@ class FolderSeedingNothing : public FolderSeedingTest, public testing::WithParam
 TEST_P(FolderSeedingNothing, CopiesNothing) {
   const TNoSeedCase& c = GetParam();
   Root.Write("plain", "a file");
-  EXPECT_EQ(SeedProgramFolder(Root / c.Source, Root / c.Target), 0);
+  EXPECT_EQ(SeedProgramFolder(Root / c.Source, Root / c.Target, SampleFolders), 0);
   EXPECT_FALSE(UserHas("Clips/sun.png"));
   EXPECT_EQ(Root.Read("share/Clips/sun.png"), "sun");
   EXPECT_FALSE(fs::exists(Root / "share/.seeded"));

@@ -104,7 +104,8 @@ TEST(FolderLock, AnotherUserCannotTakeTheFolder) {
   TTempFolder shared;
   ASSERT_EQ(::chmod(shared.Path().c_str(), 0777), 0);
   const std::string sharedPath = shared.Path();
-  ASSERT_EQ(AsAnotherUser([&] { return ::close(::open((sharedPath + kLockFileName).c_str(), O_CREAT | O_RDWR, 0600)); }), 0);
+  ASSERT_EQ(
+      AsAnotherUser([&] { return ::close(::open((sharedPath + kLockFileName).c_str(), O_CREAT | O_RDWR, 0600)); }), 0);
   const int theirs = OpenFolder(sharedPath);
   EXPECT_EQ(LockFolder(theirs), TFolderLock::Refused);
   ::close(theirs);

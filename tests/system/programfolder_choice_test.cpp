@@ -20,6 +20,9 @@ namespace {
 // whoever runs the test.
 class ProgramFolderChoiceTest : public testing::Test {
  protected:
+  // The program's picture folders: its own "Images", the samples' "Clips" and "Bmps".
+  static inline const TPictureFolderNames Pictures{"Images", {"Clips", "Bmps"}};
+
   void SetUp() override {
     fs::create_directories(Root / "prefix/bin");
     fs::create_directories(Root / "home");
@@ -90,7 +93,7 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
   }
 
   std::string notice;
-  const std::string chosen = ChooseProgramFolder(places, &notice);
+  const std::string chosen = ChooseProgramFolder(places, Pictures, &notice);
   std::string expected = c.Expect == TExpect::Executable ? exe
                          : c.Expect == TExpect::HomeData ? Root / "home/.local/share/tikodaub/"
                          : c.Expect == TExpect::XdgData  ? Root / "xdg/tikodaub/"
@@ -155,7 +158,7 @@ TEST_F(ProgramFolderChoiceTest, AnExistingDataFolderKeepsTheUsersPictures) {
 
   fs::permissions(data, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   TProgramFolderPlaces places{Root / "prefix/bin/", "", Root / "home"};
-  ASSERT_EQ(ChooseProgramFolder(places), data);
+  ASSERT_EQ(ChooseProgramFolder(places, Pictures), data);
   EXPECT_EQ(fs::status(data).permissions(), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Picture.bmp"), "drawing");
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Images/Image1.bmp"), "slot");
@@ -171,7 +174,7 @@ TEST_F(ProgramFolderChoiceTest, APerUserInstallSeedsFromTheSamplesInsideTheDataF
   fs::create_directories(data + "samples/Clips");
   Root.Write("home/.local/share/tikodaub/samples/Clips/sun.png", "sun");
   TProgramFolderPlaces places{Root / "home/.local/bin/", "", Root / "home"};
-  ASSERT_EQ(ChooseProgramFolder(places), data);
+  ASSERT_EQ(ChooseProgramFolder(places, Pictures), data);
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Clips/sun.png"), "sun");
   EXPECT_TRUE(fs::is_empty(data + "Images"));
   EXPECT_EQ(Root.Read("home/.local/share/tikodaub/samples/Clips/sun.png"), "sun");
@@ -186,7 +189,7 @@ TEST_F(ProgramFolderChoiceTest, TheFallbackFolderIsARealPrivateFolderOfTheUsers)
   const std::string fallback = Root / FallbackName();
   fs::create_directories(Root / "elsewhere");
   fs::create_directory_symlink(Root / "elsewhere", Root / FallbackName().substr(0, FallbackName().size() - 1));
-  std::string chosen = ChooseProgramFolder(places);
+  std::string chosen = ChooseProgramFolder(places, Pictures);
   EXPECT_NE(chosen, fallback);
   EXPECT_EQ(chosen.rfind(Root / "tmp/tikodaub-", 0), 0u) << chosen;
   EXPECT_TRUE(fs::is_empty(Root / "elsewhere"));
@@ -194,15 +197,35 @@ TEST_F(ProgramFolderChoiceTest, TheFallbackFolderIsARealPrivateFolderOfTheUsers)
 
   fs::create_directories(fallback);
   fs::permissions(fallback, fs::perms::all);
-  EXPECT_EQ(ChooseProgramFolder(places), fallback);
+  EXPECT_EQ(ChooseProgramFolder(places, Pictures), fallback);
   EXPECT_EQ(fs::status(fallback).permissions(), fs::perms::owner_all);
 
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
-    chosen = ChooseProgramFolder(places);
+    chosen = ChooseProgramFolder(places, Pictures);
     EXPECT_NE(chosen, fallback);
     EXPECT_EQ(chosen.rfind(Root / "tmp/tikodaub-", 0), 0u) << chosen;
   }
+}
+
+// The folders are the program's to name: the choice makes, seeds and recognises the ones it is
+// told, and no others.
+TEST_F(ProgramFolderChoiceTest, MakesSeedsAndFindsTheFoldersItIsTold) {
+  Install();
+  fs::create_directories(Root / "prefix/share/tikodaub/samples/Shared");
+  Root.Write("prefix/share/tikodaub/samples/Shared/star.png", "star");
+  const TPictureFolderNames other{"Mine", {"Shared"}};
+  const TProgramFolderPlaces places{Root / "prefix/bin/", "", Root / "home"};
+  const std::string data = Root / "home/.local/share/tikodaub/";
+  ASSERT_EQ(ChooseProgramFolder(places, other), data);
+  EXPECT_TRUE(fs::is_empty(data + "Mine"));
+  EXPECT_EQ(Root.Read("home/.local/share/tikodaub/Shared/star.png"), "star");
+  for (const char* name : {"Images", "Clips", "Bmps"}) EXPECT_FALSE(fs::exists(data + name)) << name;
+
+  // A copy beside the executable holding only a folder of the names told is portable.
+  fs::create_directories(Root / "prefix/bin/Shared");
+  EXPECT_EQ(ChooseProgramFolder(places, other), Root / "prefix/bin/");
+  EXPECT_EQ(ChooseProgramFolder(places, TPictureFolderNames{"Images", {"Clips"}}), data);
 }
 
 TEST(ProgramFolderPlaces, InstalledContentLiesBesideTheBinFolder) {

@@ -62,13 +62,11 @@ TEST_F(DrawingBeneathTest, StrokesAndInvertingBandsLeaveControlsAboveAlone) {
     TColor Color;
   };
   const Probe probes[] = {
-      {30, 30, clRed},     // a later sibling inside the same parent
-      {20, 20, clRed},
-      {120, 70, clLime},   // a later sibling of the parent
-      {100, 10, clLime},
-      {10, 110, clBlue},   // another later sibling
-      {60, 60, clBlack},   // the drawing itself where nothing lies above
-      {10, 60, clWhite},   // the band on black
+      {30, 30, clRed},                       // a later sibling inside the same parent
+      {20, 20, clRed},   {120, 70, clLime},  // a later sibling of the parent
+      {100, 10, clLime}, {10, 110, clBlue},  // another later sibling
+      {60, 60, clBlack},                     // the drawing itself where nothing lies above
+      {10, 60, clWhite},                     // the band on black
   };
   for (const Probe& p : probes) EXPECT_EQ(At(p.X, p.Y), p.Color) << p.X << "," << p.Y;
   Pump();

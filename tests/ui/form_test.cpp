@@ -148,8 +148,8 @@ TEST_F(FormTest, ModalFormBlocksTheOthersUntilItCloses) {
   EXPECT_EQ(ticks, 2);
   EXPECT_FALSE(chooser->Visible());
   // The key typed at the main window goes to the active (modal) form.
-  EXPECT_EQ(Take(), (Lines{"chooser create, box 1", "chooser show", "chooser activate", "chooser key 65", "chooser click", "chooser close",
-                           "main activate"}));
+  EXPECT_EQ(Take(), (Lines{"chooser create, box 1", "chooser show", "chooser activate", "chooser key 65",
+                           "chooser click", "chooser close", "main activate"}));
   // The window system gives the keyboard back to the main window: without a window manager
   // nothing else would, and keys would go nowhere once the chooser's window is gone.
   EXPECT_EQ(Headless->RaisedWindow(), main->WindowId());

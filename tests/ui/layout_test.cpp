@@ -2,9 +2,9 @@
 // anchored children keep their distances to the right and bottom edges when the parent resizes.
 #include <gtest/gtest.h>
 
-#include "tests/support/HeadlessUi.h"
-#include "platform/ui/Panel.h"
 #include "platform/ui/PaintBox.h"
+#include "platform/ui/Panel.h"
+#include "tests/support/HeadlessUi.h"
 
 namespace {
 

@@ -63,7 +63,7 @@ TEST_F(MouseRoutingTest, PressedControlKeepsTheMouseUntilRelease) {
   TWindowId w = Form->WindowId();
   Headless->MouseMove(w, 120, 80);
   Headless->MouseDown(w, 120, 80);
-  Headless->MouseMove(w, 290, 5);   // far outside the box and the panel
+  Headless->MouseMove(w, 290, 5);  // far outside the box and the panel
   Headless->MouseMove(w, 0, 190);
   Headless->MouseUp(w, 0, 190);
   Headless->MouseMove(w, 130, 80);  // after the release, moves go by position again
@@ -116,7 +116,8 @@ TEST_F(MouseRoutingTest, DisabledFormAndDisabledControlTakeNoInput) {
   Headless->MouseUp(w, 120, 80);
   Lines log = Take();
   EXPECT_EQ(std::count(log.begin(), log.end(), "panel click"), 1);
-  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& s) { return s.rfind("box ", 0) == 0 && s != "box enter"; }), 0);
+  EXPECT_EQ(std::count_if(log.begin(), log.end(), [](auto& s) { return s.rfind("box ", 0) == 0 && s != "box enter"; }),
+            0);
 }
 
 TEST_F(MouseRoutingTest, DestroyingThePressedControlEndsTheCapture) {

@@ -57,7 +57,7 @@ TEST_F(PaintTest, ShownFormPaintsEverythingOnce) {
 TEST_F(PaintTest, InvalidatedAreaIsThePaintClipAndAllThatIsPresented) {
   Box->InvalidateRect({10, 10, 20, 30});
   Box->InvalidateRect({12, 12, 18, 20});  // covered: not recorded again
-  EXPECT_TRUE(Clips.empty());            // nothing happens before the loop's turn
+  EXPECT_TRUE(Clips.empty());             // nothing happens before the loop's turn
   Pump();
   EXPECT_EQ(Clips, std::vector<TRect>{Rect(10, 10, 20, 30)});
   EXPECT_EQ(Presented(), std::vector<TRect>{Rect(60, 50, 70, 70)});
@@ -65,7 +65,7 @@ TEST_F(PaintTest, InvalidatedAreaIsThePaintClipAndAllThatIsPresented) {
 }
 
 TEST_F(PaintTest, InvalidatingTheParentRepaintsOnlyChildrenThatMeetTheArea) {
-  Form->InvalidateRect({0, 0, 40, 40});  // beside the box
+  Form->InvalidateRect({0, 0, 40, 40});        // beside the box
   Form->InvalidateRect({140, 110, 160, 130});  // over its bottom-right corner
   Pump();
   EXPECT_EQ(Clips, std::vector<TRect>{Rect(90, 70, 100, 80)});
@@ -117,7 +117,7 @@ TEST_F(PaintTest, PanelAndLabelPaintTheirFaces) {
   Pump();
   TWindowId w = Form->WindowId();
   EXPECT_EQ(Headless->SurfaceColor(w, 20, 15), clMaroon);
-  EXPECT_EQ(Headless->SurfaceColor(w, 0, 15), ColorToRGB(clBtnShadow));     // lowered: dark top-left
+  EXPECT_EQ(Headless->SurfaceColor(w, 0, 15), ColorToRGB(clBtnShadow));      // lowered: dark top-left
   EXPECT_EQ(Headless->SurfaceColor(w, 39, 15), ColorToRGB(clBtnHighlight));  // light bottom-right
   // AutoSize measured the caption; the label lies on top of the panel (created later).
   EXPECT_GT(label->Width(), 5);

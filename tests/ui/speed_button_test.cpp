@@ -25,7 +25,9 @@ class SpeedButtonTest : public HeadlessUiTest {
     b->GroupIndex = group;
     b->AllowAllUp = allowAllUp;
     b->SetFlat(true);
-    b->OnClick = [this](TObject* s) { Clicks.push_back({static_cast<TSpeedButton*>(s), static_cast<TSpeedButton*>(s)->Down()}); };
+    b->OnClick = [this](TObject* s) {
+      Clicks.push_back({static_cast<TSpeedButton*>(s), static_cast<TSpeedButton*>(s)->Down()});
+    };
     return b;
   }
   void Click(TSpeedButton* b) { ClickAt(Form, b->Left() + 25, b->Top() + 25); }

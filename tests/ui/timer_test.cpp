@@ -15,7 +15,9 @@ class TimerTest : public HeadlessUiTest {
   TTimer* Timer(const char* name, unsigned interval) {
     auto* t = new TTimer(Application);
     t->SetInterval(interval);
-    t->OnTimer = [this, name](TObject*) { Fired.push_back(std::string(name) + "@" + std::to_string(Headless->NowMs())); };
+    t->OnTimer = [this, name](TObject*) {
+      Fired.push_back(std::string(name) + "@" + std::to_string(Headless->NowMs()));
+    };
     return t;
   }
   std::vector<std::string> Fired;

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "pictures/CellPictures.h"
 #include "pictures/Stringhl.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/ImageList.h"
@@ -23,7 +24,6 @@
 #include "platform/ui/Application.h"
 #include "tests/support/TempFolder.h"
 #include "tests/workspace/chooser_support.h"
-#include "workspace/CellPictures.h"
 
 namespace {
 
@@ -182,6 +182,7 @@ class ChooserPagesThreads : public TChooserTest {
     TScopedRandomSource fixed([](int n) { return (n * 7 + 3) % n; });
     CreateMainWindow();
     Application->CreateForm(FormClips);
+    FormClips->SetPages(FormTikoDaub);
     SetCellPictures(*FormTikoDaub, std::make_unique<TCellPictures>(ChooserPicture, workers));
     if (workers > 0) FormTikoDaub->RequestFirstPages();
     ShowMainWindow();

@@ -9,9 +9,9 @@
 #include <set>
 #include <vector>
 
+#include "pictures/PictureRules.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/SharpStretch.h"
-#include "workspace/PictureRules.h"
 
 namespace {
 

@@ -35,6 +35,7 @@ void TChooserTest::MakeFolder(const std::string& name) const { std::filesystem::
 void TChooserTest::Start() {
   CreateMainWindow();
   Application->CreateForm(FormClips);
+  FormClips->SetPages(FormTikoDaub);
   ShowMainWindow();
   FormTikoDaub->SetEnabled(true);
   Pump();

@@ -6,6 +6,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/system/Files.h"
+#include "workspace/GalleryRows.h"
 
 void TGalleryTest::SetUp() {
   MakeImagesFolder();
@@ -54,7 +55,7 @@ TPoint TGalleryTest::SlotFileSize(int slot) const {
 
 TColor TGalleryTest::ThumbPixel(int slot, int x, int y) const {
   TBitmap image;
-  FormTikoDaub->ImageListPict()->GetBitmap(slot + 2, image);
+  FormTikoDaub->ImageListPict()->GetBitmap(SlotImageIndex(slot), image);
   return image.Canvas().Pixels(x, y);
 }
 

@@ -10,12 +10,12 @@
 #include <iterator>
 #include <string>
 
+#include "pictures/PictureStore.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Application.h"
 #include "tests/workspace/main_window_support.h"
 #include "workspace/AutoSave.h"
-#include "workspace/PictureRules.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "pictures/FSplit.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
-#include "workspace/CellPictures.h"
+#include "pictures/CellPictures.h"
 
 void TMainWindowTest::SetUp() {
   auto backend = std::make_unique<THeadlessBackend>(ScreenWidth * Scale, ScreenHeight * Scale, Scale);

@@ -10,6 +10,7 @@
 #include "platform/system/Files.h"
 #include "platform/ui/Application.h"
 #include "tests/workspace/main_window_support.h"
+#include "workspace/GalleryRows.h"
 
 namespace {
 
@@ -160,7 +161,7 @@ TEST_F(TStoreFilesTest, ThumbnailsAreSavedOnCloseOnlyWhenImagesExists) {
   TBitmap red(68, 54);
   red.Canvas().Brush.Color = clRed;
   red.Canvas().FillRect(red.BoundsRect());
-  FormTikoDaub->ImageListPict()->Replace(4, red);  // slot 2
+  FormTikoDaub->ImageListPict()->Replace(SlotImageIndex(2), red);
   PressKey(VK_ESCAPE, ssShift);
   EXPECT_EQ(FolderEntries("Images"),
             (std::vector<std::string>{"Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp", "Thumb4.bmp", "Thumb5.bmp"}));

@@ -14,12 +14,11 @@
 #include "controls/sliding/SlideMenu.h"
 #include "controls/sliding/SlideMenuMan.h"
 #include "platform/graphics/Canvas.h"
-#include "platform/graphics/Picture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/Label.h"
-#include "resources/Resources.h"
+#include "resources/ResourcePicture.h"
 
 namespace {
 
@@ -37,16 +36,7 @@ void Say(const std::string& line) {
 
 // A program button picture by its short name, drawn at size x size; false when there is none.
 bool LoadGlyph(std::string_view name, int size, TBitmap& out) {
-  for (const TResource& r : AllResources())
-    if (r.Extension == "svg" && r.Name.starts_with("GLYPH_") && r.Name.substr(6) == name) try {
-        TPicture picture;
-        picture.LoadFromMemory(r.Data, r.Extension, size, size);
-        out.Assign(*picture.Graphic());
-        return true;
-      } catch (const std::exception&) {
-        return false;
-      }
-  return false;
+  return RenderResourcePicture("GLYPH_" + std::string(name), size, size, out);
 }
 
 class TDemoForm : public TForm {

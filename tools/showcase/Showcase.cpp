@@ -13,7 +13,6 @@
 #include "controls/decor/PatternHolder.h"
 #include "controls/decor/PatternPanel.h"
 #include "controls/decor/PatternTiles.h"
-#include "platform/graphics/Picture.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 #include "platform/ui/PaintBox.h"
@@ -21,6 +20,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
 #include "resources/CursorArt.h"
+#include "resources/ResourcePicture.h"
 #include "resources/Resources.h"
 #include "tools/showcase/SlideBarsPage.h"
 #include "tools/showcase/SlideMenusPage.h"
@@ -48,16 +48,6 @@ int TextWidthIn(const TFont& font, std::string_view text) {
   TBitmap scratch;
   scratch.Canvas().Font = font;
   return scratch.Canvas().TextWidth(text);
-}
-
-// A button picture rasterised as the main window does; empty when it cannot be drawn.
-void LoadGlyph(const TResource& resource, TBitmap& out) {
-  try {
-    TPicture picture;
-    picture.LoadFromMemory(resource.Data, resource.Extension, GlyphSize, GlyphSize);
-    out.Assign(*picture.Graphic());
-  } catch (const std::exception&) {
-  }
 }
 
 // A cursor enlarged: black and white as drawn, transparent parts as a light check pattern, the
@@ -207,7 +197,7 @@ class TShowcaseForm : public TForm {
       button->GroupIndex = 1;
       button->SetDown(i == 0);
       TBitmap glyph;
-      LoadGlyph(*glyphs[i], glyph);
+      RenderResourcePicture(glyphs[i]->Name, GlyphSize, GlyphSize, glyph);  // as the main window does
       button->SetGlyph(glyph);
       std::string name(glyphs[i]->Name);
       name = name.substr(name.find('_') + 1);

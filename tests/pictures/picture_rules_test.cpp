@@ -1,8 +1,8 @@
 // Placing pictures: fit-and-centre into a box, and a drawing squeezed into a slot thumbnail.
 #include <gtest/gtest.h>
 
+#include "pictures/PictureRules.h"
 #include "platform/graphics/Canvas.h"
-#include "workspace/PictureRules.h"
 
 namespace {
 
@@ -73,12 +73,6 @@ TEST(SlotThumbnail, DrawingFillsItsBandAndWhiteStaysAboveAndBelow) {
     EXPECT_EQ(thumb.Canvas().Pixels(x, 49), clWhite);
     EXPECT_EQ(thumb.Canvas().Pixels(x, 53), clWhite);
   }
-}
-
-TEST(SlotNames, SlotPicturesAndThumbnailsLiveInImages) {
-  EXPECT_EQ(SlotPictureName(1), "Images/Image1.bmp");
-  EXPECT_EQ(SlotPictureName(5), "Images/Image5.bmp");
-  EXPECT_EQ(SlotThumbName(3), "Images/Thumb3.bmp");
 }
 
 }  // namespace

@@ -1,4 +1,4 @@
-#include "workspace/PictureRules.h"
+#include "pictures/PictureRules.h"
 
 #include <cstdint>
 
@@ -59,13 +59,3 @@ void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb) {
 }
 
 bool IsBmpFile(const std::string& path) { return MatchesMask(ExtractFileName(path), "*.bmp"); }
-
-std::string SlotPictureName(int slot) {
-  return JoinPath(ImagesFolderName, "Image" + std::to_string(slot) + ".bmp");
-}
-
-std::string SlotThumbName(int slot) {
-  return JoinPath(ImagesFolderName, "Thumb" + std::to_string(slot) + ".bmp");
-}
-
-std::string SlotAsideName() { return JoinPath(ImagesFolderName, ".Image5.aside.bmp"); }

@@ -1,6 +1,7 @@
 #pragma once
 // How pictures are placed: a picture of any size fitted into a box keeping its shape and centred,
-// and a drawing squeezed into a picture-slot thumbnail; plus the names of the slot files.
+// and a drawing squeezed into a picture-slot thumbnail. Where the pictures are kept is the
+// picture store's (PictureStore.h).
 #include <string>
 
 #include "platform/graphics/Bitmap.h"
@@ -29,10 +30,3 @@ void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb);
 
 // Whether a file is a BMP picture by its name (".bmp" in any case); colouring pages are only BMP.
 bool IsBmpFile(const std::string& path);
-
-// Names relative to the program folder: "Images", "Images/Image<n>.bmp", "Images/Thumb<n>.bmp".
-inline constexpr const char* ImagesFolderName = "Images";
-std::string SlotPictureName(int slot);
-std::string SlotThumbName(int slot);
-// Where slot 5's picture waits while the slot files move down, until the move has succeeded.
-std::string SlotAsideName();

@@ -1,13 +1,13 @@
-#include "workspace/CellPictures.h"
+#include "pictures/CellPictures.h"
 
 #include <algorithm>
 #include <exception>
 #include <string_view>
 
+#include "pictures/PictureRules.h"
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/graphics/Picture.h"
-#include "workspace/PictureRules.h"
 
 namespace {
 

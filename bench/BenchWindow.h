@@ -32,7 +32,7 @@ class TBenchWindow {
   TBenchWindow& operator=(const TBenchWindow&) = delete;
 
   TFormTikoDaub& Form() { return *FormTikoDaub; }
-  TPaintBox& Area() { return *FormTikoDaub->PaintBox; }
+  TPaintBox& Area() { return *FormTikoDaub->PaintBox(); }
   THeadlessBackend& Backend() { return *FBackend; }
   TWindowId Window() const { return FormTikoDaub->WindowId(); }
   int ScreenWidth() const { return FWidth; }
@@ -56,7 +56,7 @@ class TBenchWindow {
   // Sends an event at a drawing-area point where the screen shows it.
   template <class F>
   void Inject(TPoint p, F inject) {
-    const TPoint o = FormTikoDaub->PaintBox->FormOrigin();
+    const TPoint o = FormTikoDaub->PaintBox()->FormOrigin();
     inject((o.X + p.X) * FScale, (o.Y + p.Y) * FScale);
     Application->ProcessMessages();
   }

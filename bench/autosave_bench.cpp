@@ -43,25 +43,25 @@ class TSession : public TBenchWindow {
 void PenMove(benchmark::State& state, bool saving) {
   TSession& s = TSession::Get();
   TFormTikoDaub& f = s.Form();
-  s.Click(f.BtnPen);
-  s.Click(f.BtnWidth60);
-  TPenPath path(f.PaintBox->Width(), f.PaintBox->Height());
-  const unsigned savesBefore = f.AutoSave->SavesDone();
+  s.Click(f.BtnPen());
+  s.Click(f.BtnWidth60());
+  TPenPath path(f.PaintBox()->Width(), f.PaintBox()->Height());
+  const unsigned savesBefore = f.AutoSave()->SavesDone();
   s.Down(path.Current());
   for (auto _ : state) {
     if (saving) s.Backend().AdvanceTime(TAutoSave::kLongestUnsavedMs);
     s.Move(path.Next());
   }
   s.Up(path.Current());
-  f.AutoSave->WaitIdle();
-  state.counters["saves"] = f.AutoSave->SavesDone() - savesBefore;
+  f.AutoSave()->WaitIdle();
+  state.counters["saves"] = f.AutoSave()->SavesDone() - savesBefore;
 }
 void PenMove180(benchmark::State& state) { PenMove(state, false); }
 void PenMove180WhileSaving(benchmark::State& state) { PenMove(state, true); }
 
 void PenSegment180(benchmark::State& state) {
   TFormTikoDaub& f = TSession::Get().Form();
-  TBitmap bitmap(f.DrawBitmap->Width(), f.DrawBitmap->Height());
+  TBitmap bitmap(f.DrawBitmap()->Width(), f.DrawBitmap()->Height());
   TCanvas& c = bitmap.Canvas();
   c.Pen.Width = 180;
   c.Pen.Color = clBlack;
@@ -79,18 +79,18 @@ void SaveStart(benchmark::State& state) {
   TFormTikoDaub& f = s.Form();
   for (auto _ : state) {
     state.PauseTiming();
-    f.AutoSave->WaitIdle();
+    f.AutoSave()->WaitIdle();
     f.DrawingChanging();  // the oldest unsaved change, now
     s.Backend().AdvanceTime(TAutoSave::kLongestUnsavedMs);
     state.ResumeTiming();
     f.DrawingChanging();  // half a minute later: the save starts here
   }
-  f.AutoSave->WaitIdle();
+  f.AutoSave()->WaitIdle();
 }
 
 std::size_t DrawingPixels() {
   TFormTikoDaub& f = TSession::Get().Form();
-  return std::size_t(f.DrawBitmap->Width()) * f.DrawBitmap->Height();
+  return std::size_t(f.DrawBitmap()->Width()) * f.DrawBitmap()->Height();
 }
 
 void MemcpyDrawing(benchmark::State& state) {
@@ -122,7 +122,7 @@ void PrintRatios(const std::map<std::string, double>& t) {
   table.Row("save start on the UI thread (snapshot)", "memcpy of the drawing", time("SaveStart"), time("MemcpyDrawing"),
             1.0);
   TFormTikoDaub& f = TSession::Get().Form();
-  std::printf("(drawing %d x %d)\n", f.DrawBitmap->Width(), f.DrawBitmap->Height());
+  std::printf("(drawing %d x %d)\n", f.DrawBitmap()->Width(), f.DrawBitmap()->Height());
 }
 
 }  // namespace

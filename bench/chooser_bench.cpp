@@ -97,8 +97,8 @@ void BM_BuildClipPage(benchmark::State& state) {
   StartProgram();
   for (auto _ : state) {
     state.PauseTiming();
-    FormTikoDaub->SHClipsAux->Strings().Clear();
-    FormTikoDaub->SHBmpsAux->Strings().Clear();
+    FormTikoDaub->SHClipsAux()->Strings().Clear();
+    FormTikoDaub->SHBmpsAux()->Strings().Clear();
     FormTikoDaub->ScanPictureFolders();
     FormClips->ImageListClip->Clear();
     state.ResumeTiming();
@@ -226,7 +226,7 @@ void RunPageTurns(benchmark::State& state, bool buildsLeft) {
     }
     state.SetIterationTime(std::chrono::duration<double>(clock->LastPresent - start).count());
     Application->ProcessMessages();  // the build that waited for the turn, untimed
-    if (buildsLeft && FormTikoDaub->SHClipsAux->Strings().Count() == 0) {
+    if (buildsLeft && FormTikoDaub->SHClipsAux()->Strings().Count() == 0) {
       state.SkipWithError("the pool ran dry");
       break;
     }

@@ -35,7 +35,7 @@ class TGallery {
     FormTikoDaub->Show();
     FormTikoDaub->SetEnabled(true);
     Application->ProcessMessages();
-    TBitmap& drawing = *FormTikoDaub->DrawBitmap;
+    TBitmap& drawing = *FormTikoDaub->DrawBitmap();
     if (drawing.Width() != kWidth || drawing.Height() != kHeight) std::abort();
     for (int y = 0; y < kHeight; ++y) {
       TPixel* row = drawing.ScanLine(y);
@@ -47,7 +47,7 @@ class TGallery {
     Application->Shutdown();
     FormTikoDaub = nullptr;
   }
-  void Choose(int row) { FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict, row); }
+  void Choose(int row) { FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict(), row); }
   std::string SlotFile() const { return (FFolder.Path() / SlotPictureName(1)).string(); }
 
  private:
@@ -66,7 +66,7 @@ void StoreIntoSlot(benchmark::State& state) {
 
 void SaveBmpAlone(benchmark::State& state) {
   TGallery& g = Gallery();
-  for (auto _ : state) FormTikoDaub->DrawBitmap->SaveToFile(g.SlotFile());
+  for (auto _ : state) FormTikoDaub->DrawBitmap()->SaveToFile(g.SlotFile());
 }
 
 void OpenSlot(benchmark::State& state) {

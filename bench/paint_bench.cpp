@@ -51,11 +51,11 @@ class TSession : public TBenchWindow {
   // Brings the window back to the pen with its start settings and a white drawing.
   void Reset() {
     TFormTikoDaub& f = Form();
-    for (TSpeedButton* toggle : {f.BtnRainbow, f.BtnMultiPen, f.BtnBezier})
+    for (TSpeedButton* toggle : {f.BtnRainbow(), f.BtnMultiPen(), f.BtnBezier()})
       if (toggle->Down()) Click(toggle);
-    Click(f.BtnPen);
-    Click(f.BtnWidth2);
-    Click(f.BtnClear);
+    Click(f.BtnPen());
+    Click(f.BtnWidth2());
+    Click(f.BtnClear());
     Application->ProcessMessages();
   }
 
@@ -84,16 +84,16 @@ std::vector<std::vector<TPixel>> BufferRing(std::size_t pixels) {
 
 TSize DrawingSize() {
   TFormTikoDaub& f = TSession::Get().Form();
-  return {f.DrawBitmap->Width(), f.DrawBitmap->Height()};
+  return {f.DrawBitmap()->Width(), f.DrawBitmap()->Height()};
 }
 
 // ---- pen and eraser moves ----
 
-void Stroke(benchmark::State& state, TSpeedButton* TFormTikoDaub::*tool) {
+void Stroke(benchmark::State& state, TSpeedButton* (TFormTikoDaub::*tool)() const) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().*tool);
-  s.Click(s.Form().BtnWidth60);
+  s.Click((s.Form().*tool)());
+  s.Click(s.Form().BtnWidth60());
   TPenPath path(s.Area().Width(), s.Area().Height());
   s.Down(path.Current());
   for (auto _ : state) s.Move(path.Next());
@@ -141,8 +141,8 @@ std::map<std::string, double>& ServerCpuPer100() {
 void PenMovesAt(benchmark::State& state, int hz, bool paced) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnPen);
-  s.Click(s.Form().BtnWidth60);
+  s.Click(s.Form().BtnPen());
+  s.Click(s.Form().BtnWidth60());
   THeadlessBackend& backend = s.Backend();
   backend.FrameInterval = paced ? kFrameMs : 0;
   const int perFrame = std::max(1, hz * kFrameMs / 1000);
@@ -268,9 +268,9 @@ void PresentCapsuleStaged180(benchmark::State& state) {
 void SprayMove180MultiPen(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnSpruz);
-  s.Click(s.Form().BtnWidth60);
-  s.Click(s.Form().BtnMultiPen);
+  s.Click(s.Form().BtnSpruz());
+  s.Click(s.Form().BtnWidth60());
+  s.Click(s.Form().BtnMultiPen());
   TPenPath path(s.Area().Width(), s.Area().Height());
   s.Down(path.Current());
   for (auto _ : state) s.Move(path.Next());
@@ -318,8 +318,8 @@ void MemsetSprayPixels(benchmark::State& state) {
 void RainbowEllipseWholeArea(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnCircFill);
-  s.Click(s.Form().BtnRainbow);
+  s.Click(s.Form().BtnCircFill());
+  s.Click(s.Form().BtnRainbow());
   const TPoint corner{s.Area().Width(), s.Area().Height()};
   for (auto _ : state) {
     s.Down({0, 0});
@@ -337,8 +337,8 @@ double RingPixels(int width, int height) {
 void FloodFillWholeArea(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnFill);
-  s.Click(s.Form().BtnRainbow);  // every fill a new colour, so each fills the whole drawing
+  s.Click(s.Form().BtnFill());
+  s.Click(s.Form().BtnRainbow());  // every fill a new colour, so each fills the whole drawing
   for (auto _ : state) {
     s.Down({100, 100});
     s.Up({100, 100});
@@ -354,7 +354,7 @@ void SaveUndo(benchmark::State& state) {
 void UndoClick(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  for (auto _ : state) s.Click(s.Form().BtnUndo);
+  for (auto _ : state) s.Click(s.Form().BtnUndo());
 }
 
 // ---- memory limits of whole drawings ----

@@ -18,8 +18,8 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
-#include "workspace/ToolCursors.h"
 #include "workspace/AutoSave.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 TFormTikoDaub* FormTikoDaub = nullptr;
 
@@ -45,28 +45,26 @@ TFormTikoDaub::TFormTikoDaub(TComponent* AOwner) : TForm(AOwner) {
 TFormTikoDaub::~TFormTikoDaub() = default;
 
 void TFormTikoDaub::FormCreate(TObject*) {
-  DrawBitmap = std::make_unique<TBitmap>();
-  UndoBitmap = std::make_unique<TBitmap>();
-  LoadBitmap = std::make_unique<TBitmap>();
-  ThumbWorkBitmap = std::make_unique<TBitmap>();
-  ThumbBitmap = std::make_unique<TBitmap>();
-  ThumbBitmap->SetSize(68, 54);
-  LoadPicture = std::make_unique<TPicture>();
+  FDrawBitmap = std::make_unique<TBitmap>();
+  FUndoBitmap = std::make_unique<TBitmap>();
+  FLoadBitmap = std::make_unique<TBitmap>();
+  FThumbWorkBitmap = std::make_unique<TBitmap>();
+  FThumbBitmap = std::make_unique<TBitmap>();
+  FThumbBitmap->SetSize(68, 54);
+  FLoadPicture = std::make_unique<TPicture>();
   // Loading the first pages' pictures goes on beside the rest of the start-up.
-  CellPictures = std::make_unique<TCellPictures>(ChooserPicture, TCellPictures::DefaultWorkers());
+  FCellPictures = std::make_unique<TCellPictures>(ChooserPicture, TCellPictures::DefaultWorkers());
   RequestFirstPages();
-  CurvePoints = std::make_unique<std::vector<TSmallPoint>>();
 
   LoadToolCursors();
 
   // The caption strip is not subtracted: the bitmaps are that much taller than the drawing area.
-  const int width = Screen->Width() - PanelLeft->Width() - PanelRight->Width();
-  const int height = Screen->Height() - PanelTop->Height() - PanelBottom->Height();
-  DrawBitmap->SetSize(width, height);
-  UndoBitmap->SetSize(width, height);
-  TargetBitmap = DrawBitmap.get();
+  const int width = Screen->Width() - FPanelLeft->Width() - FPanelRight->Width();
+  const int height = Screen->Height() - FPanelTop->Height() - FPanelBottom->Height();
+  FDrawBitmap->SetSize(width, height);
+  FUndoBitmap->SetSize(width, height);
 
-  AutoSave = std::make_unique<TAutoSave>(*DrawBitmap, [this] {
+  FAutoSave = std::make_unique<TAutoSave>(*FDrawBitmap, [this] {
     KeepUnreadablePicture(WorkingPictureName);
     return InProgramFolder(WorkingPictureName);
   });
@@ -77,14 +75,12 @@ void TFormTikoDaub::FormCreate(TObject*) {
 }
 
 void TFormTikoDaub::FormShow(TObject*) {
-  LastPoint = {-1, -1};
+  FGesture.LastPoint = {-1, -1};
   for (TCanvas* canvas : Canvases()) InitCanvas(*canvas);
   CurrentColor = clBlack;
   PaletteCell = {0, 0};
-  PenWidth = 6;
-  PenCursor = tcPen2;
-  SprayCursor = tcPen2;
-  PaintBox->SetCursor(tcPen2);
+  ChooseWidth(kDefaultWidthTag);
+  FPaintBox->SetCursor(ToolCursor(ToolNamed("BtnPen")));
   // A session that ends without asking takes the display with it; the drawing is kept first.
   Application->Backend().SetLostDisplayHandler([this] { KeepDrawingAtExit(); });
   // The pictures load during the splash's second rather than before it: the window stays locked
@@ -118,7 +114,7 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   if (!FDrawingLoaded) return;
   FDrawingLoaded = false;
   // The latest drawing is written here; no background save may follow it.
-  if (AutoSave) AutoSave->Stop();
+  if (FAutoSave) FAutoSave->Stop();
   if (!SaveDrawing(WorkingPictureName)) KeepDrawingElsewhere();
   SaveSlotThumbnails();
 }
@@ -131,7 +127,7 @@ void TFormTikoDaub::KeepDrawingElsewhere() {
   bool saved = false;
   if (!kept.empty() && kept != failed) {
     try {
-      DrawBitmap->SaveToFile(kept);
+      FDrawBitmap->SaveToFile(kept);
       saved = true;
     } catch (const std::exception&) {
     }
@@ -144,16 +140,14 @@ void TFormTikoDaub::FormDestroy(TObject*) {
   FDrawingLoaded = false;
   Application->RemovePosted(this);
   Application->Backend().SetLostDisplayHandler(nullptr);
-  AutoSave.reset();  // before the drawing it reads
-  CurvePoints.reset();
-  CellPictures.reset();
-  LoadPicture.reset();
-  ThumbBitmap.reset();
-  ThumbWorkBitmap.reset();
-  LoadBitmap.reset();
-  UndoBitmap.reset();
-  DrawBitmap.reset();
-  TargetBitmap = nullptr;
+  FAutoSave.reset();  // before the drawing it reads
+  FCellPictures.reset();
+  FLoadPicture.reset();
+  FThumbBitmap.reset();
+  FThumbWorkBitmap.reset();
+  FLoadBitmap.reset();
+  FUndoBitmap.reset();
+  FDrawBitmap.reset();
 }
 
 void TFormTikoDaub::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift) {
@@ -167,7 +161,7 @@ void TFormTikoDaub::FormKeyDown(TObject*, std::uint16_t& Key, TShiftState Shift)
 
 void TFormTikoDaub::PaintBoxPaint(TObject*) {
   // Bitmap pixel (x, y) shows at drawing-area pixel (x, y): the same rectangle on both sides.
-  TCanvas& canvas = PaintBox->Canvas();
+  TCanvas& canvas = FPaintBox->Canvas();
   const TRect area = canvas.ClipRect();
-  canvas.CopyRect(area, TargetBitmap->Canvas(), area);
+  canvas.CopyRect(area, FDrawBitmap->Canvas(), area);
 }

@@ -7,6 +7,7 @@
 //   FTikoDaub_Design.cpp    the controls and their settings (the window's design)
 //   FTikoDaub.cpp           creation, showing, closing, keys, repainting the drawing area
 //   FTikoDaub_Canvases.cpp  pens and brushes of the three canvases, tool cursors
+//   FTikoDaub_ToolTable.cpp the tools' entries: button, cursor, click set-up, gesture steps
 //   FTikoDaub_Tools.cpp     tool, width and toggle buttons
 //   FTikoDaub_Gestures.cpp  the mouse on the drawing area, undo snapshot, flood fill
 //   FTikoDaub_Strokes.cpp   pen segments, spray, rainbow colours, multi-pen star, curves
@@ -24,6 +25,7 @@
 #include <set>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "pictures/FClips.h"
@@ -56,73 +58,80 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   explicit TFormTikoDaub(TComponent* AOwner);
   ~TFormTikoDaub() override;
 
-  // ---- the window's design (owned as components of the form) ----
-  TPatternPanel* PanelCap = nullptr;
-  TLabel3D* Label3DCap = nullptr;
-  TLabel3D* Label3D2 = nullptr;
-  TPatternPanel* PanelTop = nullptr;
-  TSpeedButton* BtnClear = nullptr;
-  TSpeedButton* BtnClips = nullptr;
-  TSpeedButton* BtnBmps = nullptr;
-  TSpeedButton* BtnGum = nullptr;
-  TSpeedButton* BtnPen = nullptr;
-  TSpeedButton* BtnSpruz = nullptr;
-  TSpeedButton* BtnFill = nullptr;
-  TSpeedButton* BtnLine = nullptr;
-  TSpeedButton* BtnRect = nullptr;
-  TSpeedButton* BtnRectFill = nullptr;
-  TSpeedButton* BtnCirc = nullptr;
-  TSpeedButton* BtnCircFill = nullptr;
-  TSpeedButton* BtnUndo = nullptr;
-  TPatternPanel* PanelLeft = nullptr;
-  TSpeedButton* BtnWidth2 = nullptr;
-  TSpeedButton* BtnWidth5 = nullptr;
-  TSpeedButton* BtnWidth10 = nullptr;
-  TSpeedButton* BtnWidth15 = nullptr;
-  TSpeedButton* BtnWidth20 = nullptr;
-  TSpeedButton* BtnWidth25 = nullptr;
-  TSpeedButton* BtnWidth40 = nullptr;
-  TSpeedButton* BtnWidth60 = nullptr;
-  TSpeedButton* BtnRainbow = nullptr;
-  TSpeedButton* BtnMultiPen = nullptr;
-  TSpeedButton* BtnBezier = nullptr;
-  TPaintBox* PaintBox = nullptr;
-  TPatternPanel* PanelRight = nullptr;
-  TPaintBox* PaintBoxColors = nullptr;
-  TPatternPanel* PanelBottom = nullptr;
-  TPatternHolder* PatternHolder = nullptr;
-  TCustomImageList* ImageListPict = nullptr;
-  TSlideMenu* SlideMenuPict = nullptr;  // the picture gallery, top right
-  TStringHolder* SHClips = nullptr;
-  TStringHolder* SHClipsAux = nullptr;
-  TStringHolder* SHBmps = nullptr;
-  TStringHolder* SHBmpsAux = nullptr;
+  // ---- the window's design, owned as components of the form: read only ----
+  TPatternPanel* PanelCap() const { return FPanelCap; }
+  TLabel3D* Label3DCap() const { return FLabel3DCap; }
+  TLabel3D* Label3D2() const { return FLabel3D2; }
+  TPatternPanel* PanelTop() const { return FPanelTop; }
+  TSpeedButton* BtnClear() const { return FBtnClear; }
+  TSpeedButton* BtnClips() const { return FBtnClips; }
+  TSpeedButton* BtnBmps() const { return FBtnBmps; }
+  TSpeedButton* BtnGum() const { return FBtnGum; }
+  TSpeedButton* BtnPen() const { return FBtnPen; }
+  TSpeedButton* BtnSpruz() const { return FBtnSpruz; }
+  TSpeedButton* BtnFill() const { return FBtnFill; }
+  TSpeedButton* BtnLine() const { return FBtnLine; }
+  TSpeedButton* BtnRect() const { return FBtnRect; }
+  TSpeedButton* BtnRectFill() const { return FBtnRectFill; }
+  TSpeedButton* BtnCirc() const { return FBtnCirc; }
+  TSpeedButton* BtnCircFill() const { return FBtnCircFill; }
+  TSpeedButton* BtnUndo() const { return FBtnUndo; }
+  TPatternPanel* PanelLeft() const { return FPanelLeft; }
+  TSpeedButton* BtnWidth2() const { return FBtnWidth2; }
+  TSpeedButton* BtnWidth5() const { return FBtnWidth5; }
+  TSpeedButton* BtnWidth10() const { return FBtnWidth10; }
+  TSpeedButton* BtnWidth15() const { return FBtnWidth15; }
+  TSpeedButton* BtnWidth20() const { return FBtnWidth20; }
+  TSpeedButton* BtnWidth25() const { return FBtnWidth25; }
+  TSpeedButton* BtnWidth40() const { return FBtnWidth40; }
+  TSpeedButton* BtnWidth60() const { return FBtnWidth60; }
+  TSpeedButton* BtnRainbow() const { return FBtnRainbow; }
+  TSpeedButton* BtnMultiPen() const { return FBtnMultiPen; }
+  TSpeedButton* BtnBezier() const { return FBtnBezier; }
+  TPaintBox* PaintBox() const { return FPaintBox; }
+  TPatternPanel* PanelRight() const { return FPanelRight; }
+  TPaintBox* PaintBoxColors() const { return FPaintBoxColors; }
+  TPatternPanel* PanelBottom() const { return FPanelBottom; }
+  TPatternHolder* PatternHolder() const { return FPatternHolder; }
+  TCustomImageList* ImageListPict() const { return FImageListPict; }
+  TSlideMenu* SlideMenuPict() const { return FSlideMenuPict; }  // the picture gallery, top right
+  TStringHolder* SHClips() const { return FSHClips; }
+  TStringHolder* SHClipsAux() const { return FSHClipsAux; }
+  TStringHolder* SHBmps() const { return FSHBmps; }
+  TStringHolder* SHBmpsAux() const { return FSHBmpsAux; }
+
+  // ---- the drawing buffers, owned by the form: read only ----
+  TBitmap* DrawBitmap() const { return FDrawBitmap.get(); }
+  TBitmap* UndoBitmap() const { return FUndoBitmap.get(); }
+  TBitmap* LoadBitmap() const { return FLoadBitmap.get(); }
+  TBitmap* ThumbWorkBitmap() const { return FThumbWorkBitmap.get(); }
+  TBitmap* ThumbBitmap() const { return FThumbBitmap.get(); }
+  TPicture* LoadPicture() const { return FLoadPicture.get(); }
+  // Makes the chooser's cell pictures, on worker threads where there are processors for them.
+  TCellPictures* CellPictures() const { return FCellPictures.get(); }
 
   // ---- the shared drawing state ----
-  std::unique_ptr<TBitmap> DrawBitmap;
-  std::unique_ptr<TBitmap> UndoBitmap;
-  TBitmap* TargetBitmap = nullptr;  // always DrawBitmap; not owned
-  std::unique_ptr<TBitmap> LoadBitmap;
-  std::unique_ptr<TBitmap> ThumbWorkBitmap;
-  std::unique_ptr<TBitmap> ThumbBitmap;
-  std::unique_ptr<TPicture> LoadPicture;
-  // Makes the chooser's cell pictures, on worker threads where there are processors for them.
-  std::unique_ptr<TCellPictures> CellPictures;
   TColor CurrentColor = clBlack;
   TPoint PaletteCell;
-  int PenWidth = 6;
-  TCursor PenCursor = 10;
-  TCursor SprayCursor = 10;
-  bool Stroking = false;
-  bool Shaping = false;
-  TPoint LastPoint{-1, -1};
-  TRect ShapeRect;
   TColor RainbowTarget = clBlack;
   TColor RainbowColor = clBlack;
-  bool RightButton = false;
-  std::unique_ptr<std::vector<TSmallPoint>> CurvePoints;
-  TPoint CurvePrevPoint;
   int CurrentSlot = 1;
+
+  // One gesture on the drawing area, from the press to the release: the button that started
+  // it and where the mouse was last seen, whether it strokes or drags a shape, the last point
+  // drawn to, the shape's rectangle, whether the right button paints, and the curve's points.
+  struct TGesture {
+    std::optional<TMouseButton> Button;
+    TPoint Point;
+    bool Stroking = false;
+    bool Shaping = false;
+    TPoint LastPoint{-1, -1};
+    TRect ShapeRect;
+    bool RightButton = false;
+    std::vector<TSmallPoint> CurvePoints;
+    TPoint CurvePrevPoint;
+  };
+  const TGesture& Gesture() const { return FGesture; }
 
   // ---- window events ----
   void FormCreate(TObject* Sender);
@@ -140,6 +149,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void SetColors(TColor Color);
 
   // ---- tools ----
+  // The width every tool that takes the chosen width draws with (the eraser has its own).
+  int PenWidth() const { return FPenWidth; }
+  // The cursor the tool of a button name shows at the chosen width.
+  TCursor ToolCursor(std::string_view Name) const;
   void BtnPenClick(TObject* Sender);
   void BtnGumClick(TObject* Sender);
   void BtnFillClick(TObject* Sender);
@@ -158,7 +171,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   TColor NextRainbowColor();
   bool MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const;
   void StrokeSegment(TCanvas& Canvas, int X, int Y);
-  void SprayDots(int X, int Y);
+  void SprayDots(int X, int Y, int Width);
   void SprayStroke(int X, int Y);
   void AddCurvePoint();
   static bool CurveTurns(TPoint Q, TPoint M, TPoint P);
@@ -219,7 +232,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // The working picture, read at start and written at close and in the background.
   static constexpr const char* WorkingPictureName = WorkingPictureFileName;
   // Saves the working picture in the background while the child draws.
-  std::unique_ptr<TAutoSave> AutoSave;
+  TAutoSave* AutoSave() const { return FAutoSave.get(); }
   // The drawing changes (a gesture goes on) / a gesture or command that changed it is over.
   void DrawingChanging();
   void DrawingChanged();
@@ -254,10 +267,60 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void ApplyChosenPicture(const std::string& FileName);
 
  private:
-  // The button that started the gesture in progress on the drawing area, if any, and where the
-  // mouse was last seen during it.
-  std::optional<TMouseButton> FGestureButton;
-  TPoint FGesturePoint;
+  // ---- the window's design (CreateDesign) ----
+  TPatternPanel* FPanelCap = nullptr;
+  TLabel3D* FLabel3DCap = nullptr;
+  TLabel3D* FLabel3D2 = nullptr;
+  TPatternPanel* FPanelTop = nullptr;
+  TSpeedButton* FBtnClear = nullptr;
+  TSpeedButton* FBtnClips = nullptr;
+  TSpeedButton* FBtnBmps = nullptr;
+  TSpeedButton* FBtnGum = nullptr;
+  TSpeedButton* FBtnPen = nullptr;
+  TSpeedButton* FBtnSpruz = nullptr;
+  TSpeedButton* FBtnFill = nullptr;
+  TSpeedButton* FBtnLine = nullptr;
+  TSpeedButton* FBtnRect = nullptr;
+  TSpeedButton* FBtnRectFill = nullptr;
+  TSpeedButton* FBtnCirc = nullptr;
+  TSpeedButton* FBtnCircFill = nullptr;
+  TSpeedButton* FBtnUndo = nullptr;
+  TPatternPanel* FPanelLeft = nullptr;
+  TSpeedButton* FBtnWidth2 = nullptr;
+  TSpeedButton* FBtnWidth5 = nullptr;
+  TSpeedButton* FBtnWidth10 = nullptr;
+  TSpeedButton* FBtnWidth15 = nullptr;
+  TSpeedButton* FBtnWidth20 = nullptr;
+  TSpeedButton* FBtnWidth25 = nullptr;
+  TSpeedButton* FBtnWidth40 = nullptr;
+  TSpeedButton* FBtnWidth60 = nullptr;
+  TSpeedButton* FBtnRainbow = nullptr;
+  TSpeedButton* FBtnMultiPen = nullptr;
+  TSpeedButton* FBtnBezier = nullptr;
+  TPaintBox* FPaintBox = nullptr;
+  TPatternPanel* FPanelRight = nullptr;
+  TPaintBox* FPaintBoxColors = nullptr;
+  TPatternPanel* FPanelBottom = nullptr;
+  TPatternHolder* FPatternHolder = nullptr;
+  TCustomImageList* FImageListPict = nullptr;
+  TSlideMenu* FSlideMenuPict = nullptr;
+  TStringHolder* FSHClips = nullptr;
+  TStringHolder* FSHClipsAux = nullptr;
+  TStringHolder* FSHBmps = nullptr;
+  TStringHolder* FSHBmpsAux = nullptr;
+  // ---- the drawing buffers ----
+  std::unique_ptr<TBitmap> FDrawBitmap;
+  std::unique_ptr<TBitmap> FUndoBitmap;
+  std::unique_ptr<TBitmap> FLoadBitmap;
+  std::unique_ptr<TBitmap> FThumbWorkBitmap;
+  std::unique_ptr<TBitmap> FThumbBitmap;
+  std::unique_ptr<TPicture> FLoadPicture;
+  std::unique_ptr<TCellPictures> FCellPictures;
+  std::unique_ptr<TAutoSave> FAutoSave;
+  TGesture FGesture;
+  // The tests read and set what the window keeps to itself through their fixture.
+  friend class TMainWindowTest;
+
 
   std::set<std::string> FUnreadablePictures;
   bool FDrawingLoaded = false;  // shown with its picture loaded, until kept at exit
@@ -292,7 +355,29 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   static std::span<const TTool> Tools();
   const TTool& CurrentTool() const;
   const TTool& ToolOf(const TObject* Button) const;
+  static const TTool& ToolNamed(std::string_view Name);
+  TSpeedButton* ToolButton(const TTool& Tool) const;
   TCursor ToolCursor(const TTool& Tool) const;
+  // The pen width a tool draws with.
+  int ToolPenWidth(const TTool& Tool) const;
+  // The modes, read from their buttons: the eraser chosen, rainbow colours, multi-pen, curves.
+  bool Erasing() const;
+  bool RainbowOn() const;
+  bool MultiPenOn() const;
+  bool CurveOn() const;
+  // A tool button's click: the tool's pen, brushes and cursor set up, the toggles it offers shown.
+  void SetUpTool(const TTool& Tool);
+  void SetToolPen(const TTool& Tool);
+  // The width of a width button's tag chosen: the pen width and the width cursors.
+  void ChooseWidth(int Tag);
+  // A width button's tag times this is the pen width; the second button's is chosen at start.
+  static constexpr int kPenWidthPerTag = 3;
+  static constexpr int kDefaultWidthTag = 2;
+  static constexpr int kDefaultPenWidth = kDefaultWidthTag * kPenWidthPerTag;
+  // The eraser paints white with a pen of its own width, whatever width is chosen.
+  static constexpr int kEraserWidth = 90;
+  int FPenWidth = kDefaultPenWidth;
+  int FWidthTag = kDefaultWidthTag;
   // Whether a press starts a gesture; ends a gesture whose release was lost.
   bool BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y);
   void DrawStartingDot(int X, int Y);

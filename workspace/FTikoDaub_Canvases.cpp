@@ -1,23 +1,14 @@
 // Pens and brushes of the three canvases every stroke is drawn on (the drawing, its undo copy
 // and the screen), and the tool cursors of the drawing area.
-#include <iterator>
-#include <string_view>
+#include <set>
 
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "resources/CursorArt.h"
 #include "resources/Resources.h"
-#include "workspace/FTikoDaub.h"
-#include "workspace/ToolCursors.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 namespace {
-
-// The cursor art resources in the order of their numbers in the screen's cursor table.
-constexpr std::string_view ToolCursorNames[] = {
-    "PEN2",    "PEN5",    "PEN10",   "PEN15",   "PEN20",   "PEN25", "PEN40",    "PEN60", "FILLER", "GUM",  "SPRUZ10",
-    "SPRUZ15", "SPRUZ20", "SPRUZ25", "SPRUZ40", "SPRUZ60", "LINE",  "RECT", "RECTFILL", "CIRC", "CIRCFILL",
-};
-static_assert(std::size(ToolCursorNames) == LastToolCursor - FirstToolCursor + 1);
 
 TCursorImage CursorImageOf(const TCursorArt& art) {
   TCursorImage image;
@@ -35,29 +26,39 @@ TCursorImage CursorImageOf(const TCursorArt& art) {
 
 }  // namespace
 
+// Puts a cursor's art into the screen's cursor table under its number. A cursor that is missing
+// or malformed leaves its number with the default cursor.
+static void LoadCursor(const TToolCursorArt& Cursor) {
+  const TResource* resource = FindResource(Cursor.Art);
+  if (!resource) return;
+  try {
+    Screen->SetCursors(Cursor.Cursor, Screen->CreateCursor(CursorImageOf(ParseCursorArt(resource->Data))));
+  } catch (const ECursorArtError&) {
+  }
+}
+
 void TFormTikoDaub::LoadToolCursors() {
-  int number = FirstToolCursor;
-  for (std::string_view name : ToolCursorNames) {
-    // A cursor that is missing or malformed leaves its number with the default cursor.
-    if (const TResource* resource = FindResource(name)) {
-      try {
-        Screen->SetCursors(number, Screen->CreateCursor(CursorImageOf(ParseCursorArt(resource->Data))));
-      } catch (const ECursorArtError&) {
-      }
-    }
-    ++number;
+  // Tools share some cursors (the pen's thinnest cross-hairs serve the spray too); each is made once.
+  std::set<TCursor> loaded;
+  auto load = [&](const TToolCursorArt& cursor) {
+    if (loaded.insert(cursor.Cursor).second) LoadCursor(cursor);
+  };
+  for (const TTool& tool : Tools()) {
+    if (!tool.WidthCursors) load(tool.Cursor);
+    else
+      for (const TWidthCursor& width : *tool.WidthCursors) load(width.Cursor);
   }
 }
 
 void TFormTikoDaub::InitCanvas(TCanvas& Canvas) {
   Canvas.Pen.Color = clBlack;
-  Canvas.Pen.Width = 6;
+  Canvas.Pen.Width = kDefaultPenWidth;
   Canvas.Brush.Style = bsSolid;
   Canvas.Brush.Color = clBlack;
 }
 
 std::array<TCanvas*, 3> TFormTikoDaub::Canvases() {
-  return {&DrawBitmap->Canvas(), &UndoBitmap->Canvas(), &PaintBox->Canvas()};
+  return {&FDrawBitmap->Canvas(), &FUndoBitmap->Canvas(), &FPaintBox->Canvas()};
 }
 
 void TFormTikoDaub::SetPens(TPenStyle Style, TColor Color, int Width) {

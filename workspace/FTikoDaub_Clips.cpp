@@ -65,23 +65,23 @@ int GroupCount(const std::string& line) {
 
 }  // namespace
 
-TPatternHolder* TFormTikoDaub::ChooserPattern() { return PatternHolder; }
+TPatternHolder* TFormTikoDaub::ChooserPattern() { return FPatternHolder; }
 
 void TFormTikoDaub::ScanPictureFolders() {
   const std::string bmps = InProgramFolder(BmpsFolderName);
-  TStringList& folders = SHClipsAux->Strings();
+  TStringList& folders = FSHClipsAux->Strings();
   ListFolders(bmps, "*.*", &folders);
   for (int i = 0; i < folders.Count(); ++i) {
-    TStringList& files = SHBmps->Strings();
+    TStringList& files = FSHBmps->Strings();
     ListFiles(JoinPath(bmps, folders[i]), "*.*", &files);
-    SHBmpsAux->Strings().Add(std::to_string(files.Count()));
-    SHBmpsAux->Strings().AddStrings(files);
+    FSHBmpsAux->Strings().Add(std::to_string(files.Count()));
+    FSHBmpsAux->Strings().AddStrings(files);
   }
-  SHBmps->Strings().Clear();
-  ListFiles(InProgramFolder(ClipsFolderName), "*.*", &SHClipsAux->Strings());
-  LoadBitmap = std::make_unique<TBitmap>(ChooserPicture, ChooserPicture);
-  ThumbWorkBitmap->SetSize(ChooserPageWidth, ChooserPageHeight);
-  SHClips->Strings().Clear();
+  FSHBmps->Strings().Clear();
+  ListFiles(InProgramFolder(ClipsFolderName), "*.*", &FSHClipsAux->Strings());
+  FLoadBitmap = std::make_unique<TBitmap>(ChooserPicture, ChooserPicture);
+  FThumbWorkBitmap->SetSize(ChooserPageWidth, ChooserPageHeight);
+  FSHClips->Strings().Clear();
 }
 
 void TFormTikoDaub::RequestFirstPages() {
@@ -91,7 +91,7 @@ void TFormTikoDaub::RequestFirstPages() {
   TStringList clips;
   ListFiles(InProgramFolder(ClipsFolderName), "*.*", &clips);
   if (clips.Count() <= 2 * ChooserPageCells)
-    CellPictures->Request(std::vector<std::string>(clips.begin(), clips.end()), TCellFit::Stretch);
+    FCellPictures->Request(std::vector<std::string>(clips.begin(), clips.end()), TCellFit::Stretch);
   // The background page's files go ahead of the clips: they are few and all of them are needed,
   // while the clip page moves its own draws to the front when it is built.
   const std::string bmps = InProgramFolder(BmpsFolderName);
@@ -103,25 +103,25 @@ void TFormTikoDaub::RequestFirstPages() {
   std::vector<std::string> backgrounds;
   for (const std::string& file : files)
     if (IsBmpFile(file) && static_cast<int>(backgrounds.size()) < BackgroundsPerPage) backgrounds.push_back(file);
-  CellPictures->Request(backgrounds, TCellFit::CopyPixels);
+  FCellPictures->Request(backgrounds, TCellFit::CopyPixels);
 }
 
 bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit) {
-  std::unique_ptr<TBitmap> picture = CellPictures->Take(FileName, Fit);
+  std::unique_ptr<TBitmap> picture = FCellPictures->Take(FileName, Fit);
   if (!picture) return false;
-  LoadBitmap->Exchange(*picture);
+  FLoadBitmap->Exchange(*picture);
   const TPoint at = CellOrigin(Cell);
-  ThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), LoadBitmap->Canvas(),
-                                     LoadBitmap->BoundsRect());
-  Blank(*LoadBitmap, ChooserPicture, ChooserPicture);
+  FThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), FLoadBitmap->Canvas(),
+                                     FLoadBitmap->BoundsRect());
+  Blank(*FLoadBitmap, ChooserPicture, ChooserPicture);
   return true;
 }
 
 bool TFormTikoDaub::BuildNextClipPage() {
-  TStringList& pool = SHClipsAux->Strings();
+  TStringList& pool = FSHClipsAux->Strings();
   if (pool.Count() == 0 || !FormClips) return false;
   THourGlass hourglass;
-  Blank(*ThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
+  Blank(*FThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
   Randomize();
   // Each clip is drawn from the pool at random and placed once. As many are drawn as cells are
   // left and all are started at once; a file that does not load makes way for one more draw, so
@@ -133,23 +133,23 @@ bool TFormTikoDaub::BuildNextClipPage() {
       drawn.push_back(pool[r]);
       pool.Delete(r);
     }
-    CellPictures->Request(drawn, TCellFit::Stretch);
+    FCellPictures->Request(drawn, TCellFit::Stretch);
     for (const std::string& file : drawn) {
       if (!PlaceOnPage(file, cell, TCellFit::Stretch)) continue;
-      SHClips->Strings().Add(file);
+      FSHClips->Strings().Add(file);
       ++cell;
     }
   }
   // The page is handed over whole; the next build blanks fresh memory.
-  FormClips->ImageListClip->AddTaking(*ThumbWorkBitmap);
+  FormClips->ImageListClip->AddTaking(*FThumbWorkBitmap);
   return true;
 }
 
 bool TFormTikoDaub::BuildNextBackgroundPage() {
-  TStringList& groups = SHBmpsAux->Strings();
+  TStringList& groups = FSHBmpsAux->Strings();
   if (groups.Count() == 0 || !FormClips) return false;
   THourGlass hourglass;
-  Blank(*ThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
+  Blank(*FThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
   const int count = GroupCount(groups[0]);
   groups.Delete(0);
   std::vector<std::string> group;
@@ -168,16 +168,16 @@ bool TFormTikoDaub::BuildNextBackgroundPage() {
       if (!IsBmpFile(group[next])) continue;
       batch.push_back(group[next]);
     }
-    CellPictures->Request(batch, TCellFit::CopyPixels);
+    FCellPictures->Request(batch, TCellFit::CopyPixels);
     for (const std::string& file : batch) {
       if (!PlaceOnPage(file, cell, TCellFit::CopyPixels)) continue;
-      SHBmps->Strings().Add(file);
+      FSHBmps->Strings().Add(file);
       ++cell;
     }
   }
-  for (; cell < ChooserPageCells; ++cell) SHBmps->Strings().Add("");
+  for (; cell < ChooserPageCells; ++cell) FSHBmps->Strings().Add("");
   ContinueBackgroundGroup(group, next);
-  FormClips->ImageListBmp->AddTaking(*ThumbWorkBitmap);
+  FormClips->ImageListBmp->AddTaking(*FThumbWorkBitmap);
   return true;
 }
 
@@ -188,19 +188,19 @@ void TFormTikoDaub::ContinueBackgroundGroup(const std::vector<std::string>& Grou
   for (std::size_t i = Next; i < Group.size(); ++i)
     if (IsBmpFile(Group[i])) rest.push_back(Group[i]);
   if (rest.empty()) return;
-  TStringList& groups = SHBmpsAux->Strings();
+  TStringList& groups = FSHBmpsAux->Strings();
   groups.Insert(0, std::to_string(rest.size()));
   for (std::size_t i = 0; i < rest.size(); ++i) groups.Insert(static_cast<int>(i) + 1, rest[i]);
 }
 
 void TFormTikoDaub::BtnClipsClick(TObject* Sender) {
   if (!FormClips) return;
-  FormClips->ShowBmps = Sender == BtnBmps;
+  FormClips->ShowBmps = Sender == FBtnBmps;
   // The chosen cell counts only when the chooser closed through a press on it: closed any other
   // way, the index kept from an earlier opening would replace the drawing.
   if (FormClips->ShowModal() != mrOk) return;
   const int index = FormClips->ChosenIndex;
-  const TStringList& list = (FormClips->ShowBmps ? SHBmps : SHClips)->Strings();
+  const TStringList& list = (FormClips->ShowBmps ? FSHBmps : FSHClips)->Strings();
   if (index < 0 || index > list.Count() - 1) return;
   ApplyChosenPicture(list[index]);
 }
@@ -209,7 +209,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   // Loaded before anything changes: a file gone since the scan leaves the drawing as it was.
   if (!FileName.empty()) {
     try {
-      LoadPicture->LoadFromFile(FileName);
+      FLoadPicture->LoadFromFile(FileName);
     } catch (const std::exception&) {
       return;
     }
@@ -219,7 +219,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   ClearDrawing();
   // An empty background cell leaves the blank sheet.
   if (FileName.empty()) return;
-  const TRect box{0, 0, PaintBox->Width(), PaintBox->Height()};
-  SharpStretchDraw(*TargetBitmap, FitAndCentre(box, LoadPicture->Width(), LoadPicture->Height()), *LoadPicture->Graphic());
-  PaintBox->Invalidate();
+  const TRect box{0, 0, FPaintBox->Width(), FPaintBox->Height()};
+  SharpStretchDraw(*FDrawBitmap, FitAndCentre(box, FLoadPicture->Width(), FLoadPicture->Height()), *FLoadPicture->Graphic());
+  FPaintBox->Invalidate();
 }

@@ -13,9 +13,15 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "resources/ResourcePicture.h"
-#include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 namespace {
+
+// The tool bar's buttons from the left edge, one every ToolBarPitch pixels; the tool buttons
+// form one group.
+constexpr int ToolBarLeft = 4;
+constexpr int ToolBarPitch = 52;
+constexpr int ToolGroup = 1;
 
 // Button pictures keep the size their drawing was made at.
 constexpr int GlyphSize = 40;
@@ -56,7 +62,7 @@ static TPatternPanel* NewPanel(TFormTikoDaub* form, TWinControl* parent, const c
   return panel;
 }
 
-static TSpeedButton* NewButton(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds) {
+static TSpeedButton* NewButton(TFormTikoDaub* form, TWinControl* parent, std::string_view name, TRect bounds) {
   auto* button = new TSpeedButton(form);
   button->Name = name;
   button->SetParent(parent);
@@ -94,65 +100,63 @@ void TFormTikoDaub::CreateDesign() {
   SetBounds(0, 0, 792, 598);
 
   // The tile shared by the panels: wood grain, used as it is.
-  PatternHolder = new TPatternHolder(this);
-  PatternHolder->Name = "PatternHolder";
+  FPatternHolder = new TPatternHolder(this);
+  FPatternHolder->Name = "PatternHolder";
   TBitmap wood;
-  if (LoadWoodResource(wood)) PatternHolder->SetPattern(wood);
-  PatternHolder->SetColor(clNone);
-  PatternHolder->SetSubstColor(clNone);
+  if (LoadWoodResource(wood)) FPatternHolder->SetPattern(wood);
+  FPatternHolder->SetColor(clNone);
+  FPatternHolder->SetSubstColor(clNone);
 
   // The edge panels and the drawing area first, so that the controls placed on the panels find
   // them at their design sizes and anchor to those.
-  PanelCap = NewPanel(this, this, "PanelCap", Bounds(0, 0, 792, 26), alTop);
-  PanelCap->SetColor(clMaroon);  // the caption strip has no pattern
-  PanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
-  PanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
+  FPanelCap = NewPanel(this, this, "PanelCap", Bounds(0, 0, 792, 26), alTop);
+  FPanelCap->SetColor(clMaroon);  // the caption strip has no pattern
+  FPanelTop = NewPanel(this, this, "PanelTop", Bounds(0, 26, 792, 58), alTop);
+  FPanelLeft = NewPanel(this, this, "PanelLeft", Bounds(0, 84, 58, 504), alLeft);
   // The drawing area takes what the edge panels leave.
-  PaintBox = new TPaintBox(this);
-  PaintBox->Name = "PaintBox";
-  PaintBox->SetParent(this);
-  PaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
-  PaintBox->SetAlign(alClient);
-  PanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
-  PanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
-  for (TPatternPanel* panel : {PanelTop, PanelLeft, PanelRight, PanelBottom}) panel->SetPatternHolder(PatternHolder);
+  FPaintBox = new TPaintBox(this);
+  FPaintBox->Name = "PaintBox";
+  FPaintBox->SetParent(this);
+  FPaintBox->SetBoundsRect(Bounds(58, 84, 629, 504));
+  FPaintBox->SetAlign(alClient);
+  FPanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
+  FPanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
+  for (TPatternPanel* panel : {FPanelTop, FPanelLeft, FPanelRight, FPanelBottom}) panel->SetPatternHolder(FPatternHolder);
 
   // Caption strip.
-  Label3DCap = NewLabel3D(this, PanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
-  Label3D2 = NewLabel3D(this, PanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
-  Label3D2->SetAnchors(akTop | akRight);
+  FLabel3DCap = NewLabel3D(this, FPanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
+  FLabel3D2 = NewLabel3D(this, FPanelCap, "Label3D2", Bounds(692, 5, 92, 15), "Shift+Esc -> Quit ", -11);
+  FLabel3D2->SetAnchors(akTop | akRight);
 
-  // Tool bar.
-  struct TToolButton {
+  // Tool bar: the three commands, then the tools in their table's order, one group in which
+  // exactly one is down.
+  struct TCommandButton {
     TSpeedButton*& Button;
     const char* Name;
-    int Left;
     const char* Glyph;
-    int GroupIndex;
   };
-  const TToolButton tools[] = {
-      {BtnClear, "BtnClear", 4, "GLYPH_CLEAR", 0},
-      {BtnClips, "BtnClips", 56, "GLYPH_CLIPS", 0},
-      {BtnBmps, "BtnBmps", 108, "GLYPH_BMPS", 0},
-      {BtnGum, "BtnGum", 160, "GLYPH_GUM", 1},
-      {BtnPen, "BtnPen", 212, "GLYPH_PEN", 1},
-      {BtnSpruz, "BtnSpruz", 264, "GLYPH_SPRUZ", 1},
-      {BtnFill, "BtnFill", 316, "GLYPH_FILL", 1},
-      {BtnLine, "BtnLine", 368, "GLYPH_LINE", 1},
-      {BtnRect, "BtnRect", 420, "GLYPH_RECT", 1},
-      {BtnRectFill, "BtnRectFill", 472, "GLYPH_RECTFILL", 1},
-      {BtnCirc, "BtnCirc", 524, "GLYPH_CIRC", 1},
-      {BtnCircFill, "BtnCircFill", 576, "GLYPH_CIRCFILL", 1},
+  const TCommandButton commands[] = {
+      {FBtnClear, "BtnClear", "GLYPH_CLEAR"},
+      {FBtnClips, "BtnClips", "GLYPH_CLIPS"},
+      {FBtnBmps, "BtnBmps", "GLYPH_BMPS"},
   };
-  for (const TToolButton& t : tools) {
-    t.Button = NewButton(this, PanelTop, t.Name, Bounds(t.Left, 4, 50, 50));
-    t.Button->GroupIndex = t.GroupIndex;
-    SetGlyph(*t.Button, t.Glyph, GlyphSize, GlyphSize);
+  int left = ToolBarLeft;
+  for (const TCommandButton& c : commands) {
+    c.Button = NewButton(this, FPanelTop, c.Name, Bounds(left, 4, 50, 50));
+    SetGlyph(*c.Button, c.Glyph, GlyphSize, GlyphSize);
+    left += ToolBarPitch;
   }
-  BtnPen->SetDown(true);
-  BtnUndo = NewButton(this, PanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
-  BtnUndo->SetAnchors(akTop | akRight);
-  SetGlyph(*BtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
+  for (const TTool& tool : Tools()) {
+    TSpeedButton*& button = this->*tool.Button;
+    button = NewButton(this, FPanelTop, tool.Name, Bounds(left, 4, 50, 50));
+    button->GroupIndex = ToolGroup;
+    SetGlyph(*button, tool.Glyph, GlyphSize, GlyphSize);
+    left += ToolBarPitch;
+  }
+  ToolButton(ToolNamed("BtnPen"))->SetDown(true);
+  FBtnUndo = NewButton(this, FPanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
+  FBtnUndo->SetAnchors(akTop | akRight);
+  SetGlyph(*FBtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
 
   // Width buttons and mode toggles.
   struct TWidthButton {
@@ -164,23 +168,23 @@ void TFormTikoDaub::CreateDesign() {
     const char* Glyph;
   };
   const TWidthButton widths[] = {
-      {BtnWidth2, "BtnWidth2", 2, 4, 24, "GLYPH_WIDTH2"},
-      {BtnWidth5, "BtnWidth5", 5, 32, 28, "GLYPH_WIDTH5"},
-      {BtnWidth10, "BtnWidth10", 10, 64, 32, "GLYPH_WIDTH10"},
-      {BtnWidth15, "BtnWidth15", 15, 100, 36, "GLYPH_WIDTH15"},
-      {BtnWidth20, "BtnWidth20", 20, 140, 40, "GLYPH_WIDTH20"},
-      {BtnWidth25, "BtnWidth25", 25, 184, 44, "GLYPH_WIDTH25"},
-      {BtnWidth40, "BtnWidth40", 40, 232, 48, "GLYPH_WIDTH40"},
-      {BtnWidth60, "BtnWidth60", 60, 284, 52, "GLYPH_WIDTH60"},
+      {FBtnWidth2, "BtnWidth2", 2, 4, 24, "GLYPH_WIDTH2"},
+      {FBtnWidth5, "BtnWidth5", 5, 32, 28, "GLYPH_WIDTH5"},
+      {FBtnWidth10, "BtnWidth10", 10, 64, 32, "GLYPH_WIDTH10"},
+      {FBtnWidth15, "BtnWidth15", 15, 100, 36, "GLYPH_WIDTH15"},
+      {FBtnWidth20, "BtnWidth20", 20, 140, 40, "GLYPH_WIDTH20"},
+      {FBtnWidth25, "BtnWidth25", 25, 184, 44, "GLYPH_WIDTH25"},
+      {FBtnWidth40, "BtnWidth40", 40, 232, 48, "GLYPH_WIDTH40"},
+      {FBtnWidth60, "BtnWidth60", 60, 284, 52, "GLYPH_WIDTH60"},
   };
   for (const TWidthButton& w : widths) {
-    w.Button = NewButton(this, PanelLeft, w.Name, Bounds(4, w.Top, 50, w.Height));
+    w.Button = NewButton(this, FPanelLeft, w.Name, Bounds(4, w.Top, 50, w.Height));
     w.Button->Tag = w.Tag;
     w.Button->GroupIndex = 2;
     // Each picture is 6 pixels less high than its button.
     SetGlyph(*w.Button, w.Glyph, WidthGlyphWidth, w.Height - 6);
   }
-  BtnWidth2->SetDown(true);
+  FBtnWidth2->SetDown(true);
   struct TToggle {
     TSpeedButton*& Button;
     const char* Name;
@@ -189,12 +193,12 @@ void TFormTikoDaub::CreateDesign() {
     const char* Glyph;
   };
   const TToggle toggles[] = {
-      {BtnRainbow, "BtnRainbow", 344, 5, "GLYPH_RAINBOW"},
-      {BtnMultiPen, "BtnMultiPen", 396, 6, "GLYPH_MULTIPEN"},
-      {BtnBezier, "BtnBezier", 451, 9, "GLYPH_BEZIER"},
+      {FBtnRainbow, "BtnRainbow", 344, 5, "GLYPH_RAINBOW"},
+      {FBtnMultiPen, "BtnMultiPen", 396, 6, "GLYPH_MULTIPEN"},
+      {FBtnBezier, "BtnBezier", 451, 9, "GLYPH_BEZIER"},
   };
   for (const TToggle& t : toggles) {
-    t.Button = NewButton(this, PanelLeft, t.Name, Bounds(4, t.Top, 50, 50));
+    t.Button = NewButton(this, FPanelLeft, t.Name, Bounds(4, t.Top, 50, 50));
     t.Button->GroupIndex = t.GroupIndex;
     t.Button->AllowAllUp = true;
     t.Button->SetAnchors(akLeft | akBottom);
@@ -202,28 +206,28 @@ void TFormTikoDaub::CreateDesign() {
   }
 
   // Colour palette.
-  PaintBoxColors = new TPaintBox(this);
-  PaintBoxColors->Name = "PaintBoxColors";
-  PaintBoxColors->SetParent(PanelRight);
-  PaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
+  FPaintBoxColors = new TPaintBox(this);
+  FPaintBoxColors->Name = "PaintBoxColors";
+  FPaintBoxColors->SetParent(FPanelRight);
+  FPaintBoxColors->SetBoundsRect(Bounds(2, 2, 100, 500));
 
   // Picture-menu images, one per row of the menu (GalleryRows.h): the menu's head, its two
   // commands, and a blank thumbnail per slot.
-  ImageListPict = new TCustomImageList(this, ThumbWidth, ThumbHeight);
-  ImageListPict->Name = "ImageListPict";
-  ImageListPict->AllocBy = 8;
-  AddMenuImage(*ImageListPict, "MENU_FLOPPY");
-  AddMenuImage(*ImageListPict, "MENU_STORE");
-  AddMenuImage(*ImageListPict, "MENU_NEW");
-  for (int slot = 1; slot <= SlotCount; ++slot) AddBlankImage(*ImageListPict);
+  FImageListPict = new TCustomImageList(this, ThumbWidth, ThumbHeight);
+  FImageListPict->Name = "ImageListPict";
+  FImageListPict->AllocBy = 8;
+  AddMenuImage(*FImageListPict, "MENU_FLOPPY");
+  AddMenuImage(*FImageListPict, "MENU_STORE");
+  AddMenuImage(*FImageListPict, "MENU_NEW");
+  for (int slot = 1; slot <= SlotCount; ++slot) AddBlankImage(*FImageListPict);
 
   // The gallery is made last of the controls, so that it lies above the panels it opens over.
   CreateSlideMenuPict();
 
-  SHClips = NewStringHolder(this, "SHClips");
-  SHClipsAux = NewStringHolder(this, "SHClipsAux");
-  SHBmps = NewStringHolder(this, "SHBmps");
-  SHBmpsAux = NewStringHolder(this, "SHBmpsAux");
+  FSHClips = NewStringHolder(this, "SHClips");
+  FSHClipsAux = NewStringHolder(this, "SHClipsAux");
+  FSHBmps = NewStringHolder(this, "SHBmps");
+  FSHBmpsAux = NewStringHolder(this, "SHBmpsAux");
 
   WireControlEvents();
 }
@@ -233,36 +237,28 @@ void TFormTikoDaub::WireControlEvents() {
   auto click = [this](void (TFormTikoDaub::*handler)(TObject*)) {
     return [this, handler](TObject* sender) { (this->*handler)(sender); };
   };
-  BtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
-  BtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
-  BtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
-  BtnGum->OnClick = click(&TFormTikoDaub::BtnGumClick);
-  BtnPen->OnClick = click(&TFormTikoDaub::BtnPenClick);
-  BtnSpruz->OnClick = click(&TFormTikoDaub::BtnPenClick);
-  BtnFill->OnClick = click(&TFormTikoDaub::BtnFillClick);
-  BtnLine->OnClick = click(&TFormTikoDaub::BtnLineClick);
-  BtnRect->OnClick = click(&TFormTikoDaub::BtnLineClick);
-  BtnRectFill->OnClick = click(&TFormTikoDaub::BtnRectFillClick);
-  BtnCirc->OnClick = click(&TFormTikoDaub::BtnLineClick);
-  BtnCircFill->OnClick = click(&TFormTikoDaub::BtnRectFillClick);
-  BtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
-  for (TSpeedButton* width : {BtnWidth2, BtnWidth5, BtnWidth10, BtnWidth15, BtnWidth20, BtnWidth25, BtnWidth40,
-                              BtnWidth60})
+  FBtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
+  FBtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
+  FBtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
+  for (const TTool& tool : Tools()) ToolButton(tool)->OnClick = click(tool.Click);
+  FBtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
+  for (TSpeedButton* width : {FBtnWidth2, FBtnWidth5, FBtnWidth10, FBtnWidth15, FBtnWidth20, FBtnWidth25, FBtnWidth40,
+                              FBtnWidth60})
     width->OnClick = click(&TFormTikoDaub::BtnWidth5Click);
-  BtnRainbow->OnClick = click(&TFormTikoDaub::BtnRainbowClick);
-  BtnMultiPen->OnClick = click(&TFormTikoDaub::BtnMultiPenClick);
+  FBtnRainbow->OnClick = click(&TFormTikoDaub::BtnRainbowClick);
+  FBtnMultiPen->OnClick = click(&TFormTikoDaub::BtnMultiPenClick);
   // BtnBezier has no handler: the curve mode is its Down state.
 
-  PaintBox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  FPaintBox->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBoxMouseDown(s, b, sh, x, y);
   };
-  PaintBox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBoxMouseMove(s, sh, x, y); };
-  PaintBox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  FPaintBox->OnMouseMove = [this](TObject* s, TShiftState sh, int x, int y) { PaintBoxMouseMove(s, sh, x, y); };
+  FPaintBox->OnMouseUp = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBoxMouseUp(s, b, sh, x, y);
   };
-  PaintBox->OnPaint = click(&TFormTikoDaub::PaintBoxPaint);
-  PaintBoxColors->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
+  FPaintBox->OnPaint = click(&TFormTikoDaub::PaintBoxPaint);
+  FPaintBoxColors->OnMouseDown = [this](TObject* s, TMouseButton b, TShiftState sh, int x, int y) {
     PaintBoxColorsMouseDown(s, b, sh, x, y);
   };
-  PaintBoxColors->OnPaint = click(&TFormTikoDaub::PaintBoxColorsPaint);
+  FPaintBoxColors->OnPaint = click(&TFormTikoDaub::PaintBoxColorsPaint);
 }

@@ -51,7 +51,7 @@ TStringList GalleryItemLines() {
 
 void TFormTikoDaub::CreateSlideMenuPict() {
   auto* menu = new TSlideMenu(this);
-  SlideMenuPict = menu;
+  FSlideMenuPict = menu;
   menu->Name = "SlideMenuPict";
   menu->SetParent(this);
   // Closed it shows the face row only; every row is as high as the closed menu.
@@ -66,9 +66,9 @@ void TFormTikoDaub::CreateSlideMenuPict() {
   menu->CloseOnClick = false;  // the child sees the gallery change under the pointer
   menu->AutoSize = false;
   menu->CheckRect = true;  // the current slot's thumbnail is framed in red
-  menu->SetImageList(ImageListPict);
+  menu->SetImageList(FImageListPict);
   menu->SetTextTransparent(true);
-  menu->SetPatternHolder(PatternHolder);
+  menu->SetPatternHolder(FPatternHolder);
   menu->SetBevelWidth(1);
   menu->SetColor(clBtnFace);
   TStringList hints;
@@ -92,8 +92,8 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
   // A thumbnail shows what its slot file holds: when the file could not be written the old
   // thumbnail stays.
   if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
-  MakeSlotThumbnail(*TargetBitmap, *ThumbBitmap);
-  ImageListPict->Replace(SlotImageIndex(CurrentSlot), *ThumbBitmap);
+  MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
+  FImageListPict->Replace(SlotImageIndex(CurrentSlot), *FThumbBitmap);
   // The thumbnails on disk are kept as current as the slots, so that a run that ends without
   // closing leaves none that shows another picture.
   SaveSlotThumbnail(CurrentSlot);
@@ -103,7 +103,7 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
 void TFormTikoDaub::StoreAsNewPicture() {
   // The drawing that slot 1 holds already is not stored again: a row of quick taps on "+" would
   // otherwise fill every slot with the same picture and push the others out for good.
-  if (FileHoldsDrawing(InProgramFolder(SlotPictureName(1)), *DrawBitmap)) {
+  if (FileHoldsDrawing(InProgramFolder(SlotPictureName(1)), *FDrawBitmap)) {
     MarkCurrentSlot(1);
     return;
   }
@@ -112,16 +112,16 @@ void TFormTikoDaub::StoreAsNewPicture() {
   if (!ShiftSlotFiles()) return;
   MarkCurrentSlot(1);
   if (SaveDrawing(SlotPictureName(CurrentSlot))) {
-    MakeSlotThumbnail(*TargetBitmap, *ThumbBitmap);
+    MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
   } else {
     // The files have moved down all the same, so the thumbnails follow them, and slot 1,
     // which has no file, shows blank.
-    ThumbBitmap->SetWidth(0);
-    ThumbBitmap->SetWidth(ThumbWidth);
+    FThumbBitmap->SetWidth(0);
+    FThumbBitmap->SetWidth(ThumbWidth);
   }
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
-  ImageListPict->Insert(SlotImageIndex(1), *ThumbBitmap);
-  ImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
+  FImageListPict->Insert(SlotImageIndex(1), *FThumbBitmap);
+  FImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
   SaveSlotThumbnails();
   ShowGalleryChanges();
 }
@@ -148,9 +148,9 @@ bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
   // The drawing that was on screen becomes the undo copy, so one undo brings it back and a
   // second one returns to the opened picture. Storage is exchanged, never copied; each bitmap
   // keeps its canvas settings.
-  UndoBitmap->Exchange(*DrawBitmap);
-  DrawBitmap->Exchange(opened);
-  PaintBox->Invalidate();
+  FUndoBitmap->Exchange(*FDrawBitmap);
+  FDrawBitmap->Exchange(opened);
+  FPaintBox->Invalidate();
   DrawingChanged();
   return true;
 }
@@ -159,9 +159,9 @@ void TFormTikoDaub::MarkCurrentSlot(int Slot) {
   // Every slot row is unmarked, not only the one of the slot that was current, so that the mark
   // and CurrentSlot agree whatever happened before.
   for (int slot = 1; slot <= SlotCount; ++slot)
-    if (TSlideMenuItem* item = SlideMenuPict->FindItem(std::int32_t{SlotImageIndex(slot)})) item->Checked = false;
+    if (TSlideMenuItem* item = FSlideMenuPict->FindItem(std::int32_t{SlotImageIndex(slot)})) item->Checked = false;
   CurrentSlot = Slot;
-  if (TSlideMenuItem* item = SlideMenuPict->FindItem(std::int32_t{SlotImageIndex(Slot)})) item->Checked = true;
+  if (TSlideMenuItem* item = FSlideMenuPict->FindItem(std::int32_t{SlotImageIndex(Slot)})) item->Checked = true;
 }
 
-void TFormTikoDaub::ShowGalleryChanges() { SlideMenuPict->UpdateItems(); }
+void TFormTikoDaub::ShowGalleryChanges() { FSlideMenuPict->UpdateItems(); }

@@ -10,11 +10,11 @@
 #include "workspace/FTikoDaub.h"
 
 void TFormTikoDaub::DrawingChanging() {
-  if (AutoSave) AutoSave->Changed();
+  if (FAutoSave) FAutoSave->Changed();
 }
 
 void TFormTikoDaub::DrawingChanged() {
-  if (AutoSave) AutoSave->GestureEnded();
+  if (FAutoSave) FAutoSave->GestureEnded();
 }
 
 void TFormTikoDaub::NoteUnreadablePicture(const std::string& Name) { FUnreadablePictures.insert(Name); }

@@ -13,7 +13,7 @@ constexpr int kSwatch = 18;   // its swatch, 1 pixel in from the square's top-le
 }  // namespace
 
 void TFormTikoDaub::PaintBoxColorsPaint(TObject*) {
-  TCanvas& canvas = PaintBoxColors->Canvas();
+  TCanvas& canvas = FPaintBoxColors->Canvas();
   // The white square behind the selected swatch shows as a frame around it.
   canvas.Brush.Style = bsSolid;
   canvas.Pen.Color = clWhite;
@@ -33,8 +33,8 @@ void TFormTikoDaub::PaintBoxColorsMouseDown(TObject*, TMouseButton, TShiftState,
   // The colour the swatch is painted with (the same as its pixels on a true-colour screen, and
   // independent of whether the palette has been painted yet).
   CurrentColor = PaletteColor(PaletteCell.X / kCell, PaletteCell.Y / kCell);
-  PaintBoxColors->Invalidate();
+  FPaintBoxColors->Invalidate();
   // The eraser keeps its white pen.
-  if (!BtnGum->Down()) SetPens(psSolid, CurrentColor, PenWidth);
+  if (!Erasing()) SetPens(psSolid, CurrentColor, PenWidth());
   SetBrushes(bsSolid, CurrentColor);
 }

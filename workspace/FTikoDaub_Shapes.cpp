@@ -26,34 +26,34 @@ void TFormTikoDaub::NormalizeRect(TRect& R) { ::NormalizeRect(R); }
 // ---- the rubber band: XOR on the screen, so drawing a band twice restores the screen ----
 
 void TFormTikoDaub::StartRubberBand(int X, int Y) {
-  ShapeRect = {X, Y, X, Y};
-  TCanvas& screen = PaintBox->Canvas();
+  FGesture.ShapeRect = {X, Y, X, Y};
+  TCanvas& screen = FPaintBox->Canvas();
   screen.Brush.Style = bsClear;
   screen.Pen.Mode = pmXor;
   screen.Pen.Color = clWhite;
   if (CurrentTool().Filled) screen.Pen.Width = kFilledBandWidth;
   // Every band drawn is erased exactly once, even the first, a single point that a wide pen shows.
   DrawRubberBand();
-  Shaping = true;
+  FGesture.Shaping = true;
 }
 
 void TFormTikoDaub::MoveRubberBand(int X, int Y) {
   DrawRubberBand();
-  ShapeRect = {LastPoint.X, LastPoint.Y, X, Y};
+  FGesture.ShapeRect = {FGesture.LastPoint.X, FGesture.LastPoint.Y, X, Y};
   DrawRubberBand();
 }
 
 void TFormTikoDaub::EndRubberBand() {
   DrawRubberBand();
-  PaintBox->Canvas().Pen.Mode = pmCopy;
+  FPaintBox->Canvas().Pen.Mode = pmCopy;
   // All three pens, not only the screen's: a right-button press left the drawing's pen white,
   // and the drawing must take the same colour as the screen. Right-button shapes are therefore
   // in the current colour everywhere.
-  SetPens(psSolid, CurrentColor, PenWidth);
+  SetPens(psSolid, CurrentColor, PenWidth());
   SetBrushes(bsSolid, CurrentColor);
 }
 
-void TFormTikoDaub::DrawRubberBand() { CurrentTool().Band(PaintBox->Canvas(), ShapeRect); }
+void TFormTikoDaub::DrawRubberBand() { CurrentTool().Band(FPaintBox->Canvas(), FGesture.ShapeRect); }
 
 // ---- committing a shape into the drawing and onto the screen ----
 
@@ -63,7 +63,7 @@ void TFormTikoDaub::CommitShape(int X, int Y) {
     DrawOnBoth([&](TCanvas& canvas) { ShapeLine(canvas, X, Y); });
     return;
   }
-  const TRect r{LastPoint.X, LastPoint.Y, X, Y};
+  const TRect r{FGesture.LastPoint.X, FGesture.LastPoint.Y, X, Y};
   if (tool.Filled)
     CommitFilled(tool.Shape, r);
   else
@@ -85,12 +85,12 @@ void TFormTikoDaub::CommitFilled(TShapeOperation Shape, const TRect& R) {
 void TFormTikoDaub::DrawOnBoth(const std::function<void(TCanvas&)>& Draw) {
   // Rainbow colours differ at every call, so the screen copies the drawing's result instead of
   // drawing a second time.
-  if (BtnRainbow->Down()) {
+  if (RainbowOn()) {
     ShowArea(DrawTracked(Draw));
     return;
   }
-  Draw(TargetBitmap->Canvas());
-  Draw(PaintBox->Canvas());
+  Draw(FDrawBitmap->Canvas());
+  Draw(FPaintBox->Canvas());
 }
 
 // ---- the shapes, plain and in rainbow colours ----
@@ -103,7 +103,7 @@ void TFormTikoDaub::StepLine(TCanvas& Canvas, int X1, int Y1, int X2, int Y2) {
   const float sx = float(dx) / float(n), sy = float(dy) / float(n);
   Canvas.MoveTo(X1, Y1);
   for (int i = 0; i <= n; ++i) {
-    if (BtnRainbow->Down()) Canvas.Pen.Color = NextRainbowColor();
+    if (RainbowOn()) Canvas.Pen.Color = NextRainbowColor();
     Canvas.LineTo(X1 + Round(float(i) * sx), Y1 + Round(float(i) * sy));
   }
   Canvas.Pen.Color = CurrentColor;
@@ -118,7 +118,7 @@ void TFormTikoDaub::RectOutline(TCanvas& Canvas, TRect R) {
 }
 
 void TFormTikoDaub::RectFilled(TCanvas& Canvas, TRect R) {
-  if (!BtnRainbow->Down()) {
+  if (!RainbowOn()) {
     Canvas.Rectangle(R);
     return;
   }
@@ -133,7 +133,7 @@ void TFormTikoDaub::RectFilled(TCanvas& Canvas, TRect R) {
 }
 
 void TFormTikoDaub::EllipseOutline(TCanvas& Canvas, TRect R) {
-  if (!BtnRainbow->Down()) {
+  if (!RainbowOn()) {
     Canvas.Ellipse(R);
     return;
   }
@@ -150,7 +150,7 @@ void TFormTikoDaub::EllipseOutline(TCanvas& Canvas, TRect R) {
 }
 
 void TFormTikoDaub::EllipseFilled(TCanvas& Canvas, TRect R) {
-  if (!BtnRainbow->Down()) {
+  if (!RainbowOn()) {
     Canvas.Ellipse(R);
     return;
   }
@@ -167,17 +167,17 @@ void TFormTikoDaub::EllipseFilled(TCanvas& Canvas, TRect R) {
 // ---- the multi-pen forms ----
 
 void TFormTikoDaub::ShapeLine(TCanvas& Canvas, int X, int Y) {
-  if (!BtnMultiPen->Down()) {
-    StepLine(Canvas, LastPoint.X, LastPoint.Y, X, Y);
+  if (!MultiPenOn()) {
+    StepLine(Canvas, FGesture.LastPoint.X, FGesture.LastPoint.Y, X, Y);
     return;
   }
   std::array<TPoint, 8> from, to;
-  if (!MultiPenPoints(LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
+  if (!MultiPenPoints(FGesture.LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
   for (int i = 0; i < 8; ++i) StepLine(Canvas, from[i].X, from[i].Y, to[i].X, to[i].Y);
 }
 
 void TFormTikoDaub::MultiPenShape(TCanvas& Canvas, TRect R, TShapeOperation Base) {
-  if (!BtnMultiPen->Down()) {
+  if (!MultiPenOn()) {
     (this->*Base)(Canvas, R);
     return;
   }

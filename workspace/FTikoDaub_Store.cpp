@@ -17,11 +17,11 @@
 
 bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
   // A background save of the same file must not land after this one.
-  if (AutoSave) AutoSave->WaitIdle();
+  if (FAutoSave) FAutoSave->WaitIdle();
   KeepUnreadablePicture(Name);
   try {
     // Written atomically: a failed save leaves the previous file whole.
-    DrawBitmap->SaveToFile(InProgramFolder(Name));
+    FDrawBitmap->SaveToFile(InProgramFolder(Name));
     return true;
   } catch (const std::exception&) {
     return false;
@@ -34,9 +34,9 @@ void TFormTikoDaub::LoadDrawing(const std::string& Name) {
   try {
     // A file that does not load leaves the bitmap as it was. Once the undo copy holds the
     // picture the drawing takes a copy of it rather than decoding the file a second time.
-    UndoBitmap->LoadFromFile(path);
-    DrawBitmap->Assign(*UndoBitmap);
-    PaintBox->Invalidate();
+    FUndoBitmap->LoadFromFile(path);
+    FDrawBitmap->Assign(*FUndoBitmap);
+    FPaintBox->Invalidate();
     FUnreadablePictures.erase(Name);
   } catch (const std::exception&) {
     NoteUnreadablePicture(Name);
@@ -84,8 +84,8 @@ void TFormTikoDaub::LoadSlotThumbnails() {
     const std::string thumb = InProgramFolder(SlotThumbName(slot));
     if (FileModifiedTime(thumb) == pictureTime) {
       try {
-        ThumbBitmap->LoadFromFile(thumb, kMaxThumbnailPixels);
-        ImageListPict->Replace(SlotImageIndex(slot), *ThumbBitmap);
+        FThumbBitmap->LoadFromFile(thumb, kMaxThumbnailPixels);
+        FImageListPict->Replace(SlotImageIndex(slot), *FThumbBitmap);
         continue;
       } catch (const std::exception&) {
       }
@@ -99,11 +99,11 @@ void TFormTikoDaub::RebuildSlotThumbnail(int Slot) {
   try {
     TBitmap picture;
     picture.LoadFromFile(InProgramFolder(SlotPictureName(Slot)));
-    MakeSlotThumbnail(picture, *ThumbBitmap);
+    MakeSlotThumbnail(picture, *FThumbBitmap);
   } catch (const std::exception&) {
     return;  // an unreadable picture keeps the blank thumbnail
   }
-  ImageListPict->Replace(SlotImageIndex(Slot), *ThumbBitmap);
+  FImageListPict->Replace(SlotImageIndex(Slot), *FThumbBitmap);
   SaveSlotThumbnail(Slot);
 }
 
@@ -116,10 +116,10 @@ void TFormTikoDaub::SaveSlotThumbnail(int Slot) {
   if (!FolderExists(InProgramFolder(ImagesFolderName))) return;
   const std::string thumb = InProgramFolder(SlotThumbName(Slot));
   try {
-    ThumbBitmap->SetWidth(0);
-    ThumbBitmap->SetWidth(ThumbWidth);
-    ImageListPict->GetBitmap(SlotImageIndex(Slot), *ThumbBitmap);
-    ThumbBitmap->SaveToFile(thumb);
+    FThumbBitmap->SetWidth(0);
+    FThumbBitmap->SetWidth(ThumbWidth);
+    FImageListPict->GetBitmap(SlotImageIndex(Slot), *FThumbBitmap);
+    FThumbBitmap->SaveToFile(thumb);
   } catch (const std::exception&) {
     return;
   }
@@ -129,6 +129,6 @@ void TFormTikoDaub::SaveSlotThumbnail(int Slot) {
 
 void TFormTikoDaub::LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels) {
   // Errors of the load go to the caller.
-  LoadPicture->LoadFromFile(FileName);
-  DrawFitted(*LoadPicture->Graphic(), Bitmap, CopyPixels);
+  FLoadPicture->LoadFromFile(FileName);
+  DrawFitted(*FLoadPicture->Graphic(), Bitmap, CopyPixels);
 }

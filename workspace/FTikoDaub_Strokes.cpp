@@ -15,6 +15,9 @@ namespace {
 TSmallPoint SmallPoint(TPoint p) { return {static_cast<std::int16_t>(p.X), static_cast<std::int16_t>(p.Y)}; }
 TPoint FullPoint(TSmallPoint p) { return {p.X, p.Y}; }
 
+// The eight copies of a multi-pen stroke are thinner than the chosen width.
+constexpr int MultiPenCopyWidth(int width) { return width * 2 / 3; }
+
 }  // namespace
 
 TColor TFormTikoDaub::RandomColor() {
@@ -27,7 +30,7 @@ TColor TFormTikoDaub::RandomColor() {
 
 TColor TFormTikoDaub::NextRainbowColor() {
   // A left-button gesture jumps to an unrelated colour at every call.
-  if (!RightButton) return RandomColor();
+  if (!FGesture.RightButton) return RandomColor();
   // A right-button gesture walks smoothly towards a target and picks a new one on arrival.
   RainbowColor = RainbowStep(RainbowColor, RainbowTarget);
   if (ColourDistance(RainbowTarget, RainbowColor) < 10) RainbowTarget = RandomColor();
@@ -35,30 +38,29 @@ TColor TFormTikoDaub::NextRainbowColor() {
 }
 
 bool TFormTikoDaub::MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const {
-  return MultiPenStar(P, {PaintBox->Width() / 2, PaintBox->Height() / 2}, Points);
+  return MultiPenStar(P, {FPaintBox->Width() / 2, FPaintBox->Height() / 2}, Points);
 }
 
 void TFormTikoDaub::StrokeSegment(TCanvas& Canvas, int X, int Y) {
-  if (!BtnMultiPen->Down()) {
-    Canvas.MoveTo(LastPoint.X, LastPoint.Y);
+  if (!MultiPenOn()) {
+    Canvas.MoveTo(FGesture.LastPoint.X, FGesture.LastPoint.Y);
     Canvas.LineTo(X, Y);
     return;
   }
   // Eight thinner copies, each from the turned last point to the turned new point.
-  Canvas.Pen.Width = Canvas.Pen.Width * 2 / 3;
-  const TScopeGuard restore([&] { Canvas.Pen.Width = PenWidth; });
+  Canvas.Pen.Width = MultiPenCopyWidth(PenWidth());
+  const TScopeGuard restore([&] { Canvas.Pen.Width = PenWidth(); });
   std::array<TPoint, 8> from, to;
-  if (!MultiPenPoints(LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
+  if (!MultiPenPoints(FGesture.LastPoint, from) || !MultiPenPoints({X, Y}, to)) return;
   for (int i = 0; i < 8; ++i) {
     Canvas.MoveTo(from[i].X, from[i].Y);
     Canvas.LineTo(to[i].X, to[i].Y);
   }
 }
 
-void TFormTikoDaub::SprayDots(int X, int Y) {
-  const TCanvas& screen = PaintBox->Canvas();
-  const TColor color = BtnRainbow->Down() ? NextRainbowColor() : screen.Pen.Color;
-  const int w = screen.Pen.Width;
+void TFormTikoDaub::SprayDots(int X, int Y, int Width) {
+  const TColor color = RainbowOn() ? NextRainbowColor() : FPaintBox->Canvas().Pen.Color;
+  const int w = Width;
   const int d = w / 2;
   // The dots go into the drawing one pixel at a time; the screen then takes the burst's area
   // from the drawing in one copy, which is the same pixels at a fraction of the cost of setting
@@ -82,45 +84,40 @@ void TFormTikoDaub::SprayDots(int X, int Y) {
 }
 
 void TFormTikoDaub::SprayStroke(int X, int Y) {
-  if (!BtnMultiPen->Down()) {
-    SprayDots(X, Y);
+  if (!MultiPenOn()) {
+    SprayDots(X, Y, PenWidth());
     return;
   }
-  TCanvas& drawing = TargetBitmap->Canvas();
-  TCanvas& screen = PaintBox->Canvas();
-  drawing.Pen.Width = drawing.Pen.Width * 2 / 3;
-  screen.Pen.Width = screen.Pen.Width * 2 / 3;
-  const TScopeGuard restore([&] { drawing.Pen.Width = screen.Pen.Width = PenWidth; });
   std::array<TPoint, 8> star;
   if (MultiPenPoints({X, Y}, star))
-    for (const TPoint& p : star) SprayDots(p.X, p.Y);
+    for (const TPoint& p : star) SprayDots(p.X, p.Y, MultiPenCopyWidth(PenWidth()));
 }
 
 void TFormTikoDaub::AddCurvePoint() {
   // The point of the previous move becomes a control point where the stroke changes direction.
-  const TPoint p = LastPoint;
-  if (CurvePoints->empty()) {
-    CurvePoints->push_back(SmallPoint(p));
+  const TPoint p = FGesture.LastPoint;
+  if (FGesture.CurvePoints.empty()) {
+    FGesture.CurvePoints.push_back(SmallPoint(p));
   } else {
-    const TPoint q = FullPoint(CurvePoints->back());
-    const TPoint m = CurvePrevPoint;
-    if (CurveTurns(q, m, p)) CurvePoints->push_back(SmallPoint(m));
+    const TPoint q = FullPoint(FGesture.CurvePoints.back());
+    const TPoint m = FGesture.CurvePrevPoint;
+    if (CurveTurns(q, m, p)) FGesture.CurvePoints.push_back(SmallPoint(m));
   }
-  CurvePrevPoint = p;
+  FGesture.CurvePrevPoint = p;
 }
 
 bool TFormTikoDaub::CurveTurns(TPoint Q, TPoint M, TPoint P) { return ::CurveTurns(Q, M, P); }
 
 void TFormTikoDaub::FinishCurve() {
-  CurvePoints->push_back(SmallPoint(LastPoint));
+  FGesture.CurvePoints.push_back(SmallPoint(FGesture.LastPoint));
   // A Bezier chain is a start point and three points per curve.
-  while ((static_cast<int>(CurvePoints->size()) - 4) % 3 != 0) CurvePoints->push_back(CurvePoints->back());
+  while ((static_cast<int>(FGesture.CurvePoints.size()) - 4) % 3 != 0) FGesture.CurvePoints.push_back(FGesture.CurvePoints.back());
   std::vector<TPoint> points;
-  points.reserve(CurvePoints->size());
-  for (const TSmallPoint& p : *CurvePoints) points.push_back(FullPoint(p));
-  TargetBitmap->Canvas().PolyBezier(points);
+  points.reserve(FGesture.CurvePoints.size());
+  for (const TSmallPoint& p : FGesture.CurvePoints) points.push_back(FullPoint(p));
+  FDrawBitmap->Canvas().PolyBezier(points);
   // The curve replaces the freehand preview on the screen.
-  const TRect whole = TargetBitmap->BoundsRect();
-  PaintBox->Canvas().CopyRect(whole, TargetBitmap->Canvas(), whole);
-  CurvePoints->clear();
+  const TRect whole = FDrawBitmap->BoundsRect();
+  FPaintBox->Canvas().CopyRect(whole, FDrawBitmap->Canvas(), whole);
+  FGesture.CurvePoints.clear();
 }

@@ -1,90 +1,56 @@
 // The tool, width and mode buttons. The tool, the width and the modes are the Down states of the
-// buttons; a click sets up the pens, brushes and cursor that the gestures then use.
-#include <algorithm>
-#include <iterator>
-
+// buttons; a click sets up the pens, brushes and cursor that the gestures then use, as the
+// tool's entry (FTikoDaub_ToolTable.cpp) says.
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub_Tool.h"
 
-namespace {
+// The pen and spray share a handler, as do the outline shapes and the filled shapes: each sets
+// up the tool of the button clicked.
+void TFormTikoDaub::BtnPenClick(TObject* Sender) { SetUpTool(ToolOf(Sender)); }
+void TFormTikoDaub::BtnGumClick(TObject*) { SetUpTool(ToolNamed("BtnGum")); }
+void TFormTikoDaub::BtnFillClick(TObject*) { SetUpTool(ToolNamed("BtnFill")); }
+void TFormTikoDaub::BtnLineClick(TObject* Sender) { SetUpTool(ToolOf(Sender)); }
+void TFormTikoDaub::BtnRectFillClick(TObject* Sender) { SetUpTool(ToolOf(Sender)); }
 
-// The eraser paints white with a pen of its own width, whatever width is chosen.
-constexpr int kGumWidth = 90;
-
-struct TWidthCursors {
-  int Tag;
-  TCursor Pen;
-  TCursor Spray;
-};
-
-// The two smallest sprays show the pen's cross-hairs: there is no cloud small enough.
-constexpr TWidthCursors kWidthCursors[] = {
-    {2, tcPen2, tcPen2},      {5, tcPen5, tcPen5},      {10, tcPen10, tcSpruz10}, {15, tcPen15, tcSpruz15},
-    {20, tcPen20, tcSpruz20}, {25, tcPen25, tcSpruz25}, {40, tcPen40, tcSpruz40}, {60, tcPen60, tcSpruz60},
-};
-
-}  // namespace
-
-void TFormTikoDaub::BtnPenClick(TObject* Sender) {
-  SetPens(psSolid, CurrentColor, PenWidth);
-  PaintBox->SetCursor(ToolCursor(ToolOf(Sender)));
+void TFormTikoDaub::SetUpTool(const TTool& Tool) {
+  SetToolPen(Tool);
+  if (Tool.Brush) SetBrushes(bsSolid, CurrentColor);
+  FPaintBox->SetCursor(ToolCursor(Tool));
   UpdateToggles();
 }
 
-void TFormTikoDaub::BtnGumClick(TObject*) {
-  SetPens(psSolid, clWhite, kGumWidth);
-  PaintBox->SetCursor(ToolCursor(ToolOf(BtnGum)));
-  UpdateToggles();
-}
-
-void TFormTikoDaub::BtnFillClick(TObject*) {
-  SetBrushes(bsSolid, CurrentColor);
-  PaintBox->SetCursor(ToolCursor(ToolOf(BtnFill)));
-  UpdateToggles();
-}
-
-void TFormTikoDaub::BtnLineClick(TObject* Sender) {
-  SetPens(psSolid, CurrentColor, PenWidth);
-  PaintBox->SetCursor(ToolCursor(ToolOf(Sender)));
-  UpdateToggles();
-}
-
-void TFormTikoDaub::BtnRectFillClick(TObject* Sender) {
-  SetPens(psSolid, CurrentColor, PenWidth);
-  SetBrushes(bsSolid, CurrentColor);
-  PaintBox->SetCursor(ToolCursor(ToolOf(Sender)));
-  UpdateToggles();
+void TFormTikoDaub::SetToolPen(const TTool& Tool) {
+  if (Tool.Pen == tpNone) return;
+  SetPens(psSolid, Tool.Pen == tpEraser ? clWhite : CurrentColor, ToolPenWidth(Tool));
 }
 
 void TFormTikoDaub::UpdateToggles() {
   const TTool& tool = CurrentTool();
   // A hidden Rainbow stays down: the eraser never asks for rainbow colours.
-  BtnRainbow->SetVisible(tool.Rainbow);
-  BtnMultiPen->SetVisible(tool.MultiPen);
-  if (!BtnMultiPen->Visible()) BtnMultiPen->SetDown(false);
-  BtnBezier->SetVisible(tool.Curve && !BtnMultiPen->Down() && !BtnRainbow->Down());
-  if (!BtnBezier->Visible()) BtnBezier->SetDown(false);
+  FBtnRainbow->SetVisible(tool.Rainbow);
+  FBtnMultiPen->SetVisible(tool.MultiPen);
+  if (!FBtnMultiPen->Visible()) FBtnMultiPen->SetDown(false);
+  FBtnBezier->SetVisible(tool.Curve && !MultiPenOn() && !RainbowOn());
+  if (!FBtnBezier->Visible()) FBtnBezier->SetDown(false);
+}
+
+void TFormTikoDaub::ChooseWidth(int Tag) {
+  FWidthTag = Tag;
+  FPenWidth = Tag * kPenWidthPerTag;
 }
 
 void TFormTikoDaub::BtnWidth5Click(TObject* Sender) {
-  const int tag = static_cast<TSpeedButton*>(Sender)->Tag;
-  PenWidth = tag * 3;
-  const auto* cursors = std::find_if(std::begin(kWidthCursors), std::end(kWidthCursors),
-                                     [tag](const TWidthCursors& w) { return w.Tag == tag; });
-  if (cursors != std::end(kWidthCursors)) {
-    PenCursor = cursors->Pen;
-    SprayCursor = cursors->Spray;
-  }
+  ChooseWidth(static_cast<TSpeedButton*>(Sender)->Tag);
   // The eraser keeps its own pen and cursor; the fill has no pen to set.
   const TTool& tool = CurrentTool();
-  if (!tool.TakesWidth) return;
-  SetPens(psSolid, CurrentColor, PenWidth);
-  PaintBox->SetCursor(ToolCursor(tool));
+  if (tool.Pen != tpChosenWidth) return;
+  SetToolPen(tool);
+  FPaintBox->SetCursor(ToolCursor(tool));
 }
 
 void TFormTikoDaub::BtnRainbowClick(TObject*) {
-  if (!BtnGum->Down()) SetPens(psSolid, CurrentColor, PenWidth);
+  if (!Erasing()) SetPens(psSolid, CurrentColor, PenWidth());
   SetBrushes(bsSolid, CurrentColor);
   UpdateToggles();
 }

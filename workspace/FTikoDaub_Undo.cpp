@@ -6,9 +6,9 @@
 
 void TFormTikoDaub::SwapUndo() {
   // An exchange of storage: no pixel is copied, and each bitmap keeps its canvas settings.
-  DrawBitmap->Exchange(*UndoBitmap);
-  const TRect whole = DrawBitmap->BoundsRect();
-  PaintBox->Canvas().CopyRect(whole, DrawBitmap->Canvas(), whole);
+  FDrawBitmap->Exchange(*FUndoBitmap);
+  const TRect whole = FDrawBitmap->BoundsRect();
+  FPaintBox->Canvas().CopyRect(whole, FDrawBitmap->Canvas(), whole);
 }
 
 void TFormTikoDaub::BtnUndoClick(TObject*) {
@@ -17,13 +17,13 @@ void TFormTikoDaub::BtnUndoClick(TObject*) {
 }
 
 void TFormTikoDaub::ClearDrawing() {
-  TCanvas& canvas = TargetBitmap->Canvas();
+  TCanvas& canvas = FDrawBitmap->Canvas();
   // A bitmap grown from nothing is filled with its brush colour.
   canvas.Brush.Color = clWhite;
-  TargetBitmap->SetSize(0, 0);
-  TargetBitmap->SetSize(PaintBox->Width(), PaintBox->Height());
-  PaintBox->Invalidate();
-  LastPoint = {-1, -1};
+  FDrawBitmap->SetSize(0, 0);
+  FDrawBitmap->SetSize(FPaintBox->Width(), FPaintBox->Height());
+  FPaintBox->Invalidate();
+  FGesture.LastPoint = {-1, -1};
   canvas.Brush.Color = CurrentColor;
 }
 

@@ -59,7 +59,7 @@ class TRandomGestures {
   }
 
   void Gesture() {
-    TPaintBox* box = FormTikoDaub->PaintBox;
+    TPaintBox* box = FormTikoDaub->PaintBox();
     const TMouseButton button = Button();
     TPoint p = PointIn(box, 20);
     FBackend.MouseMove(Window(), p.X, p.Y);
@@ -95,11 +95,11 @@ class TRandomGestures {
     TSpeedButton* button = buttons[static_cast<std::size_t>(Pick(0, static_cast<int>(buttons.size()) - 1))];
     // The chooser buttons open a modal window, which this driver cannot answer from outside
     // its loop; everything else is clicked.
-    if (button == FormTikoDaub->BtnClips || button == FormTikoDaub->BtnBmps) return;
+    if (button == FormTikoDaub->BtnClips() || button == FormTikoDaub->BtnBmps()) return;
     Click(PointIn(button, 0), Button());
   }
 
-  void ClickPalette() { Click(PointIn(FormTikoDaub->PaintBoxColors, 5), Button()); }
+  void ClickPalette() { Click(PointIn(FormTikoDaub->PaintBoxColors(), 5), Button()); }
 
   void Click(TPoint p, TMouseButton button) {
     FBackend.MouseMove(Window(), p.X, p.Y);
@@ -167,13 +167,13 @@ TEST(Soak, RandomGesturesOverTheWholeWindowLeaveTheDrawingSavedWhole) {
   for (int i = 0; i < steps && errors.empty(); ++i) {
     driver.Step();
     ASSERT_FALSE(Application->Terminated()) << "step " << i;
-    ASSERT_EQ(FormTikoDaub->DrawBitmap->Width(), FormTikoDaub->UndoBitmap->Width()) << "step " << i;
+    ASSERT_EQ(FormTikoDaub->DrawBitmap()->Width(), FormTikoDaub->UndoBitmap()->Width()) << "step " << i;
   }
   EXPECT_TRUE(errors.empty()) << errors.front();
 
   // The close writes exactly what is drawn.
   TBitmap drawn;
-  drawn.Assign(*FormTikoDaub->DrawBitmap);
+  drawn.Assign(*FormTikoDaub->DrawBitmap());
   backend.KeyDown(FormTikoDaub->WindowId(), VK_ESCAPE, ssShift);
   Application->ProcessMessages();
   ASSERT_TRUE(Application->Terminated());

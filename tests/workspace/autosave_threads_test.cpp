@@ -13,7 +13,7 @@ class TAutoSaveThreadsTest : public TMainWindowTest {};
 
 TEST_F(TAutoSaveThreadsTest, DrawingGoesOnWhileSavesAreWritten) {
   StartEnabled();
-  TPaintBox* box = FormTikoDaub->PaintBox;
+  TPaintBox* box = FormTikoDaub->PaintBox();
   for (int stroke = 0; stroke < 20; ++stroke) {
     const int y = 20 + stroke * 30;
     MouseMoveTo(box, 20, y);
@@ -26,8 +26,8 @@ TEST_F(TAutoSaveThreadsTest, DrawingGoesOnWhileSavesAreWritten) {
     }
     MouseUpAt(box, 800, y);
   }
-  FormTikoDaub->AutoSave->WaitIdle();
-  EXPECT_GE(FormTikoDaub->AutoSave->SavesDone(), 1u);
+  FormTikoDaub->AutoSave()->WaitIdle();
+  EXPECT_GE(FormTikoDaub->AutoSave()->SavesDone(), 1u);
   PressKey(VK_ESCAPE, ssShift);
   ASSERT_TRUE(Application->Terminated());
   TBitmap saved;

@@ -183,7 +183,7 @@ class ChooserPagesThreads : public TChooserTest {
     CreateMainWindow();
     Application->CreateForm(FormClips);
     FormClips->SetPages(FormTikoDaub);
-    FormTikoDaub->CellPictures = std::make_unique<TCellPictures>(ChooserPicture, workers);
+    SetCellPictures(*FormTikoDaub, std::make_unique<TCellPictures>(ChooserPicture, workers));
     if (workers > 0) FormTikoDaub->RequestFirstPages();
     ShowMainWindow();
     while (FormTikoDaub->BuildNextClipPage()) {
@@ -194,7 +194,7 @@ class ChooserPagesThreads : public TChooserTest {
         pages.push_back(std::make_unique<TBitmap>());
         list->GetBitmap(i, *pages.back());
       }
-    Names = Lines(FormTikoDaub->SHClips);
+    Names = Lines(FormTikoDaub->SHClips());
     return pages;
   }
 

@@ -34,10 +34,10 @@ TEST_P(ClipPages, ComeInPagesOf33EachClipOnce) {
   }
   TImageList& pages = *FormClips->ImageListClip;
   ASSERT_EQ(pages.Count(), static_cast<int>(c.pageSizes.size()));
-  const std::vector<std::string> placed = Lines(FormTikoDaub->SHClips);
+  const std::vector<std::string> placed = Lines(FormTikoDaub->SHClips());
   EXPECT_EQ(static_cast<int>(placed.size()), c.clips);
   EXPECT_EQ(static_cast<int>(std::set<std::string>(placed.begin(), placed.end()).size()), c.clips);
-  EXPECT_EQ(FormTikoDaub->SHClipsAux->Strings().Count(), 0);
+  EXPECT_EQ(FormTikoDaub->SHClipsAux()->Strings().Count(), 0);
   // Entry page x 33 + cell shows in that cell; the cells after the last clip stay white.
   for (int page = 0; page < pages.Count(); ++page)
     for (int cell = 0; cell < ChooserPageCells; ++cell) {
@@ -57,7 +57,7 @@ TEST_F(ChooserPages, ClipsAreDrawnAtRandomFromANameOrderedPool) {
   for (const char* name : {"Clips/b.bmp", "Clips/C.bmp", "Clips/a.bmp", "Clips/B2.bmp"}) WritePicture(name, clRed);
   Start();
   std::vector<std::string> names;
-  for (const std::string& path : Lines(FormTikoDaub->SHClips)) names.push_back(NameOf(path));
+  for (const std::string& path : Lines(FormTikoDaub->SHClips())) names.push_back(NameOf(path));
   EXPECT_EQ(names, (std::vector<std::string>{"a.bmp", "b.bmp", "B2.bmp", "C.bmp"}));
 }
 
@@ -84,10 +84,10 @@ TEST_F(ChooserPages, EachBackgroundFolderGivesPagesOf33Entries) {
   Start();
   while (FormTikoDaub->BuildNextBackgroundPage()) {
   }
-  const std::vector<std::string> entries = Lines(FormTikoDaub->SHBmps);
+  const std::vector<std::string> entries = Lines(FormTikoDaub->SHBmps());
   ASSERT_EQ(entries.size(), static_cast<std::size_t>(pageCount * ChooserPageCells));
   ASSERT_EQ(FormClips->ImageListBmp->Count(), pageCount);
-  EXPECT_EQ(FormTikoDaub->SHBmpsAux->Strings().Count(), 0);
+  EXPECT_EQ(FormTikoDaub->SHBmpsAux()->Strings().Count(), 0);
   for (int page = 0; page < pageCount; ++page) {
     const TPage& p = pages[page];
     SCOPED_TRACE(std::string(p.folder) + " page " + std::to_string(page));
@@ -129,14 +129,14 @@ TEST_F(ChooserPages, UnreadableFilesTakeNoCellAndStartUpFinishes) {
   // The show handler reached its end: it armed the splash timer that unlocks the main window.
   EXPECT_TRUE(FormSplit->Timer->Enabled());
   std::vector<std::string> clips, backgrounds;
-  for (const std::string& path : Lines(FormTikoDaub->SHClips)) clips.push_back(NameOf(path));
-  for (const std::string& path : Lines(FormTikoDaub->SHBmps)) backgrounds.push_back(NameOf(path));
+  for (const std::string& path : Lines(FormTikoDaub->SHClips())) clips.push_back(NameOf(path));
+  for (const std::string& path : Lines(FormTikoDaub->SHBmps())) backgrounds.push_back(NameOf(path));
   EXPECT_EQ(clips, (std::vector<std::string>{"a_good.bmp", "f_good.bmp"}));
   ASSERT_EQ(backgrounds.size(), 33u);
   EXPECT_EQ(backgrounds[0], "a_good.bmp");
   EXPECT_EQ(backgrounds[1], "e_good.BMP");
   EXPECT_EQ(backgrounds[2], "");
-  EXPECT_EQ(FormTikoDaub->SHBmpsAux->Strings().Count(), 0);
+  EXPECT_EQ(FormTikoDaub->SHBmpsAux()->Strings().Count(), 0);
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 0), clRed);
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 1), clBlue);
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 2), clWhite);
@@ -158,7 +158,7 @@ TEST_F(ChooserPages, PicturesThatDrawAsNothingTakeNoCell) {
   TScopedRandomSource first([](int) { return 0; });
   Start();
   std::vector<std::string> clips;
-  for (const std::string& path : Lines(FormTikoDaub->SHClips)) clips.push_back(NameOf(path));
+  for (const std::string& path : Lines(FormTikoDaub->SHClips())) clips.push_back(NameOf(path));
   EXPECT_EQ(clips, (std::vector<std::string>{"b_solid.svg", "d_white.svg", "e_good.bmp"}));
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 0), clBlue);
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 2), clRed);

@@ -87,7 +87,7 @@ TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageSh
   WritePicture("Bmps/Two/a.bmp", clBlue);
   Start();
   int clipPages = -1, bmpPages = -1;
-  OpenChooser(FormTikoDaub->BtnBmps, [&] {
+  OpenChooser(FormTikoDaub->BtnBmps(), [&] {
     Wait(60);
     clipPages = FormClips->ImageListClip->Count();
     bmpPages = FormClips->ImageListBmp->Count();
@@ -100,7 +100,7 @@ TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageSh
   EXPECT_EQ(FormClips->ClipPage, 0);
   // Reopened, the background page shown last shows again.
   TColor shown = clNone;
-  OpenChooser(FormTikoDaub->BtnBmps, [&] {
+  OpenChooser(FormTikoDaub->BtnBmps(), [&] {
     Pump();
     shown = GridShows(CellCentre(0));
     GridClick(250, 250, mbRight);
@@ -110,7 +110,7 @@ TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageSh
 
 TEST_F(ChooserWindow, WithoutPicturesTheChooserShowsItsPatternAndPagesNothing) {
   Start();
-  OpenChooser(FormTikoDaub->BtnClips, [&] {
+  OpenChooser(FormTikoDaub->BtnClips(), [&] {
     FormClips->BtnNextClick(nullptr);
     FormClips->BtnPriorClick(nullptr);
     Wait(60);
@@ -119,7 +119,7 @@ TEST_F(ChooserWindow, WithoutPicturesTheChooserShowsItsPatternAndPagesNothing) {
   EXPECT_EQ(FormClips->ClipPage, 0);
   EXPECT_EQ(FormClips->ChosenIndex, 16);
   // Nothing was applied: the drawing keeps the size it was made with.
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), ScreenHeight - 68);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), ScreenHeight - 68);
 }
 
 // ---- presses on the grid ----
@@ -143,11 +143,11 @@ TEST_P(ChooserPress, PressesChooseOrClose) {
   Start();
   FormTikoDaub->BuildNextClipPage();
   FormClips->ClipPage = c.page;
-  FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
-  FormTikoDaub->DrawBitmap->Canvas().FillRect(FormTikoDaub->DrawBitmap->BoundsRect());
+  FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
+  FormTikoDaub->DrawBitmap()->Canvas().FillRect(FormTikoDaub->DrawBitmap()->BoundsRect());
   bool openAfterFirst = false;
   int indexAfterFirst = -2;
-  OpenChooser(FormTikoDaub->BtnClips, [&] {
+  OpenChooser(FormTikoDaub->BtnClips(), [&] {
     const TPoint at = CellCentre(c.cell);
     GridClick(at.X, at.Y, c.button);
     openAfterFirst = FormClips->ModalResult() == mrNone;  // closing ends the modal loop
@@ -157,7 +157,7 @@ TEST_P(ChooserPress, PressesChooseOrClose) {
   EXPECT_EQ(!openAfterFirst, c.closesAtOnce);
   EXPECT_EQ(indexAfterFirst, c.expectedIndex);
   EXPECT_FALSE(FormClips->Visible());
-  const TColor centre = DrawnAt(FormTikoDaub->PaintBox->Width() / 2, FormTikoDaub->PaintBox->Height() / 2);
+  const TColor centre = DrawnAt(FormTikoDaub->PaintBox()->Width() / 2, FormTikoDaub->PaintBox()->Height() / 2);
   EXPECT_EQ(centre, c.drawingReplaced ? ClipColor(c.expectedIndex) : clGreen);
 }
 
@@ -189,11 +189,11 @@ TEST_P(ChooserPagingCell, APressThereNeitherChoosesNorCloses) {
   FormTikoDaub->BuildNextClipPage();
   FormClips->ClipPage = 1;
   FormClips->ChosenIndex = -1;
-  FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
-  FormTikoDaub->DrawBitmap->Canvas().FillRect(FormTikoDaub->DrawBitmap->BoundsRect());
+  FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
+  FormTikoDaub->DrawBitmap()->Canvas().FillRect(FormTikoDaub->DrawBitmap()->BoundsRect());
   bool stayedOpen = false;
   int index = -2;
-  OpenChooser(FormTikoDaub->BtnClips, [&] {
+  OpenChooser(FormTikoDaub->BtnClips(), [&] {
     for (TMouseButton button : {mbLeft, mbMiddle}) GridClick(c.x, c.y, button);
     stayedOpen = FormClips->ModalResult() == mrNone;
     index = FormClips->ChosenIndex;
@@ -202,7 +202,7 @@ TEST_P(ChooserPagingCell, APressThereNeitherChoosesNorCloses) {
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(index, -1);
   EXPECT_EQ(FormClips->ClipPage, 1);
-  EXPECT_EQ(DrawnAt(FormTikoDaub->PaintBox->Width() / 2, FormTikoDaub->PaintBox->Height() / 2), clGreen);
+  EXPECT_EQ(DrawnAt(FormTikoDaub->PaintBox()->Width() / 2, FormTikoDaub->PaintBox()->Height() / 2), clGreen);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooserPagingCell,
@@ -218,21 +218,21 @@ class ChooserChoice : public TChooserTest {
  protected:
   // A drawing of another size, as a picture saved on another screen leaves it.
   void SmallGreenDrawing() {
-    FormTikoDaub->DrawBitmap->SetSize(300, 200);
-    FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
-    FormTikoDaub->DrawBitmap->Canvas().FillRect(FormTikoDaub->DrawBitmap->BoundsRect());
+    FormTikoDaub->DrawBitmap()->SetSize(300, 200);
+    FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
+    FormTikoDaub->DrawBitmap()->Canvas().FillRect(FormTikoDaub->DrawBitmap()->BoundsRect());
   }
   void Choose(TSpeedButton* button, int cell) {
     OpenChooser(button, [&] { GridClick(CellCentre(cell).X, CellCentre(cell).Y); });
   }
-  TBitmap& Drawing() { return *FormTikoDaub->DrawBitmap; }
+  TBitmap& Drawing() { return *FormTikoDaub->DrawBitmap(); }
 };
 
 TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBringsTheOldDrawingBack) {
   WritePicture("Clips/wide.bmp", clRed, 200, 100);
   Start();
   SmallGreenDrawing();
-  Choose(FormTikoDaub->BtnClips, 0);
+  Choose(FormTikoDaub->BtnClips(), 0);
   // 861 x 674: the full width, 430.5 rows rounded to 430, centred.
   ASSERT_EQ(Drawing().Width(), DrawingWidth);
   ASSERT_EQ(Drawing().Height(), 674);
@@ -242,10 +242,10 @@ TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBrings
   };
   const Probe probes[] = {{0, 121, clWhite}, {0, 122, clRed}, {860, 551, clRed}, {430, 552, clWhite}, {430, 337, clRed}};
   for (const Probe& p : probes) EXPECT_EQ(DrawnAt(p.x, p.y), p.color) << p.x << "," << p.y;
-  Click(FormTikoDaub->BtnUndo);
+  Click(FormTikoDaub->BtnUndo());
   EXPECT_EQ(Drawing().Width(), 300);
   EXPECT_EQ(DrawnAt(150, 100), clGreen);
-  Click(FormTikoDaub->BtnUndo);
+  Click(FormTikoDaub->BtnUndo());
   EXPECT_EQ(Drawing().Width(), DrawingWidth);
   EXPECT_EQ(DrawnAt(430, 337), clRed);
 }
@@ -257,16 +257,16 @@ TEST_F(ChooserChoice, ClosingItAnyOtherWayLeavesTheDrawingBeforeAndAfterAChoice)
   WritePicture("Clips/red.bmp", clRed);
   Start();
   SmallGreenDrawing();
-  OpenChooser(FormTikoDaub->BtnClips, [&] { Backend().CloseRequest(ChooserWindow()), Pump(); });
+  OpenChooser(FormTikoDaub->BtnClips(), [&] { Backend().CloseRequest(ChooserWindow()), Pump(); });
   EXPECT_FALSE(FormClips->Visible());
   EXPECT_EQ(Drawing().Width(), 300);
   EXPECT_EQ(DrawnAt(150, 100), clGreen);
 
-  Choose(FormTikoDaub->BtnClips, 0);
+  Choose(FormTikoDaub->BtnClips(), 0);
   ASSERT_EQ(DrawnAt(430, 337), clRed);
   Drawing().Canvas().Brush.Color = clYellow;
   Drawing().Canvas().FillRect(Drawing().BoundsRect());
-  OpenChooser(FormTikoDaub->BtnClips, [&] { Backend().KeyDown(ChooserWindow(), VK_F4, ssAlt), Pump(); });
+  OpenChooser(FormTikoDaub->BtnClips(), [&] { Backend().KeyDown(ChooserWindow(), VK_F4, ssAlt), Pump(); });
   EXPECT_FALSE(FormClips->Visible());
   EXPECT_EQ(DrawnAt(430, 337), clYellow);
 }
@@ -275,27 +275,27 @@ TEST_F(ChooserChoice, AFileGoneSinceTheScanLeavesDrawingAndUndoAsTheyWere) {
   WritePicture("Clips/gone.bmp", clRed);
   Start();
   SmallGreenDrawing();
-  FormTikoDaub->UndoBitmap->SetSize(10, 10);
+  FormTikoDaub->UndoBitmap()->SetSize(10, 10);
   std::filesystem::remove(InFolder("Clips/gone.bmp"));
-  Choose(FormTikoDaub->BtnClips, 0);
+  Choose(FormTikoDaub->BtnClips(), 0);
   EXPECT_EQ(FormClips->ChosenIndex, 0);
   EXPECT_EQ(Drawing().Width(), 300);
   EXPECT_EQ(DrawnAt(150, 100), clGreen);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), 10);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap()->Width(), 10);
 }
 
 TEST_F(ChooserChoice, AnEmptyBackgroundCellGivesABlankSheetOneUndoAway) {
   WritePicture("Bmps/Page/a.bmp", clRed, 64, 48);
   Start();
   SmallGreenDrawing();
-  Choose(FormTikoDaub->BtnBmps, 32);
+  Choose(FormTikoDaub->BtnBmps(), 32);
   EXPECT_EQ(FormClips->ChosenIndex, 32);
   EXPECT_EQ(Drawing().Width(), DrawingWidth);
   EXPECT_EQ(DrawnAt(430, 337), clWhite);
-  Click(FormTikoDaub->BtnUndo);
+  Click(FormTikoDaub->BtnUndo());
   EXPECT_EQ(DrawnAt(150, 100), clGreen);
   // A background fills the area just like a clip: 4:3 in 861 x 674 is 861 x 646 from row 14.
-  Choose(FormTikoDaub->BtnBmps, 0);
+  Choose(FormTikoDaub->BtnBmps(), 0);
   EXPECT_EQ(DrawnAt(0, 13), clWhite);
   EXPECT_EQ(DrawnAt(0, 14), clRed);
   EXPECT_EQ(DrawnAt(860, 659), clRed);

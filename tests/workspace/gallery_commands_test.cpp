@@ -122,15 +122,15 @@ TEST_F(TGalleryCommandsTest, UndoAfterOpeningASlotBringsBackTheDrawingOnScreen) 
     Scribble(20);
     const std::vector<TColor> onScreen = DrawingPixels();
     Choose(SlotRow(2));
-    EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), c.Width);
+    EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), c.Width);
     EXPECT_EQ(Drawn(10, 10), clLime);
     EXPECT_TRUE(ScreenShowsDrawing());
 
-    TPaintTest::Choose(FormTikoDaub->BtnUndo);
+    TPaintTest::Choose(FormTikoDaub->BtnUndo());
     EXPECT_TRUE(DrawingPixels() == onScreen);
     EXPECT_TRUE(ScreenShowsDrawing());
-    TPaintTest::Choose(FormTikoDaub->BtnUndo);
-    EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), c.Width);
+    TPaintTest::Choose(FormTikoDaub->BtnUndo());
+    EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), c.Width);
     EXPECT_EQ(Drawn(10, 10), clLime);
     EXPECT_TRUE(ScreenShowsDrawing());
   }
@@ -160,18 +160,18 @@ TEST_F(TGalleryCommandsTest, MissingOrDamagedSlotLeavesDrawingAndUndoAsTheyWere)
     Daub(2 + slot);
     Scribble(20);
     const std::vector<TColor> drawing = DrawingPixels();
-    TPaintTest::Choose(FormTikoDaub->BtnUndo);
+    TPaintTest::Choose(FormTikoDaub->BtnUndo());
     const std::vector<TColor> undo = DrawingPixels();
-    TPaintTest::Choose(FormTikoDaub->BtnUndo);
+    TPaintTest::Choose(FormTikoDaub->BtnUndo());
     const TColor thumb = ThumbColour(slot);
 
     Choose(SlotRow(slot));
     EXPECT_EQ(FormTikoDaub->CurrentSlot, slot);
     EXPECT_TRUE(DrawingPixels() == drawing);
     EXPECT_EQ(ThumbColour(slot), thumb);
-    TPaintTest::Choose(FormTikoDaub->BtnUndo);
+    TPaintTest::Choose(FormTikoDaub->BtnUndo());
     EXPECT_TRUE(DrawingPixels() == undo);
-    TPaintTest::Choose(FormTikoDaub->BtnUndo);
+    TPaintTest::Choose(FormTikoDaub->BtnUndo());
   }
 }
 
@@ -224,7 +224,7 @@ TEST_F(TGalleryCommandsTest, RowsWithoutACommandChangeNothing) {
     EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
   }
   // The undo copy is still the one the last gesture took.
-  TPaintTest::Choose(FormTikoDaub->BtnUndo);
+  TPaintTest::Choose(FormTikoDaub->BtnUndo());
   EXPECT_EQ(Drawn(250, 200), Drawn(0, 0));
 }
 
@@ -238,7 +238,7 @@ TEST_F(TGalleryCommandsTest, ThumbnailBandFollowsTheDrawingsSize) {
   EXPECT_EQ(ThumbPixel(1, 10, 49), colour);
   EXPECT_EQ(ThumbPixel(1, 10, 50), clWhite);
 
-  TPaintTest::Choose(FormTikoDaub->BtnClear);
+  TPaintTest::Choose(FormTikoDaub->BtnClear());
   Daub(2);
   Choose(StoreRow);
   EXPECT_EQ(SlotFileSize(1), (TPoint{DrawingWidth, AreaHeight}));

@@ -16,11 +16,11 @@ class TGalleryMenuTest : public TGalleryTest {
   // every 50 ms.
   std::vector<int> HeightsFor(int ms) {
     std::vector<int> heights;
-    int last = FormTikoDaub->SlideMenuPict->Height();
+    int last = FormTikoDaub->SlideMenuPict()->Height();
     int since = 0;
     for (int i = 0; i < ms; ++i, ++since) {
       Elapse(1);
-      const int h = FormTikoDaub->SlideMenuPict->Height();
+      const int h = FormTikoDaub->SlideMenuPict()->Height();
       if (h == last) continue;
       EXPECT_TRUE(heights.empty() || since == 50) << "a change after " << since << " ms";
       heights.push_back(last = h);
@@ -31,7 +31,7 @@ class TGalleryMenuTest : public TGalleryTest {
 };
 
 TEST_F(TGalleryMenuTest, SitsTopRightAndOpensDownOverThePaletteWhileThePointerIsOnIt) {
-  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict();
   // Anchored to the right edge of the maximised window, just under the caption strip.
   EXPECT_EQ(menu->BoundsRect(), Bounds(ScreenWidth - 92, 26, 92, 58));
   EXPECT_FALSE(menu->TimerRunning());
@@ -94,7 +94,7 @@ TEST_F(TGalleryMenuTest, ReleaseOnTheFootOfTheMenuChangesNothing) {
   Scribble(20);
   const std::vector<TColor> drawing = DrawingPixels();
   std::vector<int> reported;
-  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict();
   const auto handler = menu->OnButtonClick;
   menu->OnButtonClick = [&](TObject* sender, int index) {
     reported.push_back(index);
@@ -120,15 +120,15 @@ TEST_F(TGalleryMenuTest, ReleaseOnTheFootOfTheMenuChangesNothing) {
 // chosen below the menu moves the selection frame away from a cell the menu covers) must not
 // paint over the menu.
 TEST_F(TGalleryMenuTest, OpenMenuStaysWholeWhileThePaletteBeneathRepaints) {
-  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict();
   ChooseColour(4, 3);  // a cell the open menu covers
   OpenGallery();
   std::vector<TColor> before;
   for (int y = 0; y < menu->Height(); ++y) before.push_back(MenuShows(20, y));
   // A cell below the open menu, reached without crossing it.
-  MouseMoveTo(FormTikoDaub->PaintBoxColors, 10, 24 * 20 + 10);
-  MouseDownAt(FormTikoDaub->PaintBoxColors, 10, 24 * 20 + 10);
-  MouseUpAt(FormTikoDaub->PaintBoxColors, 10, 24 * 20 + 10);
+  MouseMoveTo(FormTikoDaub->PaintBoxColors(), 10, 24 * 20 + 10);
+  MouseDownAt(FormTikoDaub->PaintBoxColors(), 10, 24 * 20 + 10);
+  MouseUpAt(FormTikoDaub->PaintBoxColors(), 10, 24 * 20 + 10);
   ASSERT_EQ(menu->Height(), 466);  // no tick has come: still open
   std::vector<TColor> after;
   for (int y = 0; y < menu->Height(); ++y) after.push_back(MenuShows(20, y));

@@ -15,14 +15,14 @@ void TGalleryTest::SetUp() {
 
 TColor TGalleryTest::Daub(int row) {
   ChooseColour(0, row);
-  TPaintTest::Choose(FormTikoDaub->BtnFill);
+  TPaintTest::Choose(FormTikoDaub->BtnFill());
   ClickArea(20, 20);
   return Drawn(0, 0);
 }
 
 TColor TGalleryTest::Scribble(int row) {
   ChooseColour(1, row);
-  TPaintTest::Choose(FormTikoDaub->BtnPen);
+  TPaintTest::Choose(FormTikoDaub->BtnPen());
   Drag({{100, 100}, {250, 200}, {400, 300}});
   return Drawn(250, 200);
 }
@@ -55,7 +55,7 @@ TPoint TGalleryTest::SlotFileSize(int slot) const {
 
 TColor TGalleryTest::ThumbPixel(int slot, int x, int y) const {
   TBitmap image;
-  FormTikoDaub->ImageListPict->GetBitmap(SlotImageIndex(slot), image);
+  FormTikoDaub->ImageListPict()->GetBitmap(SlotImageIndex(slot), image);
   return image.Canvas().Pixels(x, y);
 }
 
@@ -97,21 +97,21 @@ void TGalleryTest::Elapse(int ms) {
 }
 
 void TGalleryTest::OpenGallery() {
-  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict();
   MouseMoveTo(menu, menu->Width() / 2, 10);
   for (int i = 0; i < 20 && menu->Height() < menu->Bitmap().Height(); ++i) Elapse(menu->Interval());
   ASSERT_EQ(menu->Height(), menu->Bitmap().Height());
 }
 
 void TGalleryTest::CloseGallery() {
-  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict();
   MouseMoveTo(Area(), 200, 200);
   for (int i = 0; i < 20 && menu->TimerRunning(); ++i) Elapse(menu->Interval());
   ASSERT_EQ(menu->Height(), 58);
 }
 
 void TGalleryTest::PressRow(int row) {
-  TSlideMenu* menu = FormTikoDaub->SlideMenuPict;
+  TSlideMenu* menu = FormTikoDaub->SlideMenuPict();
   const int x = menu->Width() / 2, y = row * 58 + 29;
   MouseMoveTo(menu, x, y);
   MouseDownAt(menu, x, y);
@@ -119,11 +119,11 @@ void TGalleryTest::PressRow(int row) {
 }
 
 void TGalleryTest::Handle(int index) {
-  FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict, index);
+  FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict(), index);
   Pump();
 }
 
-TColor TGalleryTest::MenuShows(int x, int y) const { return ShownAt(FormTikoDaub->SlideMenuPict, x, y); }
+TColor TGalleryTest::MenuShows(int x, int y) const { return ShownAt(FormTikoDaub->SlideMenuPict(), x, y); }
 
 bool TGalleryTest::RowFramed(int row) const {
   // The frame's 2-pixel pen runs along the picture's edge, (10, y + 2) to (78, y + 56).

@@ -27,10 +27,10 @@ class TKeepDrawingTest : public TMainWindowTest {
       Backend().AdvanceTime(step);
       Pump();
     }
-    FormTikoDaub->AutoSave->WaitIdle();
+    FormTikoDaub->AutoSave()->WaitIdle();
   }
   void Stroke(int x1, int y, int x2, TMouseButton button = mbLeft) {
-    TPaintBox* box = FormTikoDaub->PaintBox;
+    TPaintBox* box = FormTikoDaub->PaintBox();
     MouseMoveTo(box, x1, y);
     MouseDownAt(box, x1, y, button);
     MouseMoveTo(box, x2, y);
@@ -46,7 +46,7 @@ class TKeepDrawingTest : public TMainWindowTest {
     }
     return saved.Canvas().Pixels(x, y);
   }
-  unsigned Saves() const { return FormTikoDaub->AutoSave->SavesDone(); }
+  unsigned Saves() const { return FormTikoDaub->AutoSave()->SavesDone(); }
 };
 
 TEST_F(TKeepDrawingTest, AGestureIsSavedAFewSecondsAfterItEnds) {
@@ -72,7 +72,7 @@ TEST_F(TKeepDrawingTest, UndoAndClearAreSavedLikeGestures) {
   Stroke(100, 100, 200);
   Elapse(TAutoSave::kQuietMs + 100);
   ASSERT_EQ(SavedAt(150, 100), clBlack);
-  for (TSpeedButton* button : {FormTikoDaub->BtnUndo, FormTikoDaub->BtnUndo, FormTikoDaub->BtnClear}) {
+  for (TSpeedButton* button : {FormTikoDaub->BtnUndo(), FormTikoDaub->BtnUndo(), FormTikoDaub->BtnClear()}) {
     const TColor shown = DrawnAt(150, 100);
     Click(button);
     Elapse(TAutoSave::kQuietMs + 100);
@@ -85,7 +85,7 @@ TEST_F(TKeepDrawingTest, UndoAndClearAreSavedLikeGestures) {
 // for much longer than half a minute, even inside one long gesture.
 TEST_F(TKeepDrawingTest, LongDrawingIsSavedAtLeastEveryHalfMinute) {
   StartEnabled();
-  TPaintBox* box = FormTikoDaub->PaintBox;
+  TPaintBox* box = FormTikoDaub->PaintBox();
   for (int i = 0; i < 40; ++i) {  // a stroke a second
     Stroke(10, 10 + i * 5, 300);
     Elapse(1000, 50);

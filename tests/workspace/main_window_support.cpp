@@ -6,6 +6,7 @@
 #include "pictures/FSplit.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
+#include "pictures/CellPictures.h"
 
 void TMainWindowTest::SetUp() {
   auto backend = std::make_unique<THeadlessBackend>(ScreenWidth * Scale, ScreenHeight * Scale, Scale);
@@ -94,3 +95,7 @@ TColor TMainWindowTest::ShownAt(TControl* control, int x, int y) const {
 }
 
 void TMainWindowTest::MakeImagesFolder() const { std::filesystem::create_directory(Folder / "Images"); }
+
+void TMainWindowTest::SetCellPictures(TFormTikoDaub& form, std::unique_ptr<TCellPictures> cells) {
+  form.FCellPictures = std::move(cells);
+}

@@ -4,6 +4,7 @@
 // it through the normal input dispatch and read what it shows and what it draws.
 #include <gtest/gtest.h>
 
+#include <memory>
 #include <string>
 
 #include "platform/backend/HeadlessBackend.h"
@@ -43,6 +44,10 @@ class TMainWindowTest : public ::testing::Test {
   void Pump();
 
   THeadlessBackend& Backend() { return *FBackend; }
+  // The gesture the window keeps to itself, for tests that set up a step of it directly.
+  static TFormTikoDaub::TGesture& GestureOf(TFormTikoDaub& form) { return form.FGesture; }
+  // Puts another maker of cell pictures (other workers) in the window's place.
+  static void SetCellPictures(TFormTikoDaub& form, std::unique_ptr<TCellPictures> cells);
   TWindowId MainWindowId() const { return FormTikoDaub->WindowId(); }
 
   // Input in the main window's client coordinates (or a control's own), through the dispatch.
@@ -55,7 +60,7 @@ class TMainWindowTest : public ::testing::Test {
   // What the window shows at a point of a control (as presented to the screen).
   TColor ShownAt(TControl* control, int x, int y) const;
   // A pixel of the drawing.
-  TColor DrawnAt(int x, int y) const { return FormTikoDaub->DrawBitmap->Canvas().Pixels(x, y); }
+  TColor DrawnAt(int x, int y) const { return FormTikoDaub->DrawBitmap()->Canvas().Pixels(x, y); }
 
   // The program folder and paths inside it.
   TTempFolder Folder;

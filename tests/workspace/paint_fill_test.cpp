@@ -12,7 +12,7 @@ class FillTest : public TPaintTest {
  protected:
   // Draws one-pixel lines straight into the drawing and shows it, as a loaded picture would be.
   void DrawThinPath(std::initializer_list<TPoint> points) {
-    TCanvas& c = FormTikoDaub->DrawBitmap->Canvas();
+    TCanvas& c = FormTikoDaub->DrawBitmap()->Canvas();
     const TPen pen = c.Pen;
     c.Pen.Width = 1;
     c.Pen.Color = clBlack;
@@ -29,10 +29,10 @@ class FillTest : public TPaintTest {
 
 TEST_F(FillTest, FillsInsideAClosedOutlineOnly) {
   auto& f = *FormTikoDaub;
-  Choose(f.BtnRect);
+  Choose(f.BtnRect());
   Drag({{100, 100}, {300, 250}});
   ChooseColour(4, 0);
-  Choose(f.BtnFill);
+  Choose(f.BtnFill());
   ClickArea(200, 170);
   EXPECT_EQ(Drawn(200, 170), clBlue);
   EXPECT_EQ(Drawn(110, 110), clBlue);
@@ -48,7 +48,7 @@ TEST_F(FillTest, DoesNotLeakThroughDiagonalSteps) {
   DrawThinPath({{200, 100}, {300, 200}, {200, 300}, {100, 200}, {200, 100}});
   ASSERT_TRUE(ScreenShowsDrawing());
   ChooseColour(4, 0);
-  Choose(FormTikoDaub->BtnFill);
+  Choose(FormTikoDaub->BtnFill());
   ClickArea(200, 200);
   EXPECT_EQ(Drawn(200, 200), clBlue);
   EXPECT_EQ(Drawn(200, 150), clBlue);
@@ -63,10 +63,10 @@ TEST_F(FillTest, AreaJoinedBelowTheDrawingAreaIsShownFilled) {
   // A U opening downwards over the bottom edge of the drawing area: in the drawing, whose last
   // 26 rows the screen does not show, the outside and the inside are one area.
   auto& f = *FormTikoDaub;
-  ASSERT_EQ(f.DrawBitmap->Height(), Area()->Height() + 26);
+  ASSERT_EQ(f.DrawBitmap()->Height(), Area()->Height() + 26);
   Drag({{100, 673}, {100, 500}, {300, 500}, {300, 700}});
   ChooseColour(4, 0);
-  Choose(f.BtnFill);
+  Choose(f.BtnFill());
   ClickArea(50, 50);
   EXPECT_EQ(Drawn(200, 600), clBlue);
   EXPECT_EQ(Drawn(200, 690), clBlue);
@@ -74,7 +74,7 @@ TEST_F(FillTest, AreaJoinedBelowTheDrawingAreaIsShownFilled) {
 }
 
 TEST_F(FillTest, FillOnItsOwnColourChangesNothing) {
-  Choose(FormTikoDaub->BtnFill);
+  Choose(FormTikoDaub->BtnFill());
   ChooseColour(4, 24);  // white
   ClickArea(200, 200);
   EXPECT_EQ(CountPainted(), 0);

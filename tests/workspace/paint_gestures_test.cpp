@@ -42,7 +42,7 @@ const TSequence kSequences[] = {
 
 struct TTool {
   const char* Name;
-  TSpeedButton* TFormTikoDaub::*Button;
+  TSpeedButton* (TFormTikoDaub::*Button)() const;
 };
 
 const TTool kTools[] = {
@@ -70,20 +70,20 @@ class GestureButtonsTest : public TPaintTest {
 TEST_F(GestureButtonsTest, OtherButtonsDuringAGestureChangeNothing) {
   // Something under the gestures, so that fills and right-button white show.
   ChooseColour(0, 20);
-  Choose(FormTikoDaub->BtnRectFill);
+  Choose(FormTikoDaub->BtnRectFill());
   Drag({{200, 150}, {380, 280}});
   ChooseColour(4, 0);
   const std::vector<TColor> before = DrawingPixels();
   for (const TTool& tool : kTools) {
     for (const TSequence& sequence : kSequences) {
       SCOPED_TRACE(std::string(tool.Name) + ", " + sequence.Name);
-      Choose(FormTikoDaub->*tool.Button);
+      Choose((FormTikoDaub->*tool.Button)());
       std::vector<TColor> plain;
       {
         TScopedRandomSource random([n = 0](int m) mutable { return (n++ * 37 + 11) % m; });
         Drag({A, B, C}, sequence.Starting);
         plain = DrawingPixels();
-        Choose(FormTikoDaub->BtnUndo);
+        Choose(FormTikoDaub->BtnUndo());
         ASSERT_TRUE(DrawingPixels() == before);
       }
       TScopedRandomSource random([n = 0](int m) mutable { return (n++ * 37 + 11) % m; });
@@ -91,7 +91,7 @@ TEST_F(GestureButtonsTest, OtherButtonsDuringAGestureChangeNothing) {
       EXPECT_TRUE(DrawingPixels() == plain);
       EXPECT_TRUE(ScreenShowsDrawing());
       // The undo copy is the picture from before the gesture, taken once at its press.
-      Choose(FormTikoDaub->BtnUndo);
+      Choose(FormTikoDaub->BtnUndo());
       EXPECT_TRUE(DrawingPixels() == before);
       EXPECT_TRUE(ScreenShowsDrawing());
     }
@@ -109,14 +109,14 @@ TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLas
       {"right pressed, left no longer held", mbRight, ssRight},
   };
   auto& f = *FormTikoDaub;
-  Choose(f.BtnRect);
+  Choose(f.BtnRect());
   for (const auto& next : nextPresses) {
     SCOPED_TRACE(next.Name);
-    Choose(f.BtnClear);
-    f.PaintBoxMouseDown(f.PaintBox, mbLeft, ssLeft, 100, 100);
-    f.PaintBoxMouseMove(f.PaintBox, ssLeft, 200, 180);
-    f.PaintBoxMouseDown(f.PaintBox, next.Button, next.Shift, 300, 300);
-    f.PaintBoxMouseUp(f.PaintBox, next.Button, 0, 300, 300);
+    Choose(f.BtnClear());
+    f.PaintBoxMouseDown(f.PaintBox(), mbLeft, ssLeft, 100, 100);
+    f.PaintBoxMouseMove(f.PaintBox(), ssLeft, 200, 180);
+    f.PaintBoxMouseDown(f.PaintBox(), next.Button, next.Shift, 300, 300);
+    f.PaintBoxMouseUp(f.PaintBox(), next.Button, 0, 300, 300);
     Pump();
     // The first rectangle is committed to its last corner; the second press made nothing.
     EXPECT_EQ(Drawn(150, 100), clBlack);
@@ -124,6 +124,6 @@ TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLas
     EXPECT_EQ(Drawn(150, 140), clWhite);
     EXPECT_EQ(CountDrawn({220, 200, 400, 400}, clWhite), 180 * 200);
     EXPECT_TRUE(ScreenShowsDrawing());
-    EXPECT_FALSE(f.Stroking || f.Shaping);
+    EXPECT_FALSE(f.Gesture().Stroking || f.Gesture().Shaping);
   }
 }

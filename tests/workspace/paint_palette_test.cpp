@@ -25,7 +25,7 @@ TColor CellColour(int column, int row) { return RGB(kRows[row].second, kRows[row
 }  // namespace
 
 TEST_F(PaletteTest, ShowsEverySwatchOutlinedInBlack) {
-  TPaintBox* palette = FormTikoDaub->PaintBoxColors;
+  TPaintBox* palette = FormTikoDaub->PaintBoxColors();
   for (int column = 0; column < 5; ++column)
     for (int row = 0; row < 25; ++row) {
       SCOPED_TRACE(::testing::Message() << column << "," << row);
@@ -38,7 +38,7 @@ TEST_F(PaletteTest, ShowsEverySwatchOutlinedInBlack) {
 }
 
 TEST_F(PaletteTest, FramesTheBlackCellAtStartAndMovesTheFrameWithTheChoice) {
-  TPaintBox* palette = FormTikoDaub->PaintBoxColors;
+  TPaintBox* palette = FormTikoDaub->PaintBoxColors();
   for (const TPoint p : {TPoint{0, 0}, TPoint{19, 0}, TPoint{0, 19}, TPoint{19, 19}, TPoint{20, 10}, TPoint{10, 20}})
     EXPECT_EQ(ShownAt(palette, p.X, p.Y), clWhite) << p.X << "," << p.Y;
   MouseDownAt(palette, 50, 130);
@@ -64,7 +64,7 @@ TEST_F(PaletteTest, ClickSelectsTheCellWhoseSquareHoldsThePoint) {
       {{0, 99}, {0, 80}, RGB(255, 0, 0)},
       {{79, 300}, {60, 300}, RGB(255, 192, 192)},
   };
-  TPaintBox* palette = FormTikoDaub->PaintBoxColors;
+  TPaintBox* palette = FormTikoDaub->PaintBoxColors();
   for (const TCase& c : cases) {
     SCOPED_TRACE(::testing::Message() << c.Click.X << "," << c.Click.Y);
     MouseDownAt(palette, c.Click.X, c.Click.Y, mbRight);  // any button chooses
@@ -80,15 +80,15 @@ TEST_F(PaletteTest, ChosenColourPaintsWithEveryToolButTheEraser) {
   ChooseColour(0, 20);  // green
   Drag({{100, 100}, {200, 100}});
   EXPECT_EQ(Drawn(150, 100), clLime);
-  Choose(f.BtnGum);
+  Choose(f.BtnGum());
   ChooseColour(0, 4);  // red, while erasing
   Drag({{100, 100}, {200, 100}});
   EXPECT_EQ(Drawn(150, 100), clWhite);
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, 90);
-  Choose(f.BtnPen);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, 90);
+  Choose(f.BtnPen());
   Drag({{100, 300}, {200, 300}});
   EXPECT_EQ(Drawn(150, 300), clRed);
-  Choose(f.BtnFill);
+  Choose(f.BtnFill());
   ChooseColour(4, 0);  // blue
   ClickArea(500, 500);
   EXPECT_EQ(Drawn(500, 500), clBlue);

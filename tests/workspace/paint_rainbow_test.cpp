@@ -56,7 +56,7 @@ TEST_F(RainbowTest, SmoothSequenceStepsByThreeAndWrapsOnEightBits) {
       {RGB(10, 20, 30), RGB(200, 10, 30), RGB(13, 17, 30)},
   };
   auto& f = *FormTikoDaub;
-  f.RightButton = true;
+  GestureOf(f).RightButton = true;
   for (const TCase& c : cases) {
     f.RainbowColor = c.Colour;
     f.RainbowTarget = c.Target;
@@ -81,7 +81,7 @@ TEST_F(RainbowTest, SmoothSequencePicksANewTargetWhenCloserThanTen) {
   TScriptedSource source({7, 8, 9});
   TScopedRandomSource scoped([&](int n) { return source(n); });
   auto& f = *FormTikoDaub;
-  f.RightButton = true;
+  GestureOf(f).RightButton = true;
   for (const TCase& c : cases) {
     f.RainbowColor = RGB(100, 100, 100);
     f.RainbowTarget = c.Target;
@@ -94,7 +94,7 @@ TEST_F(RainbowTest, LeftButtonGivesUnrelatedColoursAndLeavesTheSequence) {
   TScriptedSource source({1, 2, 3, 4, 5, 6});
   TScopedRandomSource scoped([&](int n) { return source(n); });
   auto& f = *FormTikoDaub;
-  f.RightButton = false;
+  GestureOf(f).RightButton = false;
   f.RainbowColor = RGB(10, 20, 30);
   f.RainbowTarget = RGB(200, 200, 200);
   EXPECT_EQ(f.NextRainbowColor(), RGB(3, 2, 1));
@@ -105,8 +105,8 @@ TEST_F(RainbowTest, LeftButtonGivesUnrelatedColoursAndLeavesTheSequence) {
 
 TEST_F(RainbowTest, RightButtonStrokeWalksTheSmoothSequenceSegmentBySegment) {
   auto& f = *FormTikoDaub;
-  Choose(f.BtnRainbow);
-  Choose(f.BtnWidth10);
+  Choose(f.BtnRainbow());
+  Choose(f.BtnWidth10());
   f.RainbowColor = RGB(10, 100, 200);
   f.RainbowTarget = RGB(250, 0, 0);
   Drag({{100, 300}, {200, 300}, {300, 300}, {400, 300}}, mbRight);
@@ -125,8 +125,8 @@ TEST_F(RainbowTest, LeftButtonStrokeJumpsToANewColourEverySegment) {
   TScriptedSource source({10, 20, 30, 40, 50, 60, 70, 80, 90, 100, 110, 120});
   TScopedRandomSource scoped([&](int n) { return source(n); });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnRainbow);
-  Choose(f.BtnWidth10);
+  Choose(f.BtnRainbow());
+  Choose(f.BtnWidth10());
   Drag({{100, 300}, {200, 300}, {300, 300}});
   EXPECT_EQ(Drawn(150, 300), RGB(60, 50, 40));
   EXPECT_EQ(Drawn(250, 300), RGB(90, 80, 70));
@@ -137,8 +137,8 @@ TEST_F(RainbowTest, LeftFillTakesANewRainbowColourAndRightFillIsAlwaysWhite) {
   TScriptedSource source({40, 50, 60});
   TScopedRandomSource scoped([&](int n) { return source(n); });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnFill);
-  Choose(f.BtnRainbow);
+  Choose(f.BtnFill());
+  Choose(f.BtnRainbow());
   ClickArea(300, 300);
   const TColor rainbow = RGB(60, 50, 40);
   EXPECT_EQ(Drawn(0, 0), rainbow);
@@ -148,6 +148,6 @@ TEST_F(RainbowTest, LeftFillTakesANewRainbowColourAndRightFillIsAlwaysWhite) {
   EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(ScreenShowsDrawing());
   // The colours of all three canvases are the current colour again.
-  for (TCanvas* canvas : {&f.DrawBitmap->Canvas(), &f.UndoBitmap->Canvas(), &Area()->Canvas()})
+  for (TCanvas* canvas : {&f.DrawBitmap()->Canvas(), &f.UndoBitmap()->Canvas(), &Area()->Canvas()})
     EXPECT_EQ(canvas->Brush.Color, clBlack);
 }

@@ -25,7 +25,7 @@ struct TCountingSource {
 
 struct TShapeTool {
   const char* Name;
-  TSpeedButton* TFormTikoDaub::*Button;
+  TSpeedButton* (TFormTikoDaub::*Button)() const;
 };
 
 const TShapeTool kShapeTools[] = {
@@ -41,7 +41,7 @@ const TShapeTool kClosedShapeTools[] = {
 
 class EachShapeTest : public TPaintTest, public ::testing::WithParamInterface<TShapeTool> {
  protected:
-  TSpeedButton* Tool() const { return FormTikoDaub->*GetParam().Button; }
+  TSpeedButton* Tool() const { return (FormTikoDaub->*GetParam().Button)(); }
 };
 
 class ClosedShapeTest : public EachShapeTest {};
@@ -50,7 +50,7 @@ class ClosedShapeTest : public EachShapeTest {};
 
 TEST_P(ClosedShapeTest, IsTheSameWhicheverWayItIsDragged) {
   Choose(Tool());
-  Choose(FormTikoDaub->BtnWidth5);
+  Choose(FormTikoDaub->BtnWidth5());
   const TRect r{200, 150, 461, 322};
   const std::array<std::pair<TPoint, TPoint>, 4> drags = {{{{r.Left, r.Top}, {r.Right, r.Bottom}},
                                                            {{r.Right, r.Bottom}, {r.Left, r.Top}},
@@ -58,7 +58,7 @@ TEST_P(ClosedShapeTest, IsTheSameWhicheverWayItIsDragged) {
                                                            {{r.Left, r.Bottom}, {r.Right, r.Top}}}};
   std::vector<TColor> first;
   for (const auto& [from, to] : drags) {
-    Choose(FormTikoDaub->BtnClear);
+    Choose(FormTikoDaub->BtnClear());
     Drag({from, {(from.X + to.X) / 2, from.Y}, to});
     EXPECT_TRUE(ScreenShowsDrawing());
     if (first.empty()) {
@@ -73,15 +73,15 @@ TEST_P(ClosedShapeTest, IsTheSameWhicheverWayItIsDragged) {
 TEST_P(EachShapeTest, RubberBandLeavesTheScreenAsTheDrawing) {
   // Something to draw across: a green block and a red stroke.
   ChooseColour(0, 20);
-  Choose(FormTikoDaub->BtnRectFill);
+  Choose(FormTikoDaub->BtnRectFill());
   Drag({{150, 150}, {350, 300}});
   ChooseColour(0, 4);
-  Choose(FormTikoDaub->BtnPen);
+  Choose(FormTikoDaub->BtnPen());
   Drag({{100, 200}, {500, 260}});
   const std::vector<TColor> before = DrawingPixels();
   ChooseColour(0, 0);
   Choose(Tool());
-  Choose(FormTikoDaub->BtnWidth10);
+  Choose(FormTikoDaub->BtnWidth10());
   // While dragging, the band is on the screen only.
   MouseDownAt(Area(), 120, 120);
   for (const TPoint p : {TPoint{300, 400}, TPoint{50, 250}, TPoint{420, 180}, TPoint{400, 350}}) {
@@ -98,7 +98,7 @@ TEST_P(EachShapeTest, RubberBandLeavesTheScreenAsTheDrawing) {
   Drag({{120, 120}, {300, 400}, {400, 350}});
   EXPECT_TRUE(ScreenShowsDrawing());
   const std::vector<TColor> after = DrawingPixels();
-  const int width = FormTikoDaub->DrawBitmap->Width();
+  const int width = FormTikoDaub->DrawBitmap()->Width();
   int changedOutside = 0, changedInside = 0;
   for (std::size_t i = 0; i < after.size(); ++i) {
     if (after[i] == before[i]) continue;
@@ -115,7 +115,7 @@ TEST_P(EachShapeTest, RightButtonShapeIsInTheCurrentColourOnScreenAndInTheDrawin
   Drag({{100, 100}, {300, 200}, {400, 300}}, mbRight);
   EXPECT_TRUE(ScreenShowsDrawing());
   EXPECT_EQ(ColoursIn(WholeDrawing()), std::vector<TColor>{clBlue});
-  for (TCanvas* canvas : {&FormTikoDaub->DrawBitmap->Canvas(), &FormTikoDaub->UndoBitmap->Canvas(), &Area()->Canvas()}) {
+  for (TCanvas* canvas : {&FormTikoDaub->DrawBitmap()->Canvas(), &FormTikoDaub->UndoBitmap()->Canvas(), &Area()->Canvas()}) {
     EXPECT_EQ(canvas->Pen.Color, clBlue);
     EXPECT_EQ(canvas->Brush.Color, clBlue);
     EXPECT_EQ(canvas->Pen.Mode, pmCopy);
@@ -126,8 +126,8 @@ TEST_P(EachShapeTest, RainbowShapeShowsTheDrawingsColours) {
   TCountingSource source;
   TScopedRandomSource scoped([&](int n) { return source(n); });
   Choose(Tool());
-  Choose(FormTikoDaub->BtnRainbow);
-  Choose(FormTikoDaub->BtnMultiPen);
+  Choose(FormTikoDaub->BtnRainbow());
+  Choose(FormTikoDaub->BtnMultiPen());
   Drag({{Centre().X + 60, Centre().Y - 30}, {Centre().X + 160, Centre().Y + 40}});
   EXPECT_GT(ColoursIn(WholeDrawing()).size(), 8u);
   EXPECT_TRUE(ScreenShowsDrawing());
@@ -141,8 +141,8 @@ INSTANTIATE_TEST_SUITE_P(Tools, ClosedShapeTest, ::testing::ValuesIn(kClosedShap
 TEST_F(ShapesTest, RainbowFilledRectangleIsCoveredByTilesOfFive) {
   TCountingSource source;
   TScopedRandomSource scoped([&](int n) { return source(n); });
-  Choose(FormTikoDaub->BtnRectFill);
-  Choose(FormTikoDaub->BtnRainbow);
+  Choose(FormTikoDaub->BtnRectFill());
+  Choose(FormTikoDaub->BtnRainbow());
   Drag({{100, 100}, {112, 107}});
   // Tiles at x = 100, 105, 110 and y = 100, 105, one colour each, reaching past the corner.
   EXPECT_EQ(source.Calls, 6 * 3);
@@ -157,8 +157,8 @@ TEST_F(ShapesTest, RainbowFilledRectangleIsCoveredByTilesOfFive) {
 TEST_F(ShapesTest, RainbowFilledEllipseIsMadeOfRingsOfFive) {
   TCountingSource source;
   TScopedRandomSource scoped([&](int n) { return source(n); });
-  Choose(FormTikoDaub->BtnCircFill);
-  Choose(FormTikoDaub->BtnRainbow);
+  Choose(FormTikoDaub->BtnCircFill());
+  Choose(FormTikoDaub->BtnRainbow());
   Drag({{200, 200}, {240, 240}});
   // Ellipses 40, 30, 20 and 10 across.
   EXPECT_EQ(source.Calls, 4 * 3);
@@ -170,22 +170,22 @@ TEST_F(ShapesTest, RainbowFilledEllipseIsMadeOfRingsOfFive) {
 TEST_F(ShapesTest, RainbowOutlinesAreMadeOfSmallSteps) {
   TCountingSource source;
   TScopedRandomSource scoped([&](int n) { return source(n); });
-  Choose(FormTikoDaub->BtnRect);
-  Choose(FormTikoDaub->BtnRainbow);
+  Choose(FormTikoDaub->BtnRect());
+  Choose(FormTikoDaub->BtnRainbow());
   Drag({{100, 100}, {200, 160}});
   // Four chains of 50, 30, 50 and 30 steps, each with a colour of its own, plus the start of each.
   EXPECT_EQ(source.Calls, (51 + 31 + 51 + 31) * 3);
   EXPECT_TRUE(ScreenShowsDrawing());
   source.Calls = 0;
-  Choose(FormTikoDaub->BtnCirc);
+  Choose(FormTikoDaub->BtnCirc());
   Drag({{300, 300}, {400, 360}});
   EXPECT_EQ(source.Calls, 361 * 3);  // one step per degree, closing on itself
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
 TEST_F(ShapesTest, MultiPenRectangleIsDrawnEightTimesUpright) {
-  Choose(FormTikoDaub->BtnRect);
-  Choose(FormTikoDaub->BtnMultiPen);
+  Choose(FormTikoDaub->BtnRect());
+  Choose(FormTikoDaub->BtnMultiPen());
   Drag({{Centre().X + 80, Centre().Y - 10}, {Centre().X + 120, Centre().Y + 10}});
   std::array<TPoint, 8> star;
   ASSERT_TRUE(FormTikoDaub->MultiPenPoints({Centre().X + 100, Centre().Y}, star));
@@ -202,8 +202,8 @@ TEST_F(ShapesTest, MultiPenRectangleIsDrawnEightTimesUpright) {
 }
 
 TEST_F(ShapesTest, MultiPenShapeCentredOnTheCentreLineIsNotDrawn) {
-  Choose(FormTikoDaub->BtnRectFill);
-  Choose(FormTikoDaub->BtnMultiPen);
+  Choose(FormTikoDaub->BtnRectFill());
+  Choose(FormTikoDaub->BtnMultiPen());
   Drag({{Centre().X - 20, 100}, {Centre().X + 20, 140}});
   EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(ScreenShowsDrawing());
@@ -238,14 +238,14 @@ TEST_F(ShapesTest, WideOutlineBandShowsWhatIsCommittedPlainOrRainbow) {
   const int width = Area()->Width(), height = Area()->Height();
   auto shown = [&](int x, int y) { return Shown(x, y); };
   auto drawn = [&](int x, int y) { return Drawn(x, y); };
-  for (TSpeedButton* tool : {FormTikoDaub->BtnRect, FormTikoDaub->BtnCirc}) {
+  for (TSpeedButton* tool : {FormTikoDaub->BtnRect(), FormTikoDaub->BtnCirc()}) {
     SCOPED_TRACE(tool->Name);
     Choose(tool);
-    Choose(FormTikoDaub->BtnWidth20);  // a 60-pixel pen
+    Choose(FormTikoDaub->BtnWidth20());  // a 60-pixel pen
     TRect committed[2];
     for (bool rainbow : {false, true}) {
-      if (rainbow) Choose(FormTikoDaub->BtnRainbow);
-      Choose(FormTikoDaub->BtnClear);
+      if (rainbow) Choose(FormTikoDaub->BtnRainbow());
+      Choose(FormTikoDaub->BtnClear());
       MouseDownAt(Area(), 200, 150);
       MouseMoveTo(Area(), 420, 330);
       // The band over white is its inverse, black.
@@ -256,6 +256,6 @@ TEST_F(ShapesTest, WideOutlineBandShowsWhatIsCommittedPlainOrRainbow) {
       EXPECT_TRUE(ScreenShowsDrawing());
     }
     EXPECT_TRUE(Coincide(committed[false], committed[true]));
-    Choose(FormTikoDaub->BtnRainbow);
+    Choose(FormTikoDaub->BtnRainbow());
   }
 }

@@ -20,9 +20,9 @@ int ColumnRun(const TPaintTest& t, int x, int y, TColor c);
 
 TEST_F(StrokesTest, PenClickLeavesADotAsWideAsThePen) {
   auto& f = *FormTikoDaub;
-  for (TSpeedButton* width : {f.BtnWidth2, f.BtnWidth20, f.BtnWidth60}) {
+  for (TSpeedButton* width : {f.BtnWidth2(), f.BtnWidth20(), f.BtnWidth60()}) {
     Choose(width);
-    const int w = f.PenWidth;
+    const int w = f.PenWidth();
     SCOPED_TRACE(w);
     ClickArea(300, 300);
     EXPECT_NEAR(RowRun(*this, 300, 300, clBlack), w, 1);
@@ -30,13 +30,13 @@ TEST_F(StrokesTest, PenClickLeavesADotAsWideAsThePen) {
     const double disc = 3.14159 * w * w / 4;
     EXPECT_NEAR(CountPainted(), disc, disc * 0.15 + 4);
     EXPECT_TRUE(ScreenShowsDrawing());
-    Choose(f.BtnClear);
+    Choose(f.BtnClear());
   }
 }
 
 TEST_F(StrokesTest, ClickLeavesNoDotWithMultiPenOrCurve) {
   auto& f = *FormTikoDaub;
-  for (TSpeedButton* mode : {f.BtnMultiPen, f.BtnBezier}) {
+  for (TSpeedButton* mode : {f.BtnMultiPen(), f.BtnBezier()}) {
     Choose(mode);
     ClickArea(300, 300);
     EXPECT_EQ(CountPainted(), 0);
@@ -48,11 +48,11 @@ TEST_F(StrokesTest, ClickLeavesNoDotWithMultiPenOrCurve) {
 TEST_F(StrokesTest, RightButtonPenPaintsWhiteAfterItsDotInTheCurrentColour) {
   auto& f = *FormTikoDaub;
   ChooseColour(0, 4);  // red
-  Choose(f.BtnFill);
+  Choose(f.BtnFill());
   ClickArea(10, 10);  // the whole drawing red
   ChooseColour(0, 0);  // black
-  Choose(f.BtnPen);
-  Choose(f.BtnWidth20);
+  Choose(f.BtnPen());
+  Choose(f.BtnWidth20());
   ClickArea(100, 100, mbRight);
   EXPECT_EQ(Drawn(100, 100), clBlack);
   Drag({{100, 300}, {300, 300}, {500, 300}}, mbRight);
@@ -68,11 +68,11 @@ TEST_F(StrokesTest, RightButtonPenPaintsWhiteAfterItsDotInTheCurrentColour) {
 TEST_F(StrokesTest, RightButtonSprayBurstsWhiteAfterTheFirstInTheCurrentColour) {
   auto& f = *FormTikoDaub;
   ChooseColour(0, 4);
-  Choose(f.BtnFill);
+  Choose(f.BtnFill());
   ClickArea(10, 10);
   ChooseColour(0, 0);
-  Choose(f.BtnSpruz);
-  Choose(f.BtnWidth60);
+  Choose(f.BtnSpruz());
+  Choose(f.BtnWidth60());
   Drag({{200, 200}, {600, 400}}, mbRight);
   const TRect first{108, 108, 293, 293}, second{508, 308, 693, 493};
   EXPECT_GT(CountDrawn(first, clBlack), 100);
@@ -86,16 +86,16 @@ TEST_F(StrokesTest, SprayDotsGrowWithTheWidth) {
   // Every random draw lands in the middle: all dots of a burst fall on the mouse point.
   TScopedRandomSource middle([](int n) { return n / 2; });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnSpruz);
+  Choose(f.BtnSpruz());
   const std::vector<std::pair<TSpeedButton*, int>> dots = {
-      {f.BtnWidth10, 1}, {f.BtnWidth20, 3}, {f.BtnWidth25, 5}, {f.BtnWidth40, 7}, {f.BtnWidth60, 9}};
+      {f.BtnWidth10(), 1}, {f.BtnWidth20(), 3}, {f.BtnWidth25(), 5}, {f.BtnWidth40(), 7}, {f.BtnWidth60(), 9}};
   for (const auto& [width, pixels] : dots) {
     SCOPED_TRACE(width->Tag);
     Choose(width);
     ClickArea(300, 300);
     EXPECT_EQ(CountPainted(), pixels);
     EXPECT_TRUE(ScreenShowsDrawing());
-    Choose(f.BtnClear);
+    Choose(f.BtnClear());
   }
 }
 
@@ -116,8 +116,8 @@ TEST_F(StrokesTest, MultiPenStarHasEightPointsAboutTheCentre) {
 
 TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
   auto& f = *FormTikoDaub;
-  Choose(f.BtnMultiPen);
-  for (const auto& [width, thin] : {std::pair{f.BtnWidth2, 4}, std::pair{f.BtnWidth60, 120}}) {
+  Choose(f.BtnMultiPen());
+  for (const auto& [width, thin] : {std::pair{f.BtnWidth2(), 4}, std::pair{f.BtnWidth60(), 120}}) {
     SCOPED_TRACE(thin);
     Choose(width);
     Drag({FromCentre(150, 0), FromCentre(250, 0)});
@@ -129,15 +129,15 @@ TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
     for (const TPoint d : {TPoint{141, -141}, TPoint{-141, -141}, TPoint{-141, 141}, TPoint{141, 141}})
       EXPECT_EQ(Drawn(Centre().X + d.X, Centre().Y + d.Y), clBlack);
     EXPECT_EQ(Drawn(Centre().X, Centre().Y), clWhite);
-    EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, f.PenWidth);
-    EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth);
+    EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, f.PenWidth());
+    EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth());
     EXPECT_TRUE(ScreenShowsDrawing());
-    Choose(f.BtnClear);
+    Choose(f.BtnClear());
   }
 }
 
 TEST_F(StrokesTest, MultiPenLosesTheSegmentsOfASampleOnTheCentreLine) {
-  Choose(FormTikoDaub->BtnMultiPen);
+  Choose(FormTikoDaub->BtnMultiPen());
   Drag({FromCentre(-40, -100), FromCentre(0, -100), FromCentre(40, -100)});
   EXPECT_EQ(CountPainted(), 0);
   // Passing across the line between two samples draws normally.
@@ -150,23 +150,23 @@ TEST_F(StrokesTest, MultiPenLosesTheSegmentsOfASampleOnTheCentreLine) {
 TEST_F(StrokesTest, MultiPenSprayMakesEightBurstsOfTheThinnerWidth) {
   TScopedRandomSource middle([](int n) { return n / 2; });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnSpruz);
-  Choose(f.BtnWidth60);
-  Choose(f.BtnMultiPen);
+  Choose(f.BtnSpruz());
+  Choose(f.BtnWidth60());
+  Choose(f.BtnMultiPen());
   ClickArea(Centre().X + 200, Centre().Y);
   // Eight bursts whose dots all fall on the star points; at width 120 a dot has 7 pixels.
   EXPECT_EQ(CountPainted(), 8 * 7);
   EXPECT_EQ(Drawn(Centre().X + 200, Centre().Y), clBlack);
   EXPECT_EQ(Drawn(Centre().X, Centre().Y - 200), clBlack);
   EXPECT_EQ(Drawn(Centre().X - 141, Centre().Y + 141), clBlack);
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, 180);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, 180);
   EXPECT_EQ(Area()->Canvas().Pen.Width, 180);
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
 TEST_F(StrokesTest, CurveIsPreviewedOnTheScreenAndDrawnAtTheRelease) {
   auto& f = *FormTikoDaub;
-  Choose(f.BtnBezier);
+  Choose(f.BtnBezier());
   MouseDownAt(Area(), 100, 300);
   for (int x = 150; x <= 250; x += 50) MouseMoveTo(Area(), x, 300);
   EXPECT_EQ(CountPainted(), 0);
@@ -176,12 +176,12 @@ TEST_F(StrokesTest, CurveIsPreviewedOnTheScreenAndDrawnAtTheRelease) {
   for (int x = 100; x <= 250; x += 10) EXPECT_EQ(Drawn(x, 300), clBlack) << x;
   EXPECT_EQ(Drawn(260, 300), clWhite);
   EXPECT_EQ(ColumnRun(*this, 200, 300, clBlack), 6);
-  EXPECT_TRUE(f.CurvePoints->empty());
+  EXPECT_TRUE(f.Gesture().CurvePoints.empty());
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
 TEST_F(StrokesTest, CurveClickDrawsNothing) {
-  Choose(FormTikoDaub->BtnBezier);
+  Choose(FormTikoDaub->BtnBezier());
   ClickArea(300, 300);
   EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(ScreenShowsDrawing());
@@ -189,7 +189,7 @@ TEST_F(StrokesTest, CurveClickDrawsNothing) {
 
 TEST_F(StrokesTest, CurveTurnsTheSampleAtABendIntoAControlPoint) {
   // A V-shaped drag: the bottom of the V pulls the curve down without the curve reaching it.
-  Choose(FormTikoDaub->BtnBezier);
+  Choose(FormTikoDaub->BtnBezier());
   MouseDownAt(Area(), 100, 100);
   MouseMoveTo(Area(), 200, 300);
   MouseMoveTo(Area(), 300, 100);
@@ -217,15 +217,15 @@ TEST_F(StrokesTest, CurveCollectsTheStartAndTheSamplesWhereTheStrokeTurns) {
   auto& f = *FormTikoDaub;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    f.CurvePoints->clear();
-    f.LastPoint = c.Moves.front();
+    GestureOf(f).CurvePoints.clear();
+    GestureOf(f).LastPoint = c.Moves.front();
     // Each move collects with the point of the move before it, then becomes the last point.
     for (std::size_t i = 1; i < c.Moves.size(); ++i) {
       f.AddCurvePoint();
-      f.LastPoint = c.Moves[i];
+      GestureOf(f).LastPoint = c.Moves[i];
     }
     std::vector<TPoint> collected;
-    for (const TSmallPoint& p : *f.CurvePoints) collected.push_back({p.X, p.Y});
+    for (const TSmallPoint& p : f.Gesture().CurvePoints) collected.push_back({p.X, p.Y});
     EXPECT_EQ(collected, c.Collected);
   }
 }
@@ -252,7 +252,7 @@ TEST(CurveTurnsTest, ComparesTheInverseSlopesOfTheTwoLegs) {
 namespace {
 
 int RowRun(const TPaintTest&, int x, int y, TColor c) {
-  auto at = [&](int px) { return FormTikoDaub->DrawBitmap->Canvas().Pixels(px, y) == c; };
+  auto at = [&](int px) { return FormTikoDaub->DrawBitmap()->Canvas().Pixels(px, y) == c; };
   if (!at(x)) return 0;
   int lo = x, hi = x;
   while (at(lo - 1)) --lo;
@@ -261,7 +261,7 @@ int RowRun(const TPaintTest&, int x, int y, TColor c) {
 }
 
 int ColumnRun(const TPaintTest&, int x, int y, TColor c) {
-  auto at = [&](int py) { return FormTikoDaub->DrawBitmap->Canvas().Pixels(x, py) == c; };
+  auto at = [&](int py) { return FormTikoDaub->DrawBitmap()->Canvas().Pixels(x, py) == c; };
   if (!at(y)) return 0;
   int lo = y, hi = y;
   while (at(lo - 1)) --lo;

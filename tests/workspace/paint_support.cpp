@@ -22,7 +22,7 @@ void TPaintTest::SetUp() {
 void TPaintTest::Choose(TSpeedButton* button) { Click(button); }
 
 void TPaintTest::ChooseColour(int column, int row) {
-  TPaintBox* palette = FormTikoDaub->PaintBoxColors;
+  TPaintBox* palette = FormTikoDaub->PaintBoxColors();
   MouseDownAt(palette, column * 20 + 10, row * 20 + 10);
   MouseUpAt(palette, column * 20 + 10, row * 20 + 10);
 }
@@ -35,7 +35,7 @@ void TPaintTest::Drag(std::vector<TPoint> points, TMouseButton button) {
   MouseUpAt(Area(), points.back().X, points.back().Y, button);
 }
 
-TRect TPaintTest::WholeDrawing() const { return FormTikoDaub->DrawBitmap->BoundsRect(); }
+TRect TPaintTest::WholeDrawing() const { return FormTikoDaub->DrawBitmap()->BoundsRect(); }
 
 int TPaintTest::CountDrawn(const TRect& r, TColor color) const {
   int n = 0;
@@ -45,13 +45,13 @@ int TPaintTest::CountDrawn(const TRect& r, TColor color) const {
 }
 
 int TPaintTest::CountPainted() const {
-  const TBitmap& b = *FormTikoDaub->DrawBitmap;
+  const TBitmap& b = *FormTikoDaub->DrawBitmap();
   return static_cast<int>(std::count_if(b.Bits(), b.Bits() + std::size_t(b.Width()) * b.Height(),
                                         [](TPixel p) { return (p & kRgb) != kRgb; }));
 }
 
 std::vector<TColor> TPaintTest::DrawingPixels() const {
-  const TBitmap& b = *FormTikoDaub->DrawBitmap;
+  const TBitmap& b = *FormTikoDaub->DrawBitmap();
   std::vector<TColor> out;
   out.reserve(std::size_t(b.Width()) * b.Height());
   for (int y = 0; y < b.Height(); ++y)
@@ -70,7 +70,7 @@ std::vector<TColor> TPaintTest::ColoursIn(const TRect& r) const {
 
 ::testing::AssertionResult TPaintTest::ScreenShowsDrawing() {
   const THeadlessBackend::TWindow* window = Backend().Window(MainWindowId());
-  const TBitmap& drawing = *FormTikoDaub->DrawBitmap;
+  const TBitmap& drawing = *FormTikoDaub->DrawBitmap();
   const TPoint origin = Area()->FormOrigin();
   const int width = std::min(Area()->Width(), drawing.Width());
   const int height = std::min(Area()->Height(), drawing.Height());

@@ -13,7 +13,7 @@ class TPaintTest : public TMainWindowTest {
  protected:
   void SetUp() override;
 
-  TPaintBox* Area() const { return FormTikoDaub->PaintBox; }
+  TPaintBox* Area() const { return FormTikoDaub->PaintBox(); }
   // The drawing area's centre, about which the multi-pen star turns, and a point relative to it.
   TPoint Centre() const { return {Area()->Width() / 2, Area()->Height() / 2}; }
   TPoint FromCentre(int dx, int dy) const { return {Centre().X + dx, Centre().Y + dy}; }

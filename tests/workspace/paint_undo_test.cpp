@@ -15,7 +15,7 @@ class UndoTest : public TPaintTest {
   void DrawB() { Drag({{100, 300}, {300, 300}}); }
   bool HasA() const { return Drawn(200, 100) == clBlack; }
   bool HasB() const { return Drawn(200, 300) == clBlack; }
-  void Undo() { Choose(FormTikoDaub->BtnUndo); }
+  void Undo() { Choose(FormTikoDaub->BtnUndo()); }
 };
 
 }  // namespace
@@ -37,14 +37,14 @@ TEST_F(UndoTest, UndoAtStartShowsTheSamePicture) {
   const std::vector<TColor> start = DrawingPixels();
   Undo();
   EXPECT_TRUE(DrawingPixels() == start);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), DrawingHeight);
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
 TEST_F(UndoTest, ClearTakesNoCopy) {
   DrawA();
   DrawB();
-  Choose(FormTikoDaub->BtnClear);
+  Choose(FormTikoDaub->BtnClear());
   EXPECT_EQ(CountPainted(), 0);
   Undo();  // the copy was taken when B started
   EXPECT_TRUE(HasA());
@@ -57,15 +57,15 @@ TEST_F(UndoTest, ClearTakesNoCopy) {
 
 TEST_F(UndoTest, ClearMakesTheDrawingWhiteAtTheDrawingAreasSize) {
   DrawA();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);  // 26 rows more than the area shows
-  Choose(FormTikoDaub->BtnClear);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), Area()->Width());
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), Area()->Height());
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), DrawingHeight);  // 26 rows more than the area shows
+  Choose(FormTikoDaub->BtnClear());
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), Area()->Width());
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), Area()->Height());
   EXPECT_EQ(Area()->Height(), 674);
   EXPECT_EQ(CountPainted(), 0);
-  EXPECT_EQ(FormTikoDaub->LastPoint, (TPoint{-1, -1}));
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Canvas().Brush.Color, clBlack);
+  EXPECT_EQ(FormTikoDaub->Gesture().LastPoint, (TPoint{-1, -1}));
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Canvas().Brush.Color, clBlack);
   EXPECT_TRUE(ScreenShowsDrawing());
   // Drawing goes on normally on the cleared drawing.
   DrawB();
@@ -81,11 +81,11 @@ TEST_F(UndoTest, EveryKindOfGestureIsUndoneWhole) {
     std::vector<TPoint> Points;
   };
   const std::vector<TGesture> gestures = {
-      {f.BtnFill, {{500, 500}}},
-      {f.BtnCircFill, {{150, 50}, {250, 200}, {350, 250}}},
-      {f.BtnSpruz, {{200, 100}, {250, 150}, {300, 200}}},
-      {f.BtnGum, {{200, 80}, {200, 120}}},
-      {f.BtnLine, {{0, 0}, {800, 600}}},
+      {f.BtnFill(), {{500, 500}}},
+      {f.BtnCircFill(), {{150, 50}, {250, 200}, {350, 250}}},
+      {f.BtnSpruz(), {{200, 100}, {250, 150}, {300, 200}}},
+      {f.BtnGum(), {{200, 80}, {200, 120}}},
+      {f.BtnLine(), {{0, 0}, {800, 600}}},
   };
   for (const TGesture& g : gestures) {
     const std::vector<TColor> before = DrawingPixels();
@@ -101,22 +101,21 @@ TEST_F(UndoTest, EveryKindOfGestureIsUndoneWhole) {
 TEST_F(UndoTest, UndoExchangesTheBitmapsWithoutCopying) {
   DrawA();
   auto& f = *FormTikoDaub;
-  const TPixel* drawing = f.DrawBitmap->Bits();
-  const TPixel* copy = f.UndoBitmap->Bits();
+  const TPixel* drawing = f.DrawBitmap()->Bits();
+  const TPixel* copy = f.UndoBitmap()->Bits();
   Undo();
-  EXPECT_EQ(f.DrawBitmap->Bits(), copy);
-  EXPECT_EQ(f.UndoBitmap->Bits(), drawing);
-  EXPECT_EQ(f.TargetBitmap, f.DrawBitmap.get());
+  EXPECT_EQ(f.DrawBitmap()->Bits(), copy);
+  EXPECT_EQ(f.UndoBitmap()->Bits(), drawing);
   // Pens stay with their canvases.
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pen.Width, 6);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, 6);
 }
 
 TEST_F(UndoTest, UndoAfterClearBringsBackTheFullSizeDrawing) {
   DrawA();
-  Choose(FormTikoDaub->BtnClear);
+  Choose(FormTikoDaub->BtnClear());
   Undo();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), 674);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), DrawingHeight);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap()->Height(), 674);
   EXPECT_FALSE(HasA());  // the copy was taken when A started
   EXPECT_TRUE(ScreenShowsDrawing());
 }

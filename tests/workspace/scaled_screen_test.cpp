@@ -26,8 +26,8 @@ class ScaledScreenTest : public TMainWindowTest, public testing::WithParamInterf
   // Red chosen on the palette, then a pen stroke from (100, 100) to (300, 100) of the drawing
   // area, all at physical points.
   void DrawRedStroke() {
-    ClickPhysical(Physical(FormTikoDaub->PaintBoxColors, 10, 90));
-    TPaintBox* area = FormTikoDaub->PaintBox;
+    ClickPhysical(Physical(FormTikoDaub->PaintBoxColors(), 10, 90));
+    TPaintBox* area = FormTikoDaub->PaintBox();
     Down(Physical(area, 100, 100, Scale - 1, Scale - 1));
     Move(Physical(area, 200, 100, Scale - 1, 0));
     Move(Physical(area, 300, 100, 0, Scale - 1));
@@ -40,8 +40,8 @@ TEST_P(ScaledScreenTest, LaysOutTheLogicalScreen) {
   EXPECT_EQ(FormTikoDaub->Width(), ScreenWidth);
   EXPECT_EQ(FormTikoDaub->Height(), ScreenHeight);
   EXPECT_EQ(Backend().Window(MainWindowId())->Width, ScreenWidth * Scale);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), DrawingHeight);
 }
 
 // Every corner of a logical pixel's block belongs to that pixel: at the edges between palette
@@ -59,7 +59,7 @@ TEST_P(ScaledScreenTest, ClickAtAPhysicalPointReachesTheControlAtItsLogicalPoint
       {{0, 99}, {0, 80}, RGB(255, 0, 0)},
       {{79, 300}, {60, 300}, RGB(255, 192, 192)},
   };
-  TPaintBox* palette = FormTikoDaub->PaintBoxColors;
+  TPaintBox* palette = FormTikoDaub->PaintBoxColors();
   const int last = Scale - 1;
   for (const TCase& c : cases)
     for (const TPoint corner : {TPoint{0, 0}, TPoint{last, 0}, TPoint{0, last}, TPoint{last, last}}) {
@@ -74,7 +74,7 @@ TEST_P(ScaledScreenTest, ClickAtAPhysicalPointReachesTheControlAtItsLogicalPoint
 TEST_P(ScaledScreenTest, StrokeLandsAtLogicalPointsAndIsShownAsBlocks) {
   StartEnabled();
   DrawRedStroke();
-  TPaintBox* area = FormTikoDaub->PaintBox;
+  TPaintBox* area = FormTikoDaub->PaintBox();
   EXPECT_EQ(DrawnAt(100, 100), clRed);
   EXPECT_EQ(DrawnAt(200, 100), clRed);
   EXPECT_EQ(DrawnAt(299, 100), clRed);

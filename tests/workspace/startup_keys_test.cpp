@@ -57,13 +57,13 @@ void PaintPlaces(TBitmap& bitmap) {
 
 TEST_F(TStartupKeysTest, RepaintCopiesExactlyTheAskedRectangleOneToOne) {
   StartEnabled();
-  PaintPlaces(*FormTikoDaub->DrawBitmap);  // not shown yet: nothing asked for a repaint
-  TPaintBox* box = FormTikoDaub->PaintBox;
+  PaintPlaces(*FormTikoDaub->DrawBitmap());  // not shown yet: nothing asked for a repaint
+  TPaintBox* box = FormTikoDaub->PaintBox();
   const TRect asked = Rect(300, 200, 557, 421);
   box->InvalidateRect(asked);
   Pump();
   for (TPoint p : {TPoint{300, 200}, TPoint{556, 420}, TPoint{400, 300}, TPoint{556, 200}, TPoint{300, 420}})
-    EXPECT_EQ(ShownAt(box, p.X, p.Y), FormTikoDaub->DrawBitmap->Canvas().Pixels(p.X, p.Y)) << p.X << "," << p.Y;
+    EXPECT_EQ(ShownAt(box, p.X, p.Y), FormTikoDaub->DrawBitmap()->Canvas().Pixels(p.X, p.Y)) << p.X << "," << p.Y;
   // Right outside the rectangle the old white drawing stays.
   for (TPoint p : {TPoint{299, 200}, TPoint{557, 420}, TPoint{400, 199}, TPoint{400, 421}, TPoint{0, 0}})
     EXPECT_EQ(ShownAt(box, p.X, p.Y), clWhite) << p.X << "," << p.Y;
@@ -71,11 +71,11 @@ TEST_F(TStartupKeysTest, RepaintCopiesExactlyTheAskedRectangleOneToOne) {
 
 TEST_F(TStartupKeysTest, WholeDrawingAreaShowsTheBitmapFromItsTopLeftCorner) {
   StartEnabled();
-  PaintPlaces(*FormTikoDaub->DrawBitmap);
-  FormTikoDaub->PaintBox->Invalidate();
+  PaintPlaces(*FormTikoDaub->DrawBitmap());
+  FormTikoDaub->PaintBox()->Invalidate();
   Pump();
   for (TPoint p : {TPoint{0, 0}, TPoint{860, 673}, TPoint{259, 513}, TPoint{600, 10}})
-    EXPECT_EQ(ShownAt(FormTikoDaub->PaintBox, p.X, p.Y), FormTikoDaub->DrawBitmap->Canvas().Pixels(p.X, p.Y))
+    EXPECT_EQ(ShownAt(FormTikoDaub->PaintBox(), p.X, p.Y), FormTikoDaub->DrawBitmap()->Canvas().Pixels(p.X, p.Y))
         << p.X << "," << p.Y;
 }
 

@@ -73,15 +73,15 @@ TEST_F(TStartupOrderTest, LockedMainWindowTakesNoMouseOrKeys) {
   CreateSplash();
   CreateMainWindow();
   ShowMainWindow();
-  Click(FormTikoDaub->BtnGum);
-  EXPECT_TRUE(FormTikoDaub->BtnPen->Down());
+  Click(FormTikoDaub->BtnGum());
+  EXPECT_TRUE(FormTikoDaub->BtnPen()->Down());
   PressKey(VK_ESCAPE, ssShift);
   EXPECT_FALSE(Application->Terminated());
 
   Wait(1000);
   ASSERT_TRUE(FormTikoDaub->Enabled());
-  Click(FormTikoDaub->BtnGum);
-  EXPECT_TRUE(FormTikoDaub->BtnGum->Down());
+  Click(FormTikoDaub->BtnGum());
+  EXPECT_TRUE(FormTikoDaub->BtnGum()->Down());
 }
 
 // A returning user's folder: a red drawing and a slot picture whose thumbnail has not been made.
@@ -122,7 +122,7 @@ TEST_F(TStartPicturesTest, LoadDuringTheSplashSecondAndBeforeTheWindowUnlocks) {
   EXPECT_EQ(drawnWhenUnlocked, clRed);
   EXPECT_TRUE(thumbnailWhenUnlocked);
   EXPECT_TRUE(FormTikoDaub->Enabled());
-  EXPECT_EQ(ShownAt(FormTikoDaub->PaintBox, 10, 10), clRed);
+  EXPECT_EQ(ShownAt(FormTikoDaub->PaintBox(), 10, 10), clRed);
 }
 
 TEST_F(TStartPicturesTest, ClosedBeforeTheyLoadNothingLoadsAndNothingIsWritten) {

@@ -17,26 +17,25 @@ using TStartupWindowTest = TMainWindowTest;
 TEST_F(TStartupWindowTest, BuffersTakeTheScreenLessTheSidePanelsAndTheDrawingAreaTheRest) {
   CreateMainWindow();
   // Sized at creation, before the window is shown.
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), DrawingHeight);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), DrawingWidth);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), DrawingHeight);
-  EXPECT_EQ(FormTikoDaub->TargetBitmap, FormTikoDaub->DrawBitmap.get());
-  EXPECT_EQ(FormTikoDaub->ThumbBitmap->Width(), 68);
-  EXPECT_EQ(FormTikoDaub->ThumbBitmap->Height(), 54);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), DrawingHeight);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap()->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap()->Height(), DrawingHeight);
+  EXPECT_EQ(FormTikoDaub->ThumbBitmap()->Width(), 68);
+  EXPECT_EQ(FormTikoDaub->ThumbBitmap()->Height(), 54);
 
   ShowMainWindow();
   EXPECT_EQ(FormTikoDaub->Width(), 1024);
   EXPECT_EQ(FormTikoDaub->Height(), 768);
-  EXPECT_EQ(FormTikoDaub->PaintBox->BoundsRect(), Bounds(LeftPanel, AreaTop, DrawingWidth, AreaHeight));
-  EXPECT_EQ(FormTikoDaub->PanelRight->BoundsRect(), Bounds(919, 84, 105, 674));
-  EXPECT_EQ(FormTikoDaub->PanelBottom->BoundsRect(), Bounds(0, 758, 1024, 10));
-  EXPECT_EQ(FormTikoDaub->PanelCap->BoundsRect(), Bounds(0, 0, 1024, 26));
+  EXPECT_EQ(FormTikoDaub->PaintBox()->BoundsRect(), Bounds(LeftPanel, AreaTop, DrawingWidth, AreaHeight));
+  EXPECT_EQ(FormTikoDaub->PanelRight()->BoundsRect(), Bounds(919, 84, 105, 674));
+  EXPECT_EQ(FormTikoDaub->PanelBottom()->BoundsRect(), Bounds(0, 758, 1024, 10));
+  EXPECT_EQ(FormTikoDaub->PanelCap()->BoundsRect(), Bounds(0, 0, 1024, 26));
   // Anchored to the right edge: the undo button and the quit hint keep their distance to it.
-  EXPECT_EQ(FormTikoDaub->BtnUndo->Left(), 636 + 1024 - 792);
-  EXPECT_EQ(FormTikoDaub->Label3D2->Left(), 692 + 1024 - 792);
+  EXPECT_EQ(FormTikoDaub->BtnUndo()->Left(), 636 + 1024 - 792);
+  EXPECT_EQ(FormTikoDaub->Label3D2()->Left(), 692 + 1024 - 792);
   // Anchored to the bottom: the toggles keep their distance to the bottom of the left column.
-  EXPECT_EQ(FormTikoDaub->BtnBezier->Top(), 451 + 674 - 504);
+  EXPECT_EQ(FormTikoDaub->BtnBezier()->Top(), 451 + 674 - 504);
 }
 
 TEST_F(TStartupWindowTest, ShowingSetsTheDrawingDefaults) {
@@ -45,29 +44,29 @@ TEST_F(TStartupWindowTest, ShowingSetsTheDrawingDefaults) {
   TFormTikoDaub& f = *FormTikoDaub;
   EXPECT_EQ(f.CurrentColor, clBlack);
   EXPECT_EQ(f.PaletteCell, (TPoint{0, 0}));
-  EXPECT_EQ(f.PenWidth, 6);
-  EXPECT_EQ(f.PenCursor, 10);
-  EXPECT_EQ(f.SprayCursor, 10);
-  EXPECT_EQ(f.PaintBox->Cursor(), 10);
-  EXPECT_EQ(f.LastPoint, (TPoint{-1, -1}));
+  EXPECT_EQ(f.PenWidth(), 6);
+  EXPECT_EQ(f.ToolCursor("BtnPen"), 10);
+  EXPECT_EQ(f.ToolCursor("BtnSpruz"), 10);
+  EXPECT_EQ(f.PaintBox()->Cursor(), 10);
+  EXPECT_EQ(f.Gesture().LastPoint, (TPoint{-1, -1}));
   EXPECT_EQ(f.CurrentSlot, 1);
-  for (TCanvas* canvas : {&f.DrawBitmap->Canvas(), &f.UndoBitmap->Canvas(), &f.PaintBox->Canvas()}) {
+  for (TCanvas* canvas : {&f.DrawBitmap()->Canvas(), &f.UndoBitmap()->Canvas(), &f.PaintBox()->Canvas()}) {
     EXPECT_EQ(canvas->Pen.Color, clBlack);
     EXPECT_EQ(canvas->Pen.Width, 6);
     EXPECT_EQ(canvas->Brush.Style, bsSolid);
     EXPECT_EQ(canvas->Brush.Color, clBlack);
   }
   // The pen is the tool, the thinnest width is down and the toggles are up.
-  EXPECT_TRUE(f.BtnPen->Down());
-  EXPECT_TRUE(f.BtnWidth2->Down());
-  EXPECT_FALSE(f.BtnRainbow->Down());
-  EXPECT_FALSE(f.BtnMultiPen->Down());
-  EXPECT_FALSE(f.BtnBezier->Down());
+  EXPECT_TRUE(f.BtnPen()->Down());
+  EXPECT_TRUE(f.BtnWidth2()->Down());
+  EXPECT_FALSE(f.BtnRainbow()->Down());
+  EXPECT_FALSE(f.BtnMultiPen()->Down());
+  EXPECT_FALSE(f.BtnBezier()->Down());
   // A first start: the drawing is the fresh white bitmap, and the screen shows it.
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(0, 0), clWhite);
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(860, 699), clWhite);
-  EXPECT_EQ(ShownAt(f.PaintBox, 0, 0), clWhite);
-  EXPECT_EQ(ShownAt(f.PaintBox, 860, 673), clWhite);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pixels(0, 0), clWhite);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pixels(860, 699), clWhite);
+  EXPECT_EQ(ShownAt(f.PaintBox(), 0, 0), clWhite);
+  EXPECT_EQ(ShownAt(f.PaintBox(), 860, 673), clWhite);
 }
 
 TEST_F(TStartupWindowTest, TheWindowIsBorderlessMaximisedLockedAndNamed) {
@@ -99,14 +98,14 @@ TEST_F(TStartupWindowTest, ButtonsCarryTheirGroupsTagsAndPictures) {
     bool AllowAllUp;
   };
   const TCase cases[] = {
-      {f.BtnClear, 0, 0, false},     {f.BtnClips, 0, 0, false},     {f.BtnBmps, 0, 0, false},
-      {f.BtnGum, 1, 0, false},       {f.BtnPen, 1, 0, false},       {f.BtnSpruz, 1, 0, false},
-      {f.BtnFill, 1, 0, false},      {f.BtnLine, 1, 0, false},      {f.BtnRect, 1, 0, false},
-      {f.BtnRectFill, 1, 0, false},  {f.BtnCirc, 1, 0, false},      {f.BtnCircFill, 1, 0, false},
-      {f.BtnUndo, 0, 0, false},      {f.BtnWidth2, 2, 2, false},    {f.BtnWidth5, 2, 5, false},
-      {f.BtnWidth10, 2, 10, false},  {f.BtnWidth15, 2, 15, false},  {f.BtnWidth20, 2, 20, false},
-      {f.BtnWidth25, 2, 25, false},  {f.BtnWidth40, 2, 40, false},  {f.BtnWidth60, 2, 60, false},
-      {f.BtnRainbow, 5, 0, true},    {f.BtnMultiPen, 6, 0, true},   {f.BtnBezier, 9, 0, true},
+      {f.BtnClear(), 0, 0, false},     {f.BtnClips(), 0, 0, false},     {f.BtnBmps(), 0, 0, false},
+      {f.BtnGum(), 1, 0, false},       {f.BtnPen(), 1, 0, false},       {f.BtnSpruz(), 1, 0, false},
+      {f.BtnFill(), 1, 0, false},      {f.BtnLine(), 1, 0, false},      {f.BtnRect(), 1, 0, false},
+      {f.BtnRectFill(), 1, 0, false},  {f.BtnCirc(), 1, 0, false},      {f.BtnCircFill(), 1, 0, false},
+      {f.BtnUndo(), 0, 0, false},      {f.BtnWidth2(), 2, 2, false},    {f.BtnWidth5(), 2, 5, false},
+      {f.BtnWidth10(), 2, 10, false},  {f.BtnWidth15(), 2, 15, false},  {f.BtnWidth20(), 2, 20, false},
+      {f.BtnWidth25(), 2, 25, false},  {f.BtnWidth40(), 2, 40, false},  {f.BtnWidth60(), 2, 60, false},
+      {f.BtnRainbow(), 5, 0, true},    {f.BtnMultiPen(), 6, 0, true},   {f.BtnBezier(), 9, 0, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Button->Name);
@@ -121,9 +120,35 @@ TEST_F(TStartupWindowTest, ButtonsCarryTheirGroupsTagsAndPictures) {
   }
 }
 
+// The tool bar, made from the commands and the tool table: each button at its design place,
+// under its design name.
+TEST_F(TStartupWindowTest, ToolBarButtonsSitAtTheirDesignPlaces) {
+  CreateMainWindow();
+  TFormTikoDaub& f = *FormTikoDaub;
+  struct TCase {
+    TSpeedButton* Button;
+    const char* Name;
+    int Left;
+  };
+  const TCase cases[] = {
+      {f.BtnClear(), "BtnClear", 4},       {f.BtnClips(), "BtnClips", 56},  {f.BtnBmps(), "BtnBmps", 108},
+      {f.BtnGum(), "BtnGum", 160},         {f.BtnPen(), "BtnPen", 212},     {f.BtnSpruz(), "BtnSpruz", 264},
+      {f.BtnFill(), "BtnFill", 316},       {f.BtnLine(), "BtnLine", 368},   {f.BtnRect(), "BtnRect", 420},
+      {f.BtnRectFill(), "BtnRectFill", 472}, {f.BtnCirc(), "BtnCirc", 524}, {f.BtnCircFill(), "BtnCircFill", 576},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.Name);
+    EXPECT_EQ(c.Button->Name, c.Name);
+    EXPECT_EQ(c.Button->Parent(), f.PanelTop());
+    EXPECT_EQ(c.Button->BoundsRect(), Bounds(c.Left, 4, 50, 50));
+  }
+  // The pen is the tool at start.
+  EXPECT_TRUE(f.BtnPen()->Down());
+}
+
 TEST_F(TStartupWindowTest, PictureMenuImagesAreTheHeadTwoCommandsAndFiveBlankSlots) {
   CreateMainWindow();
-  TImageList& list = *FormTikoDaub->ImageListPict;
+  TImageList& list = *FormTikoDaub->ImageListPict();
   EXPECT_EQ(list.Width(), 68);
   EXPECT_EQ(list.Height(), 54);
   EXPECT_EQ(list.AllocBy, 8);

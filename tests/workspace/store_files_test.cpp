@@ -30,15 +30,15 @@ class TStoreFilesTest : public TMainWindowTest {
   }
   TColor ThumbImageColour(int index) const {
     TBitmap image;
-    FormTikoDaub->ImageListPict->GetBitmap(index, image);
+    FormTikoDaub->ImageListPict()->GetBitmap(index, image);
     return image.Canvas().Pixels(34, 27);
   }
 };
 
 TEST_F(TStoreFilesTest, DrawingSurvivesFromOneRunToTheNext) {
   StartEnabled();
-  FormTikoDaub->DrawBitmap->Canvas().Brush.Color = clGreen;
-  FormTikoDaub->DrawBitmap->Canvas().FillRect(Rect(10, 20, 30, 40));
+  FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
+  FormTikoDaub->DrawBitmap()->Canvas().FillRect(Rect(10, 20, 30, 40));
   PressKey(VK_ESCAPE, ssShift);
   ASSERT_TRUE(Application->Terminated());
 
@@ -47,21 +47,21 @@ TEST_F(TStoreFilesTest, DrawingSurvivesFromOneRunToTheNext) {
   SetUp();
   StartEnabled();
   TFormTikoDaub& f = *FormTikoDaub;
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(10, 20), clGreen);
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(29, 39), clGreen);
-  EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(30, 40), clWhite);
-  EXPECT_EQ(f.UndoBitmap->Canvas().Pixels(10, 20), clGreen);
-  EXPECT_EQ(ShownAt(f.PaintBox, 15, 25), clGreen);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pixels(10, 20), clGreen);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pixels(29, 39), clGreen);
+  EXPECT_EQ(f.DrawBitmap()->Canvas().Pixels(30, 40), clWhite);
+  EXPECT_EQ(f.UndoBitmap()->Canvas().Pixels(10, 20), clGreen);
+  EXPECT_EQ(ShownAt(f.PaintBox(), 15, 25), clGreen);
 }
 
 TEST_F(TStoreFilesTest, DrawingOfAnotherScreenSizeLoadsAtItsOwnSize) {
   SaveColouredBitmap("Picture.bmp", 400, 300, clYellow);
   StartEnabled();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), 400);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Height(), 300);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Width(), 400);
-  EXPECT_EQ(FormTikoDaub->UndoBitmap->Height(), 300);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Canvas().Pixels(399, 299), clYellow);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), 400);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), 300);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap()->Width(), 400);
+  EXPECT_EQ(FormTikoDaub->UndoBitmap()->Height(), 300);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Canvas().Pixels(399, 299), clYellow);
 }
 
 // A damaged working picture: the program starts blank, and the file stays as it was until the
@@ -77,11 +77,11 @@ TEST_F(TStoreFilesTest, DamagedPictureIsSkippedAndKeptUntilTheNextClose) {
     Folder.Write("Picture.bmp", bytes);
     StartEnabled();
     TFormTikoDaub& f = *FormTikoDaub;
-    EXPECT_EQ(f.DrawBitmap->Width(), DrawingWidth);
-    EXPECT_EQ(f.DrawBitmap->Height(), DrawingHeight);
-    EXPECT_EQ(f.DrawBitmap->Canvas().Pixels(430, 350), clWhite);
-    EXPECT_EQ(f.UndoBitmap->Width(), DrawingWidth);
-    EXPECT_EQ(f.UndoBitmap->Canvas().Pixels(430, 350), clWhite);
+    EXPECT_EQ(f.DrawBitmap()->Width(), DrawingWidth);
+    EXPECT_EQ(f.DrawBitmap()->Height(), DrawingHeight);
+    EXPECT_EQ(f.DrawBitmap()->Canvas().Pixels(430, 350), clWhite);
+    EXPECT_EQ(f.UndoBitmap()->Width(), DrawingWidth);
+    EXPECT_EQ(f.UndoBitmap()->Canvas().Pixels(430, 350), clWhite);
     EXPECT_EQ(Folder.Read("Picture.bmp"), bytes);
     PressKey(VK_ESCAPE, ssShift);
     TBitmap saved;
@@ -102,8 +102,8 @@ TEST_F(TStoreFilesTest, DamagedPictureIsSkippedAndKeptUntilTheNextClose) {
 TEST_F(TStoreFilesTest, FolderNamedPictureIsSkipped) {
   std::filesystem::create_directory(Folder / "Picture.bmp");
   StartEnabled();
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Width(), DrawingWidth);
-  EXPECT_EQ(FormTikoDaub->DrawBitmap->Canvas().Pixels(0, 0), clWhite);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Width(), DrawingWidth);
+  EXPECT_EQ(FormTikoDaub->DrawBitmap()->Canvas().Pixels(0, 0), clWhite);
 }
 
 TEST_F(TStoreFilesTest, FailedSaveLeavesThePreviousPictureWhole) {
@@ -111,7 +111,7 @@ TEST_F(TStoreFilesTest, FailedSaveLeavesThePreviousPictureWhole) {
   const std::string before = Folder.Read("Picture.bmp");
   StartEnabled();
   // A bitmap without area cannot be written: the save fails part-way and is swallowed.
-  FormTikoDaub->DrawBitmap->SetSize(0, 0);
+  FormTikoDaub->DrawBitmap()->SetSize(0, 0);
   FormTikoDaub->SaveDrawing("Picture.bmp");
   EXPECT_EQ(Folder.Read("Picture.bmp"), before);
   EXPECT_EQ(FolderEntries(""), (std::vector<std::string>{"Picture.bmp"}));
@@ -161,7 +161,7 @@ TEST_F(TStoreFilesTest, ThumbnailsAreSavedOnCloseOnlyWhenImagesExists) {
   TBitmap red(68, 54);
   red.Canvas().Brush.Color = clRed;
   red.Canvas().FillRect(red.BoundsRect());
-  FormTikoDaub->ImageListPict->Replace(SlotImageIndex(2), red);
+  FormTikoDaub->ImageListPict()->Replace(SlotImageIndex(2), red);
   PressKey(VK_ESCAPE, ssShift);
   EXPECT_EQ(FolderEntries("Images"),
             (std::vector<std::string>{"Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp", "Thumb4.bmp", "Thumb5.bmp"}));
@@ -193,7 +193,7 @@ TEST_F(TStoreFilesTest, ThumbnailsLoadOnShowEachOnItsOwn) {
   stamp(5);
   CreateMainWindow();
   ShowMainWindow();
-  EXPECT_EQ(FormTikoDaub->ImageListPict->Count(), 8);
+  EXPECT_EQ(FormTikoDaub->ImageListPict()->Count(), 8);
   EXPECT_EQ(ThumbImageColour(3), clWhite);  // slot 1: no file
   EXPECT_EQ(ThumbImageColour(4), clRed);    // slot 2: the thumbnail file itself
   EXPECT_EQ(ThumbImageColour(5), clWhite);  // slot 3: damaged, skipped

@@ -10,13 +10,9 @@
 TFolderTaken TakeProgramFolder() {
   const int folder = ProgramFolderDescriptor();
   switch (LockFolder(folder)) {
-    case TFolderLock::HeldByAnother:
-      CallFolderHolder(folder);
-      return TFolderTaken::Running;
-    case TFolderLock::Refused:
-      return TFolderTaken::Refused;
-    default:
-      return TFolderTaken::Taken;
+    case TFolderLock::HeldByAnother: CallFolderHolder(folder); return TFolderTaken::Running;
+    case TFolderLock::Refused: return TFolderTaken::Refused;
+    default: return TFolderTaken::Taken;
   }
 }
 

@@ -81,14 +81,12 @@ int main() {
   // The drawings are not where the user keeps them: said at the start, and in the exit status.
   if (!fallbackNotice.empty()) std::cerr << "Tiko Daub: " << fallbackNotice << "\n";
   switch (TakeProgramFolder()) {
-    case TFolderTaken::Running:
-      return 0;  // the running program came to the front
+    case TFolderTaken::Running: return 0;  // the running program came to the front
     case TFolderTaken::Refused:
       std::cerr << "Tiko Daub: cannot run in " << ProgramFolder() << ": its lock file " << kLockFileName
                 << " belongs to another user\n";
       return 1;
-    case TFolderTaken::Taken:
-      break;
+    case TFolderTaken::Taken: break;
   }
   RemoveStaleSaves();
   // The platform's windows need the window system from the first one on, the splash included.

@@ -48,9 +48,15 @@ class TBenchWindow {
     Application->ProcessMessages();
   }
   // Mouse events at drawing-area points, each handled at once.
-  void Down(TPoint p) { Inject(p, [&](int x, int y) { FBackend->MouseDown(Window(), x, y); }); }
-  void Move(TPoint p) { Inject(p, [&](int x, int y) { FBackend->MouseMove(Window(), x, y); }); }
-  void Up(TPoint p) { Inject(p, [&](int x, int y) { FBackend->MouseUp(Window(), x, y); }); }
+  void Down(TPoint p) {
+    Inject(p, [&](int x, int y) { FBackend->MouseDown(Window(), x, y); });
+  }
+  void Move(TPoint p) {
+    Inject(p, [&](int x, int y) { FBackend->MouseMove(Window(), x, y); });
+  }
+  void Up(TPoint p) {
+    Inject(p, [&](int x, int y) { FBackend->MouseUp(Window(), x, y); });
+  }
 
  private:
   // Sends an event at a drawing-area point where the screen shows it.

@@ -46,8 +46,10 @@ class TChild {
   // Whether the process ended within ms.
   bool AwaitEnd(int ms) {
     for (int waited = 0; FPid > 0 && waited <= ms; waited += 10) {
-      if (waitpid(FPid, nullptr, WNOHANG) == FPid) FPid = 0;
-      else std::this_thread::sleep_for(std::chrono::milliseconds(10));
+      if (waitpid(FPid, nullptr, WNOHANG) == FPid)
+        FPid = 0;
+      else
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
     }
     return FPid == 0;
   }
@@ -143,8 +145,10 @@ TWindowsShown WindowsShown(Display* d, int width, int height) {
   for (unsigned i = 0; i < count; ++i) {
     XWindowAttributes a;
     if (!XGetWindowAttributes(d, children[i], &a) || a.map_state != IsViewable) continue;
-    if (a.width == width && a.height == height) shown.Main = true;
-    else if (a.width < width / 2 && a.height < height / 2 && a.width > 100) shown.Splash = true;
+    if (a.width == width && a.height == height)
+      shown.Main = true;
+    else if (a.width < width / 2 && a.height < height / 2 && a.width > 100)
+      shown.Splash = true;
   }
   if (children) XFree(children);
   return shown;

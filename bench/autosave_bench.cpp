@@ -4,7 +4,6 @@
 // that runs on the user-interface thread (the snapshot) beside one memcpy of the drawing.
 #include <benchmark/benchmark.h>
 
-
 #include <cstdio>
 #include <cstring>
 #include <memory>

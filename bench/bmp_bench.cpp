@@ -31,12 +31,15 @@ constexpr TFrame kFrames[] = {{1920, 1080}, {3840, 2160}};
 
 TFrame FrameOf(const benchmark::State& state) { return kFrames[state.range(0)]; }
 std::size_t FileBytes(TFrame f) { return 54 + (std::size_t(f.Width) * 3 + 3) / 4 * 4 * f.Height; }
-std::size_t RingLength(TFrame f) { return std::max<std::size_t>(2, kRingBytes / (std::size_t(f.Width) * f.Height * 4)); }
+std::size_t RingLength(TFrame f) {
+  return std::max<std::size_t>(2, kRingBytes / (std::size_t(f.Width) * f.Height * 4));
+}
 
 void Paint(TBitmap& bitmap, int seed) {
   for (int y = 0; y < bitmap.Height(); ++y) {
     TPixel* row = bitmap.ScanLine(y);
-    for (int x = 0; x < bitmap.Width(); ++x) row[x] = 0xFF000000u | static_cast<TPixel>((x * 2654435761u) ^ (y * 40503u) ^ seed);
+    for (int x = 0; x < bitmap.Width(); ++x)
+      row[x] = 0xFF000000u | static_cast<TPixel>((x * 2654435761u) ^ (y * 40503u) ^ seed);
   }
 }
 
@@ -216,8 +219,10 @@ void PrintRatios(const std::map<std::string, double>& t, const char* title) {
     const std::string size = ArgSuffix(s);
     const std::string frame = std::to_string(kFrames[s].Width) + "x" + std::to_string(kFrames[s].Height);
     const std::string suffix = "/real_time";
-    row("Save " + frame, "fwrite + fsync", time("SaveToFile" + size + suffix), time("Fwrite" + size + "/1" + suffix), 2);
-    row("Save " + frame, "fwrite (no fsync)", time("SaveToFile" + size + suffix), time("Fwrite" + size + "/0" + suffix), 0);
+    row("Save " + frame, "fwrite + fsync", time("SaveToFile" + size + suffix), time("Fwrite" + size + "/1" + suffix),
+        2);
+    row("Save " + frame, "fwrite (no fsync)", time("SaveToFile" + size + suffix), time("Fwrite" + size + "/0" + suffix),
+        0);
     row("Encode " + frame, "memcpy", time("Encode" + size + suffix), time("Memcpy" + size + suffix), 0);
     row("Load " + frame, "fread", time("LoadFromFile" + size + suffix), time("Fread" + size + suffix), 2);
     row("Decode " + frame, "memcpy", time("Decode" + size + suffix), time("Memcpy" + size + suffix), 0);

@@ -74,7 +74,10 @@ void Memset(benchmark::State& state) {
 // The undo snapshot: assigning a drawing to an existing bitmap of the same size.
 void AssignSnapshot(benchmark::State& state) {
   const TFrame f = FrameOf(state);
-  auto drawings = BitmapRing(f, [](TBitmap&) {}, RingLength(f) / 2), undo = BitmapRing(f, [](TBitmap&) {}, RingLength(f) / 2);
+  auto drawings = BitmapRing(
+           f, [](TBitmap&) {}, RingLength(f) / 2),
+       undo = BitmapRing(
+           f, [](TBitmap&) {}, RingLength(f) / 2);
   std::size_t i = 0;
   for (auto _ : state) {
     undo[i]->Assign(*drawings[i]);
@@ -224,9 +227,7 @@ void ShrinkToThumbnail(benchmark::State& state) {
   }
 }
 
-void Sizes(benchmark::internal::Benchmark* b) {
-  b->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
-}
+void Sizes(benchmark::internal::Benchmark* b) { b->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond); }
 
 BENCHMARK(Memcpy)->Apply(Sizes);
 BENCHMARK(Memset)->Apply(Sizes);
@@ -256,10 +257,11 @@ void PrintRatios(const std::map<std::string, double>& t) {
     // canvas's fill per pixel.
     row("FloodFill 500 circles " + frame, "memset", time("FloodFillCircles" + size), time("Memset" + size), 2.5);
     if (gFilledPixels.count(s)) {
-      row("FloodFill circles/filled px " + frame, "memset/px", time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6,
-          time("Memset" + size) / pixels * 1e6, 2.5);
-      row("FloodFill circles/filled px " + frame, "blank fill/px", time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6,
-          time("FloodFillBlank" + size) / pixels * 1e6, 1.0);
+      row("FloodFill circles/filled px " + frame, "memset/px",
+          time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6, time("Memset" + size) / pixels * 1e6, 2.5);
+      row("FloodFill circles/filled px " + frame, "blank fill/px",
+          time("FloodFillCircles" + size) / gFilledPixels.at(s) * 1e6, time("FloodFillBlank" + size) / pixels * 1e6,
+          1.0);
     }
     row("Pen 180 x 8 segment " + frame, "memset covered spans", time("WideSegment" + size),
         time("MemsetSegmentPixels" + size), 3.0);
@@ -271,7 +273,5 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
-    PrintRatios(reporter.CpuTimes);
-  });
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) { PrintRatios(reporter.CpuTimes); });
 }

@@ -74,7 +74,7 @@ const char* PresentPath() {
   const auto* x11 = dynamic_cast<const TX11PresentingBackend*>(&s.Backend());
   if (!x11) return "copied into the headless screen";
   return x11->PresentsInPlace(s.Form().Backing()) ? "X11, read by the server from the backing in shared memory"
-                                                   : "X11, staged in shared memory";
+                                                  : "X11, staged in shared memory";
 }
 
 std::vector<std::vector<TPixel>> BufferRing(std::size_t pixels) {
@@ -110,7 +110,8 @@ constexpr int kFrameMs = 16;  // 60 Hz
 double ServerCpuMs() {
   const char* display = std::getenv("DISPLAY");
   if (!display || display[0] != ':') return -1;
-  FILE* lock = std::fopen(("/tmp/.X" + std::string(display + 1, std::strcspn(display + 1, ".")) + "-lock").c_str(), "r");
+  FILE* lock =
+      std::fopen(("/tmp/.X" + std::string(display + 1, std::strcspn(display + 1, ".")) + "-lock").c_str(), "r");
   if (!lock) return -1;
   long pid = 0;
   const bool read = std::fscanf(lock, "%ld", &pid) == 1;
@@ -164,7 +165,8 @@ void PenMovesAt(benchmark::State& state, int hz, bool paced) {
   s.Up(path.Current());
   backend.FrameInterval = 0;
   state.SetItemsProcessed(moves);
-  state.counters["per_move"] = benchmark::Counter(double(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  state.counters["per_move"] =
+      benchmark::Counter(double(moves), benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
   if (serverBefore >= 0 && serverAfter >= 0 && moves > 0)
     ServerCpuPer100()["PenMoves" + std::to_string(hz) + "Hz" + (paced ? "Paced" : "Unpaced")] =
         (serverAfter - serverBefore) * 100.0 / double(moves);
@@ -293,8 +295,8 @@ void SprayBurstsOneBitmap(benchmark::State& state) {
         const int e = Random(w) - d, g = Random(w) - d;
         if (d <= std::sqrt(double(e) * e + double(g) * g)) continue;
         const int x = p.X + e, y = p.Y + g;
-        for (const TPoint o : {TPoint{0, 0}, TPoint{1, 0}, TPoint{0, 1}, TPoint{1, 1}, TPoint{-1, 1}, TPoint{-1, 0},
-                               TPoint{0, -1}})
+        for (const TPoint o :
+             {TPoint{0, 0}, TPoint{1, 0}, TPoint{0, 1}, TPoint{1, 1}, TPoint{-1, 1}, TPoint{-1, 0}, TPoint{0, -1}})
           c.SetPixels(x + o.X, y + o.Y, clBlack);
       }
   }
@@ -422,7 +424,8 @@ void PrintPacedRows(const Time& time) {
     for (const char* mode : {"Paced", "Unpaced"}) {
       const double perMove = time(stem + mode) / perFrame;
       if (perMove > 0 && segment > 0)
-        std::printf("pen move 180, input %d Hz, %s: %.2fx\n", hz, mode[0] == 'P' ? "paced" : "unpaced", perMove / segment);
+        std::printf("pen move 180, input %d Hz, %s: %.2fx\n", hz, mode[0] == 'P' ? "paced" : "unpaced",
+                    perMove / segment);
     }
     const auto& server = ServerCpuPer100();
     const auto paced = server.find(stem + "Paced"), unpaced = server.find(stem + "Unpaced");
@@ -438,23 +441,32 @@ void PrintRatios(const std::map<std::string, double>& t) {
   auto row = [&](const std::string& op, const std::string& limit, double opTime, double limitTime, double target) {
     table.Row(op, limit, opTime, limitTime, target);
   };
-  row("pen move 180 (dispatch, 2 canvases)", "pen segment into one bitmap", time("PenMove180"), time("PenSegment180"), 2.0);
+  row("pen move 180 (dispatch, 2 canvases)", "pen segment into one bitmap", time("PenMove180"), time("PenSegment180"),
+      2.0);
   row("pen segment 180, one bitmap", "memset of its capsule rows", time("PenSegment180"), time("MemsetCapsule180"), 0);
-  row("pen move 180 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("PenMove180"), 2 * time("MemsetCapsule180"), 0);
-  row("  of which: dispatch of a move", "pen segment into one bitmap", time("IdleMoveDispatch"), time("PenSegment180"), 0);
-  row("  of which: present of its rectangle", "pen segment into one bitmap", time("PresentCapsule180"), time("PenSegment180"), 0);
+  row("pen move 180 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("PenMove180"),
+      2 * time("MemsetCapsule180"), 0);
+  row("  of which: dispatch of a move", "pen segment into one bitmap", time("IdleMoveDispatch"), time("PenSegment180"),
+      0);
+  row("  of which: present of its rectangle", "pen segment into one bitmap", time("PresentCapsule180"),
+      time("PenSegment180"), 0);
   row("  drawing, both canvases (the rest)", "pen segment into one bitmap",
       time("PenMove180") - time("IdleMoveDispatch") - time("PresentCapsule180"), time("PenSegment180"), 0);
   row("  (the present staged, for comparison)", "pen segment into one bitmap", time("PresentCapsuleStaged180"),
       time("PenSegment180"), 0);
   PrintPacedRows(time);
-  row("eraser move 90 (dispatch, 2 canvases)", "eraser segment into one bitmap", time("EraserMove"), time("EraserSegment90"), 2.0);
-  row("eraser move 90 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("EraserMove"), 2 * time("MemsetCapsule90"), 0);
-  row("  of which: present of its rectangle", "eraser segment into one bitmap", time("PresentCapsule90"), time("EraserSegment90"), 0);
+  row("eraser move 90 (dispatch, 2 canvases)", "eraser segment into one bitmap", time("EraserMove"),
+      time("EraserSegment90"), 2.0);
+  row("eraser move 90 (dispatch, 2 canvases)", "memset of its capsule rows x 2", time("EraserMove"),
+      2 * time("MemsetCapsule90"), 0);
+  row("  of which: present of its rectangle", "eraser segment into one bitmap", time("PresentCapsule90"),
+      time("EraserSegment90"), 0);
   row("  drawing, both canvases (the rest)", "eraser segment into one bitmap",
       time("EraserMove") - time("IdleMoveDispatch") - time("PresentCapsule90"), time("EraserSegment90"), 0);
-  row("spray move 180 multi-pen (dispatch)", "8 bursts into one bitmap", time("SprayMove180MultiPen"), time("SprayBurstsOneBitmap"), 2.0);
-  row("spray move 180 multi-pen (dispatch)", "memset of its pixels x 2", time("SprayMove180MultiPen"), 2 * time("MemsetSprayPixels"), 0);
+  row("spray move 180 multi-pen (dispatch)", "8 bursts into one bitmap", time("SprayMove180MultiPen"),
+      time("SprayBurstsOneBitmap"), 2.0);
+  row("spray move 180 multi-pen (dispatch)", "memset of its pixels x 2", time("SprayMove180MultiPen"),
+      2 * time("MemsetSprayPixels"), 0);
   const TSize size = DrawingSize();
   const double drawingBytes = double(DrawingBytes());
   const double memsetPerByte = time("MemsetDrawing") / drawingBytes;
@@ -467,7 +479,8 @@ void PrintRatios(const std::map<std::string, double>& t) {
   row("flood fill, whole area", "memcpy x 3 + memset", time("FloodFillWholeArea"),
       3 * time("MemcpyDrawing") + time("MemsetDrawing"), 0);
   row("SaveUndo", "memcpy of the drawing", time("SaveUndo"), time("MemcpyDrawing"), 0);
-  row("undo click (exchange, show, present)", "memcpy of the drawing x 2", time("UndoClick"), 2 * time("MemcpyDrawing"), 0);
+  row("undo click (exchange, show, present)", "memcpy of the drawing x 2", time("UndoClick"), 2 * time("MemcpyDrawing"),
+      0);
   std::printf("(drawing %d x %d; ring pixels of the ellipse %.0f)\n", size.cx, size.cy, ringsBytes / 4);
   std::printf("(presents: %s)\n", PresentPath());
 }
@@ -475,7 +488,5 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
-    PrintRatios(reporter.CpuTimes);
-  });
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) { PrintRatios(reporter.CpuTimes); });
 }

@@ -13,7 +13,6 @@
 #include <string>
 #include <vector>
 
-
 #include "bench/BenchWindow.h"
 #include "bench/PenPath.h"
 #include "bench/RatioTable.h"
@@ -130,8 +129,8 @@ BENCHMARK(MemcpyPhysicalScreen)->Unit(benchmark::kMillisecond);
 void PrintRatios(const std::map<std::string, double>& t) {
   const TRatioTable table(t, 44, 44);
   auto time = [&](const std::string& name) { return table.Time(name); };
-  table.Row("pen move, scale 2 on 3840 x 2160", "pen move, scale 1 on 1920 x 1080 + present",
-            time("PenMoveScale2"), time("PenMoveScale1") + time("ScaledPresentMove"), 1.0);
+  table.Row("pen move, scale 2 on 3840 x 2160", "pen move, scale 1 on 1920 x 1080 + present", time("PenMoveScale2"),
+            time("PenMoveScale1") + time("ScaledPresentMove"), 1.0);
   table.Row("scaled present of a move's rectangle", "memcpy of its physical pixels", time("ScaledPresentMove"),
             time("MemcpyPhysicalMove"), 2.0);
   table.Row("scaled present of the whole screen", "memcpy of its physical pixels", time("ScaledPresentScreen"),
@@ -143,7 +142,5 @@ void PrintRatios(const std::map<std::string, double>& t) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) {
-    PrintRatios(reporter.CpuTimes);
-  });
+  return RunBenchmarksWithRatios(argc, argv, [](const TRatioReporter& reporter) { PrintRatios(reporter.CpuTimes); });
 }

@@ -184,7 +184,8 @@ void BM_WakeUpsAtRest(benchmark::State& state) {
     std::this_thread::sleep_for(std::chrono::seconds(1));
     const long after = OtherThreadsSwitches();
     Application->ProcessMessages();
-    perSecond = static_cast<double>(after - before) + static_cast<double>(w.Menu->TimerThread()->TicksDelivered() - ticks);
+    perSecond =
+        static_cast<double>(after - before) + static_cast<double>(w.Menu->TimerThread()->TicksDelivered() - ticks);
   }
   state.counters["wakeups_per_s"] = perSecond;
   state.counters["closed"] = w.Menu->Height() == Row ? 1 : 0;
@@ -254,7 +255,8 @@ int main(int argc, char** argv) {
             table.Time("BM_MemcpyTwoRows"), 0);
   // Wall time: the opening's pace, not the work done.
   TRatioTable paced(reporter.RealTimes, 34, 26);
-  paced.Row("menu open, every core busy", "menu open, idle machine", paced.Time("BM_MenuOpenCoresBusy/iterations:12/manual_time"),
+  paced.Row("menu open, every core busy", "menu open, idle machine",
+            paced.Time("BM_MenuOpenCoresBusy/iterations:12/manual_time"),
             paced.Time("BM_MenuOpenIdle/iterations:12/manual_time"), 1.25);
   benchmark::Shutdown();
   return 0;

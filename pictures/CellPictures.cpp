@@ -103,8 +103,7 @@ std::unique_ptr<TBitmap> TCellPictures::Take(const std::string& file, TCellFit f
   const auto deadline = std::chrono::steady_clock::now() + FPatience;
   while (entry->second.State != TState::Made) {
     if (FShared->MakeNextQueued(lock, *FTakerPicture)) continue;
-    if (FShared->Changed.wait_until(lock, deadline) == std::cv_status::timeout &&
-        entry->second.State != TState::Made) {
+    if (FShared->Changed.wait_until(lock, deadline) == std::cv_status::timeout && entry->second.State != TState::Made) {
       entry->second.State = TState::Abandoned;  // dropped when its worker finishes
       return nullptr;
     }

@@ -12,8 +12,8 @@
 // until they are taken or this object goes.
 #include <chrono>
 #include <condition_variable>
-#include <functional>
 #include <deque>
+#include <functional>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -36,8 +36,8 @@ enum class TCellFit { Stretch, CopyPixels };
 std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, int size, TPicture& picture);
 
 // Makes one cell: MakeCellPicture unless told otherwise.
-using TCellMaker = std::function<std::unique_ptr<TBitmap>(const std::string& file, TCellFit fit, int size,
-                                                          TPicture& picture)>;
+using TCellMaker =
+    std::function<std::unique_ptr<TBitmap>(const std::string& file, TCellFit fit, int size, TPicture& picture)>;
 
 class TCellPictures {
  public:

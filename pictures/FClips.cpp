@@ -91,8 +91,8 @@ void TFormClips::CreateDesign() {
   SpeedButton1->OnClick = [this](TObject* sender) { BtnPriorClick(sender); };
 
   PanelTop = NewPatternPanel("PanelTop", this);
-  PanelTop->SetBounds(GridLeft + ChooserPageWidth - ChooserCell, GridTop + ChooserPageHeight - ChooserPicture, ChooserCell,
-                      ChooserPicture);
+  PanelTop->SetBounds(GridLeft + ChooserPageWidth - ChooserCell, GridTop + ChooserPageHeight - ChooserPicture,
+                      ChooserCell, ChooserPicture);
   SpeedButton4 = NewPagingButton("SpeedButton4", PanelTop, "GLYPH_NEXT");
   SpeedButton4->OnClick = [this](TObject* sender) { BtnNextClick(sender); };
 

@@ -41,8 +41,7 @@ std::uint8_t PixelOf(char c, int line, int column) {
     case 'X': return cpBlack;
     case 'o': return cpWhite;
     default:
-      Fail(line, "column " + std::to_string(column + 1) + ": '" + std::string(1, c) +
-                     "' is not one of '.', 'X', 'o'");
+      Fail(line, "column " + std::to_string(column + 1) + ": '" + std::string(1, c) + "' is not one of '.', 'X', 'o'");
   }
 }
 

@@ -78,8 +78,7 @@ TKeyTable ReadPalette(TTextLines& lines, TTileArt& tile) {
     const unsigned char key = static_cast<unsigned char>(line[7]);
     if (key <= ' ' || key >= 127) Fail(lines.Number(), "a colour key is one printable character");
     if (keys[key] != kNoColour) Fail(lines.Number(), std::string("colour key '") + line[7] + "' given twice");
-    if (tile.Palette.size() == limit)
-      Fail(lines.Number(), "a 4-bit tile has at most 16 colours");
+    if (tile.Palette.size() == limit) Fail(lines.Number(), "a 4-bit tile has at most 16 colours");
     keys[key] = static_cast<int>(tile.Palette.size());
     tile.Palette.push_back(ReadHexColor(line.substr(9), lines.Number()));
   }
@@ -93,14 +92,14 @@ void ReadPixels(TTextLines& lines, const TKeyTable& keys, TTileArt& tile) {
     if (!lines.Next(line))
       Fail(lines.Number() + 1, "expected " + std::to_string(tile.Height) + " pixel rows, found " + std::to_string(y));
     if (line.size() != static_cast<std::size_t>(tile.Width))
-      Fail(lines.Number(), "a pixel row holds " + std::to_string(tile.Width) + " keys, this one " +
-                               std::to_string(line.size()));
+      Fail(lines.Number(),
+           "a pixel row holds " + std::to_string(tile.Width) + " keys, this one " + std::to_string(line.size()));
     for (int x = 0; x < tile.Width; ++x) {
       const unsigned char key = static_cast<unsigned char>(line[x]);
       const int index = key < keys.size() ? keys[key] : kNoColour;
       if (index == kNoColour)
-        Fail(lines.Number(), "column " + std::to_string(x + 1) + ": no colour has the key '" +
-                                 std::string(1, line[x]) + "'");
+        Fail(lines.Number(),
+             "column " + std::to_string(x + 1) + ": no colour has the key '" + std::string(1, line[x]) + "'");
       tile.Indices[static_cast<std::size_t>(y) * tile.Width + x] = static_cast<std::uint8_t>(index);
     }
   }

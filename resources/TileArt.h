@@ -23,9 +23,9 @@ using TTileColor = std::uint32_t;
 struct TTileArt {
   int Width = 0;
   int Height = 0;
-  int BitsPerPixel = 24;             // 4 or 24
-  std::vector<TTileColor> Palette;   // the colours in the order of their "colour" lines
-  std::vector<std::uint8_t> Indices; // Width * Height palette indices, rows top-down
+  int BitsPerPixel = 24;              // 4 or 24
+  std::vector<TTileColor> Palette;    // the colours in the order of their "colour" lines
+  std::vector<std::uint8_t> Indices;  // Width * Height palette indices, rows top-down
 
   int IndexAt(int x, int y) const { return Indices[static_cast<std::size_t>(y) * Width + x]; }
   TTileColor ColorAt(int x, int y) const { return Palette[IndexAt(x, y)]; }

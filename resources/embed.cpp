@@ -42,8 +42,9 @@ int main(int argc, char** argv) {
       out << static_cast<unsigned>(static_cast<unsigned char>(bytes[k])) << ",";
     }
     out << "0};\n";
-    entries.push_back("{\"" + BaseName(argv[i]) + "\", \"" + Extension(argv[i]) + "\", {reinterpret_cast<const char*>(data" +
-                      std::to_string(i) + "), " + std::to_string(bytes.size()) + "}}");
+    entries.push_back("{\"" + BaseName(argv[i]) + "\", \"" + Extension(argv[i]) +
+                      "\", {reinterpret_cast<const char*>(data" + std::to_string(i) + "), " +
+                      std::to_string(bytes.size()) + "}}");
   }
   out << "}  // namespace\n\nstd::span<const TResource> AllResources() {\n"
       << "  static const std::array<TResource, " << entries.size() << "> table{{\n";

@@ -1,33 +1,14 @@
 #!/usr/bin/env bash
-# check-style.sh: the layout of the C++ sources in the folders listed below against the
+# check-style.sh: the layout of the C++ sources against the
 # repository's .clang-format (clang-format --dry-run --Werror), and every shell script of the
 # repository with shellcheck (settings in .shellcheckrc). Prints each finding and fails when there
-# is any. A folder joins the list once its sources have been formatted (clang-format -i).
+# is any; every folder of C++ sources is listed.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 
-formatted=(
-  controls
-  fuzz
-  platform/backend
-  platform/graphics
-  platform/ui
-  tests/backend
-  tests/decor
-  tests/desktop
-  tests/e2e
-  tests/graphics
-  tests/resources
-  tests/sliding
-  tests/soak
-  tests/support
-  tests/system
-  tests/ui
-)
-# Files within those folders that keep their own layout for now.
-not_yet='^platform/ui/Application'
+sources_folders=(app bench controls desktop fuzz pictures platform resources tests tools workspace)
 
-mapfile -t sources < <(find "${formatted[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | grep -Ev "$not_yet" | sort)
+mapfile -t sources < <(find "${sources_folders[@]}" -type f \( -name '*.cpp' -o -name '*.h' \) | sort)
 mapfile -t scripts < <(find . \( -path ./.git -o -path './build*' -o -path ./dist \) -prune -o -name '*.sh' -print | sort)
 
 status=0

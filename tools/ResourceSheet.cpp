@@ -67,9 +67,12 @@ int main(int argc, char** argv) {
     const std::string name(resource.Name);
     TSurface surface(nullptr, SDL_FreeSurface);
     try {
-      if (resource.Extension == "cur.txt") surface = RenderCursor(resource);
-      else if (resource.Extension == "tile.txt") surface = RenderTile(resource);
-      else if (resource.Extension == "svg") surface = RenderSvg(resource);
+      if (resource.Extension == "cur.txt")
+        surface = RenderCursor(resource);
+      else if (resource.Extension == "tile.txt")
+        surface = RenderTile(resource);
+      else if (resource.Extension == "svg")
+        surface = RenderSvg(resource);
     } catch (const std::exception& error) {
       std::fprintf(stderr, "%s: %s\n", name.c_str(), error.what());
     }

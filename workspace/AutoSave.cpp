@@ -9,7 +9,9 @@
 #include "platform/ui/Timer.h"
 
 TAutoSave::TAutoSave(const TBitmap& drawing, std::function<std::string()> target)
-    : FDrawing(drawing), FTarget(std::move(target)), FTimer(std::make_unique<TTimer>(nullptr)),
+    : FDrawing(drawing),
+      FTarget(std::move(target)),
+      FTimer(std::make_unique<TTimer>(nullptr)),
       FSnapshot(std::make_unique<TBitmap>()) {
   FTimer->SetEnabled(false);
   FTimer->OnTimer = [this](TObject*) { Save(); };
@@ -84,8 +86,9 @@ void TAutoSave::TakeSnapshot() {
     FSnapshot->SetSize(0, 0);
     FSnapshot->SetSize(FDrawing.Width(), FDrawing.Height());
   }
-  std::memcpy(FSnapshot->Bits(), FDrawing.Bits(),
-              static_cast<std::size_t>(FDrawing.Width()) * static_cast<std::size_t>(FDrawing.Height()) * sizeof(TPixel));
+  std::memcpy(
+      FSnapshot->Bits(), FDrawing.Bits(),
+      static_cast<std::size_t>(FDrawing.Width()) * static_cast<std::size_t>(FDrawing.Height()) * sizeof(TPixel));
 }
 
 void TAutoSave::Work() {

@@ -321,7 +321,6 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // The tests read and set what the window keeps to itself through their fixture.
   friend class TMainWindowTest;
 
-
   std::set<std::string> FUnreadablePictures;
   bool FDrawingLoaded = false;  // shown with its picture loaded, until kept at exit
   void CreateDesign();

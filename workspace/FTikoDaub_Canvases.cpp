@@ -44,7 +44,8 @@ void TFormTikoDaub::LoadToolCursors() {
     if (loaded.insert(cursor.Cursor).second) LoadCursor(cursor);
   };
   for (const TTool& tool : Tools()) {
-    if (!tool.WidthCursors) load(tool.Cursor);
+    if (!tool.WidthCursors)
+      load(tool.Cursor);
     else
       for (const TWidthCursor& width : *tool.WidthCursors) load(width.Cursor);
   }

@@ -112,7 +112,7 @@ bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, TCellFit 
   FLoadBitmap->Exchange(*picture);
   const TPoint at = CellOrigin(Cell);
   FThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), FLoadBitmap->Canvas(),
-                                     FLoadBitmap->BoundsRect());
+                                      FLoadBitmap->BoundsRect());
   Blank(*FLoadBitmap, ChooserPicture, ChooserPicture);
   return true;
 }
@@ -220,6 +220,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   // An empty background cell leaves the blank sheet.
   if (FileName.empty()) return;
   const TRect box{0, 0, FPaintBox->Width(), FPaintBox->Height()};
-  SharpStretchDraw(*FDrawBitmap, FitAndCentre(box, FLoadPicture->Width(), FLoadPicture->Height()), *FLoadPicture->Graphic());
+  SharpStretchDraw(*FDrawBitmap, FitAndCentre(box, FLoadPicture->Width(), FLoadPicture->Height()),
+                   *FLoadPicture->Graphic());
   FPaintBox->Invalidate();
 }

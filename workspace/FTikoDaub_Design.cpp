@@ -52,8 +52,7 @@ void AddMenuImage(TImageList& list, std::string_view name) {
 
 // ---- controls of one kind ----
 
-static TPatternPanel* NewPanel(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds,
-                               TAlign align) {
+static TPatternPanel* NewPanel(TFormTikoDaub* form, TWinControl* parent, const char* name, TRect bounds, TAlign align) {
   auto* panel = new TPatternPanel(form);
   panel->Name = name;
   panel->SetParent(parent);
@@ -121,7 +120,8 @@ void TFormTikoDaub::CreateDesign() {
   FPaintBox->SetAlign(alClient);
   FPanelRight = NewPanel(this, this, "PanelRight", Bounds(687, 84, 105, 504), alRight);
   FPanelBottom = NewPanel(this, this, "PanelBottom", Bounds(0, 588, 792, 10), alBottom);
-  for (TPatternPanel* panel : {FPanelTop, FPanelLeft, FPanelRight, FPanelBottom}) panel->SetPatternHolder(FPatternHolder);
+  for (TPatternPanel* panel : {FPanelTop, FPanelLeft, FPanelRight, FPanelBottom})
+    panel->SetPatternHolder(FPatternHolder);
 
   // Caption strip.
   FLabel3DCap = NewLabel3D(this, FPanelCap, "Label3DCap", Bounds(8, 1, 255, 23), "Tiko Daub", -16);
@@ -242,8 +242,8 @@ void TFormTikoDaub::WireControlEvents() {
   FBtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
   for (const TTool& tool : Tools()) ToolButton(tool)->OnClick = click(tool.Click);
   FBtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
-  for (TSpeedButton* width : {FBtnWidth2, FBtnWidth5, FBtnWidth10, FBtnWidth15, FBtnWidth20, FBtnWidth25, FBtnWidth40,
-                              FBtnWidth60})
+  for (TSpeedButton* width :
+       {FBtnWidth2, FBtnWidth5, FBtnWidth10, FBtnWidth15, FBtnWidth20, FBtnWidth25, FBtnWidth40, FBtnWidth60})
     width->OnClick = click(&TFormTikoDaub::BtnWidth5Click);
   FBtnRainbow->OnClick = click(&TFormTikoDaub::BtnRainbowClick);
   FBtnMultiPen->OnClick = click(&TFormTikoDaub::BtnMultiPenClick);

@@ -7,8 +7,8 @@
 
 namespace {
 
-constexpr int kCell = 20;     // a cell's square
-constexpr int kSwatch = 18;   // its swatch, 1 pixel in from the square's top-left corner
+constexpr int kCell = 20;    // a cell's square
+constexpr int kSwatch = 18;  // its swatch, 1 pixel in from the square's top-left corner
 
 }  // namespace
 

@@ -193,9 +193,7 @@ void TFormTikoDaub::ShapeRectOutline(TCanvas& Canvas, TRect R) {
   MultiPenShape(Canvas, R, &TFormTikoDaub::RectOutline);
 }
 
-void TFormTikoDaub::ShapeRectFilled(TCanvas& Canvas, TRect R) {
-  MultiPenShape(Canvas, R, &TFormTikoDaub::RectFilled);
-}
+void TFormTikoDaub::ShapeRectFilled(TCanvas& Canvas, TRect R) { MultiPenShape(Canvas, R, &TFormTikoDaub::RectFilled); }
 
 void TFormTikoDaub::ShapeEllipseOutline(TCanvas& Canvas, TRect R) {
   MultiPenShape(Canvas, R, &TFormTikoDaub::EllipseOutline);

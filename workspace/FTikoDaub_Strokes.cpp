@@ -111,7 +111,8 @@ bool TFormTikoDaub::CurveTurns(TPoint Q, TPoint M, TPoint P) { return ::CurveTur
 void TFormTikoDaub::FinishCurve() {
   FGesture.CurvePoints.push_back(SmallPoint(FGesture.LastPoint));
   // A Bezier chain is a start point and three points per curve.
-  while ((static_cast<int>(FGesture.CurvePoints.size()) - 4) % 3 != 0) FGesture.CurvePoints.push_back(FGesture.CurvePoints.back());
+  while ((static_cast<int>(FGesture.CurvePoints.size()) - 4) % 3 != 0)
+    FGesture.CurvePoints.push_back(FGesture.CurvePoints.back());
   std::vector<TPoint> points;
   points.reserve(FGesture.CurvePoints.size());
   for (const TSmallPoint& p : FGesture.CurvePoints) points.push_back(FullPoint(p));

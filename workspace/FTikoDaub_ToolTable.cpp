@@ -24,6 +24,8 @@ struct TWidthRow {
   TToolCursorArt Pen;
   TToolCursorArt Spray;
 };
+// One row per width, as the tool bar shows them.
+// clang-format off
 constexpr TWidthRow kWidthRows[] = {
     {2, {tcPen2, "PEN2"}, {tcPen2, "PEN2"}},
     {5, {tcPen5, "PEN5"}, {tcPen5, "PEN5"}},
@@ -34,6 +36,7 @@ constexpr TWidthRow kWidthRows[] = {
     {40, {tcPen40, "PEN40"}, {tcSpruz40, "SPRUZ40"}},
     {60, {tcPen60, "PEN60"}, {tcSpruz60, "SPRUZ60"}},
 };
+// clang-format on
 
 // One tool's column of the width rows.
 constexpr TWidthCursors WidthColumn(TToolCursorArt TWidthRow::*column) {
@@ -52,6 +55,7 @@ using F = TFormTikoDaub;
 std::span<const TFormTikoDaub::TTool> TFormTikoDaub::Tools() {
   // Fields left out are "none" or "no". Every tool but the eraser restores the current colour after
   // a right-button gesture and offers rainbow colours.
+  // clang-format off
   static const TTool tools[] = {
       {.Button = &F::FBtnGum, .Name = "BtnGum", .Glyph = "GLYPH_GUM", .Click = &F::BtnGumClick, .Kind = gkStroke,
        .Cursor = {tcGum, "GUM"}, .Pen = tpEraser,
@@ -93,6 +97,7 @@ std::span<const TFormTikoDaub::TTool> TFormTikoDaub::Tools() {
        .Shape = &F::ShapeEllipseFilled, .Filled = true,
        .Rainbow = true, .MultiPen = true, .RestoresColours = true},
   };
+  // clang-format on
   return tools;
 }
 
@@ -119,7 +124,8 @@ const TFormTikoDaub::TTool& TFormTikoDaub::ToolOf(const TObject* Button) const {
 TCursor TFormTikoDaub::ToolCursor(const TTool& Tool) const {
   if (!Tool.WidthCursors) return Tool.Cursor.Cursor;
   const auto& cursors = *Tool.WidthCursors;
-  const auto it = std::find_if(cursors.begin(), cursors.end(), [this](const TWidthCursor& w) { return w.Tag == FWidthTag; });
+  const auto it =
+      std::find_if(cursors.begin(), cursors.end(), [this](const TWidthCursor& w) { return w.Tag == FWidthTag; });
   return it != cursors.end() ? it->Cursor.Cursor : Tool.Cursor.Cursor;
 }
 

@@ -64,7 +64,7 @@ std::optional<std::int64_t> FileModifiedTime(const std::string& path) {
 
 bool SetFileModifiedTime(const std::string& path, std::int64_t time) {
   if (path.empty()) return false;
-  struct timespec times[2] {};
+  struct timespec times[2]{};
   times[0].tv_nsec = UTIME_OMIT;  // the access time stays
   times[1].tv_sec = static_cast<time_t>(time / 1'000'000'000);
   times[1].tv_nsec = static_cast<long>(time % 1'000'000'000);

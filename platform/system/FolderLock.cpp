@@ -48,7 +48,7 @@ bool Address(const std::string& path, sockaddr_un& address) {
 }
 
 bool SameUser(int connection) {
-  ucred peer {};
+  ucred peer{};
   socklen_t size = sizeof peer;
   return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
@@ -68,7 +68,7 @@ bool IsCall(int connection) {
 // the same user answers; -1 otherwise.
 int Connect(const std::string& path) {
   struct stat info {};
-  sockaddr_un address {};
+  sockaddr_un address{};
   if (::lstat(path.c_str(), &info) != 0 || !S_ISSOCK(info.st_mode) || info.st_uid != ::getuid() ||
       !Address(path, address))
     return -1;
@@ -135,7 +135,7 @@ bool CallFolderHolder(int folderFd) {
 
 TFolderHolderLine::TFolderHolderLine(int folderFd, std::function<void()> onCall) : FOnCall(std::move(onCall)) {
   const std::optional<std::string> path = LinePath(folderFd);
-  sockaddr_un address {};
+  sockaddr_un address{};
   if (!path || !Address(*path, address)) return;
   // A socket of ours that nobody answers on is left from a program that ended without removing
   // it; one that answers belongs to a line still open.
@@ -145,7 +145,8 @@ TFolderHolderLine::TFolderHolderLine(int folderFd, std::function<void()> onCall)
     return;
   }
   struct stat info {};
-  if (::lstat(path->c_str(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == ::getuid()) ::unlink(path->c_str());
+  if (::lstat(path->c_str(), &info) == 0 && S_ISSOCK(info.st_mode) && info.st_uid == ::getuid())
+    ::unlink(path->c_str());
   FSocket = ::socket(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0);
   if (FSocket < 0) return;
   if (::bind(FSocket, reinterpret_cast<sockaddr*>(&address), sizeof address) != 0 || ::listen(FSocket, 4) != 0) {

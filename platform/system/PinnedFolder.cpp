@@ -16,7 +16,8 @@ TPinnedFolder::TPinnedFolder(const std::string& folder) : FPath(folder) {
   if (FFd < 0) return;
   // The descriptor link is used only once it is known to lead to this very folder.
   const std::string viaDescriptor = "/proc/self/fd/" + std::to_string(FFd) + "/";
-  struct stat opened {}, linked {};
+  struct stat opened {
+  }, linked{};
   if (::fstat(FFd, &opened) != 0 || ::stat(viaDescriptor.c_str(), &linked) != 0 || !SameFile(opened, linked)) return;
   FPath = viaDescriptor;
   FPinned = true;

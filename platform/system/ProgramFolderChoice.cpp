@@ -52,7 +52,8 @@ bool MakeDataFolder(const std::string& folder, const TPictureFolderNames& pictur
   const bool existed = DirectoryExists(folder);
   std::error_code error;
   fs::create_directories(folder + pictures.Own, error);
-  if (!existed && DirectoryExists(folder)) fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
+  if (!existed && DirectoryExists(folder))
+    fs::permissions(folder, fs::perms::owner_all, fs::perm_options::replace, error);
   return DirectoryExists(folder);
 }
 
@@ -63,7 +64,8 @@ bool Writable(const std::string& folder) { return ::access(folder.c_str(), W_OK)
 // The user's fallback folder prepared for use: an empty own picture folder when it has none, and
 // links to the sample folders of content (the installed samples, or a read-only portable
 // folder's own) where it has none of its own.
-std::string PreparedFallback(const std::string& folder, const std::string& content, const TPictureFolderNames& pictures) {
+std::string PreparedFallback(const std::string& folder, const std::string& content,
+                             const TPictureFolderNames& pictures) {
   std::error_code error;
   fs::create_directory(folder + pictures.Own, error);
   for (const std::string& name : pictures.Samples)

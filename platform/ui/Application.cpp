@@ -162,7 +162,8 @@ void TApplication::PushModal(TForm* form) { FModal.push_back(form); }
 
 TForm* TApplication::HostFor(const TForm* form) const {
   TForm* main = FMainForm;
-  if (!main || main == form || !main->Visible() || !main->WindowId() || main->WindowState != wsMaximized) return nullptr;
+  if (!main || main == form || !main->Visible() || !main->WindowId() || main->WindowState != wsMaximized)
+    return nullptr;
   return form->Modal() || form->FormStyle == fsStayOnTop ? main : nullptr;
 }
 

@@ -120,7 +120,7 @@ class TApplication : public TComponent {
   TForm* FPointerForm = nullptr;
   TPoint FPointerPos;  // in FPointerForm's client coordinates
   bool FTerminated = false;
-  std::uint64_t FNextPresentDue = 0;  // until then, presents may wait for input already queued
+  std::uint64_t FNextPresentDue = 0;                     // until then, presents may wait for input already queued
   std::map<int, std::pair<TWinControl*, int>> FHotKeys;  // backend id -> target and its id
   int FNextHotKey = 1;
 

@@ -33,18 +33,14 @@ void TApplication::Dispatch(const TBackendEvent& e) {
   switch (e.Kind) {
     case beMouseDown:
     case beMouseUp:
-    case beMouseMove:
-      DispatchMouse(form, e);
-      break;
+    case beMouseMove: DispatchMouse(form, e); break;
     case beMouseLeave:
       if (FPointerForm && FPointerForm->Host() == form) {
         SetHover(nullptr);
         FPointerForm = nullptr;
       }
       break;
-    case beKeyDown:
-      DispatchKey(form, e);
-      break;
+    case beKeyDown: DispatchKey(form, e); break;
     case beCloseRequest: {
       // Asked of a window that shows a modal form inside, the request is the modal form's.
       TForm* modal = ModalForm();
@@ -52,20 +48,13 @@ void TApplication::Dispatch(const TBackendEvent& e) {
       if (AcceptsInput(target)) Guarded(target, [&] { target->DispatchSystemClose(); });
       break;
     }
-    case beResize:
-      Guarded(form, [&] { form->WindowResized(e.Width, e.Height); });
-      break;
-    case beMove:
-      form->WindowMoved(e.X, e.Y);
-      break;
-    case beExpose:
-      form->WindowExposed();
-      break;
+    case beResize: Guarded(form, [&] { form->WindowResized(e.Width, e.Height); }); break;
+    case beMove: form->WindowMoved(e.X, e.Y); break;
+    case beExpose: form->WindowExposed(); break;
     case beFocusIn:
       if (!ModalForm() || ModalForm() == form) ActivateForm(form);
       break;
-    default:
-      break;
+    default: break;
   }
   // What the handlers drew outside paint events shows before the next event, or within a frame
   // when input comes faster.
@@ -127,9 +116,7 @@ void TApplication::DispatchMouse(TForm* window, const TBackendEvent& e) {
       }
       Guarded(target, [&] { target->DispatchMouseDown(e.Button, e.Shift, local.X, local.Y); });
       break;
-    case beMouseMove:
-      Guarded(target, [&] { target->DispatchMouseMove(e.Shift, local.X, local.Y); });
-      break;
+    case beMouseMove: Guarded(target, [&] { target->DispatchMouseMove(e.Shift, local.X, local.Y); }); break;
     case beMouseUp:
       if (!(e.Shift & (ssLeft | ssRight | ssMiddle)) && FCapture) {
         FCapture = nullptr;
@@ -137,8 +124,7 @@ void TApplication::DispatchMouse(TForm* window, const TBackendEvent& e) {
       }
       Guarded(target, [&] { target->DispatchMouseUp(e.Button, e.Shift, local.X, local.Y); });
       break;
-    default:
-      break;
+    default: break;
   }
   UpdateCursor();
 }
@@ -166,10 +152,14 @@ void TApplication::HandleException(TObject* sender) {
   try {
     throw;
   } catch (const std::exception& e) {
-    if (OnException) OnException(sender, e);
-    else ShowException(e.what());
+    if (OnException)
+      OnException(sender, e);
+    else
+      ShowException(e.what());
   } catch (...) {
-    if (OnException) OnException(sender, std::runtime_error("Unknown error"));
-    else ShowException("Unknown error");
+    if (OnException)
+      OnException(sender, std::runtime_error("Unknown error"));
+    else
+      ShowException("Unknown error");
   }
 }

@@ -46,11 +46,9 @@ TEST(ThumbnailRect, FullWidthAndAHeightMeasuredAgainstA56PixelBand) {
     TRect Expected;
   };
   const TCase cases[] = {
-      {861, 674, {0, 6, 68, 49}},
-      {637, 506, {0, 6, 68, 50}},
-      {1000, 560, {0, 12, 68, 43}},
-      {800, 800, {0, 0, 68, 56}},     // square: two rows more than the thumbnail has
-      {300, 600, {0, -28, 68, 84}},   // taller than wide: a negative top
+      {861, 674, {0, 6, 68, 49}},   {637, 506, {0, 6, 68, 50}},
+      {1000, 560, {0, 12, 68, 43}}, {800, 800, {0, 0, 68, 56}},  // square: two rows more than the thumbnail has
+      {300, 600, {0, -28, 68, 84}},                              // taller than wide: a negative top
   };
   for (const TCase& c : cases) EXPECT_EQ(ThumbnailRect(c.Width, c.Height), c.Expected) << c.Width << "x" << c.Height;
 }

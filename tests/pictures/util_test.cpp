@@ -84,7 +84,8 @@ TEST_F(FolderListing, ListingsComeInNameOrderIgnoringCase) {
   ListFiles(root.string(), "*.*", &files);
   std::vector<std::string> names;
   for (const std::string& path : files) names.push_back(path.substr(root.string().size() + 1));
-  EXPECT_EQ(names, (std::vector<std::string>{"_x.bmp", "a.bmp", "a10.bmp", "A2.bmp", "B.bmp", "b.png", "c.PNG", "Mixed.Png"}));
+  EXPECT_EQ(names,
+            (std::vector<std::string>{"_x.bmp", "a.bmp", "a10.bmp", "A2.bmp", "B.bmp", "b.png", "c.PNG", "Mixed.Png"}));
   TStringList folders;
   ListFolders(root.string(), "*.*", &folders);
   EXPECT_EQ(std::vector<std::string>(folders.begin(), folders.end()),

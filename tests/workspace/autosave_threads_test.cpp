@@ -32,7 +32,8 @@ TEST_F(TAutoSaveThreadsTest, DrawingGoesOnWhileSavesAreWritten) {
   ASSERT_TRUE(Application->Terminated());
   TBitmap saved;
   saved.LoadFromFile(InFolder("Picture.bmp"));
-  for (int stroke = 0; stroke < 20; ++stroke) EXPECT_EQ(saved.Canvas().Pixels(400, 20 + stroke * 30), clBlack) << stroke;
+  for (int stroke = 0; stroke < 20; ++stroke)
+    EXPECT_EQ(saved.Canvas().Pixels(400, 20 + stroke * 30), clBlack) << stroke;
 }
 
 }  // namespace

@@ -8,10 +8,10 @@
 #include <chrono>
 #include <condition_variable>
 #include <cstdio>
-#include <future>
-#include <mutex>
 #include <filesystem>
+#include <future>
 #include <memory>
+#include <mutex>
 #include <string>
 #include <vector>
 
@@ -83,7 +83,8 @@ class CellPicturesThreads : public ::testing::Test {
     return cells;
   }
 
-  void ExpectSame(const std::vector<std::unique_ptr<TBitmap>>& expected, std::size_t i, const std::unique_ptr<TBitmap>& cell) const {
+  void ExpectSame(const std::vector<std::unique_ptr<TBitmap>>& expected, std::size_t i,
+                  const std::unique_ptr<TBitmap>& cell) const {
     ASSERT_EQ(expected[i] == nullptr, cell == nullptr) << Files[i];
     if (cell) {
       EXPECT_TRUE(SamePixels(*expected[i], *cell)) << Files[i];

@@ -42,6 +42,7 @@ TEST(SharpStretch, WritesOnlyThePicturesOwnPixels) {
     std::vector<TPixel> expected;
   };
   const TPixel g = 0x00FF00, k = 0, w = 0xFFFFFF, r = 0xFF0000;
+  // clang-format off
   const Case cases[] = {
       {"grows by repeating pixels", 2, 2, {R, W, W, K}, false, {0, 0, 4, 4},
        {r, r, w, w, r, r, w, w, w, w, k, k, w, w, k, k}},
@@ -52,6 +53,7 @@ TEST(SharpStretch, WritesOnlyThePicturesOwnPixels) {
       {"leaves transparent parts alone, writes the rest opaque", 2, 1, {0x10FF0000, 0x90000000}, true, {0, 0, 2, 1},
        {g, k, g, g, g, g, g, g, g, g, g, g, g, g, g, g}},
   };
+  // clang-format on
   for (const Case& c : cases) {
     TBitmap picture, target;
     Make(picture, c.w, c.h, c.picture, c.alpha);

@@ -42,7 +42,8 @@ TEST_P(ClipPages, ComeInPagesOf33EachClipOnce) {
   for (int page = 0; page < pages.Count(); ++page)
     for (int cell = 0; cell < ChooserPageCells; ++cell) {
       const int index = page * ChooserPageCells + cell;
-      const TColor expected = cell < c.pageSizes[page] ? ClipColor(std::stoi(NameOf(placed[index]).substr(4, 2))) : clWhite;
+      const TColor expected =
+          cell < c.pageSizes[page] ? ClipColor(std::stoi(NameOf(placed[index]).substr(4, 2))) : clWhite;
       EXPECT_EQ(PageCell(pages, page, cell), expected) << "page " << page << " cell " << cell;
     }
 }
@@ -64,7 +65,8 @@ TEST_F(ChooserPages, ClipsAreDrawnAtRandomFromANameOrderedPool) {
 // Folders in name order, each page from one folder; 32 pictures at most on a page, cell 32
 // always empty; a folder of more goes on over as many pages as it needs.
 TEST_F(ChooserPages, EachBackgroundFolderGivesPagesOf33Entries) {
-  const std::pair<const char*, int> folders[] = {{"b_three", 3}, {"A_empty", 0}, {"c_full", 32}, {"D_large", 35}, {"e_huge", 65}};
+  const std::pair<const char*, int> folders[] = {
+      {"b_three", 3}, {"A_empty", 0}, {"c_full", 32}, {"D_large", 35}, {"e_huge", 65}};
   for (const auto& [folder, files] : folders) {
     MakeFolder(std::string("Bmps/") + folder);
     for (int i = 0; i < files; ++i) {
@@ -78,7 +80,7 @@ TEST_F(ChooserPages, EachBackgroundFolderGivesPagesOf33Entries) {
     int first;   // its first file
     int placed;  // files on it
   };
-  const TPage pages[] = {{"A_empty", 0, 0},   {"b_three", 0, 3},  {"c_full", 0, 32}, {"D_large", 0, 32},
+  const TPage pages[] = {{"A_empty", 0, 0},  {"b_three", 0, 3}, {"c_full", 0, 32},  {"D_large", 0, 32},
                          {"D_large", 32, 3}, {"e_huge", 0, 32}, {"e_huge", 32, 32}, {"e_huge", 64, 1}};
   const int pageCount = static_cast<int>(std::size(pages));
   Start();
@@ -152,7 +154,8 @@ TEST_F(ChooserPages, PicturesThatDrawAsNothingTakeNoCell) {
   MakeFolder("Clips");
   Folder.Write("Clips/a_text.svg", open + R"(<text x="2" y="20" font-size="12">Hello</text></svg>)");
   Folder.Write("Clips/b_solid.svg", open + R"(<rect width="40" height="30" fill="#0000ff"/></svg>)");
-  Folder.Write("Clips/c_invisible.svg", open + R"(<rect width="40" height="30" fill="#ff0000" fill-opacity="0"/></svg>)");
+  Folder.Write("Clips/c_invisible.svg",
+               open + R"(<rect width="40" height="30" fill="#ff0000" fill-opacity="0"/></svg>)");
   Folder.Write("Clips/d_white.svg", open + R"(<rect width="40" height="30" fill="#ffffff"/></svg>)");
   WritePicture("Clips/e_good.bmp", clRed);
   TScopedRandomSource first([](int) { return 0; });

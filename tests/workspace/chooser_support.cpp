@@ -81,7 +81,8 @@ void TChooserTest::GridClick(int x, int y, TMouseButton button) {
 
 TPoint TChooserTest::CellCentre(int cell) {
   const int gridCell = cell + 1;
-  return {gridCell % ChooserColumns * ChooserCell + ChooserPicture / 2, gridCell / ChooserColumns * ChooserCell + ChooserPicture / 2};
+  return {gridCell % ChooserColumns * ChooserCell + ChooserPicture / 2,
+          gridCell / ChooserColumns * ChooserCell + ChooserPicture / 2};
 }
 
 TColor TChooserTest::PageCell(TImageList& pages, int page, int cell) {

@@ -161,15 +161,14 @@ TEST_P(ChooserPress, PressesChooseOrClose) {
   EXPECT_EQ(centre, c.drawingReplaced ? ClipColor(c.expectedIndex) : clGreen);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Table, ChooserPress,
-    ::testing::Values(TPressCase{"LeftOnAPicture", 0, mbLeft, 4, 4, true, true},
-                      TPressCase{"LeftOnTheLastCell", 0, mbLeft, 32, 32, true, true},
-                      TPressCase{"LeftOnTheOnlyPictureOfPage1", 1, mbLeft, 0, 33, true, true},
-                      TPressCase{"LeftOnAnEmptyCellOfPage1", 1, mbLeft, 1, 34, true, false},
-                      TPressCase{"RightClosesWithoutAChoice", 0, mbRight, 4, -1, true, false},
-                      TPressCase{"MiddleRecordsTheIndexOnly", 0, mbMiddle, 9, 9, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Table, ChooserPress,
+                         ::testing::Values(TPressCase{"LeftOnAPicture", 0, mbLeft, 4, 4, true, true},
+                                           TPressCase{"LeftOnTheLastCell", 0, mbLeft, 32, 32, true, true},
+                                           TPressCase{"LeftOnTheOnlyPictureOfPage1", 1, mbLeft, 0, 33, true, true},
+                                           TPressCase{"LeftOnAnEmptyCellOfPage1", 1, mbLeft, 1, 34, true, false},
+                                           TPressCase{"RightClosesWithoutAChoice", 0, mbRight, 4, -1, true, false},
+                                           TPressCase{"MiddleRecordsTheIndexOnly", 0, mbMiddle, 9, 9, false, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // ---- the paging buttons' cells ----
 
@@ -240,7 +239,8 @@ TEST_F(ChooserChoice, ThePictureFillsTheDrawingAreaFittedAndCentredAndUndoBrings
     int x, y;
     TColor color;
   };
-  const Probe probes[] = {{0, 121, clWhite}, {0, 122, clRed}, {860, 551, clRed}, {430, 552, clWhite}, {430, 337, clRed}};
+  const Probe probes[] = {
+      {0, 121, clWhite}, {0, 122, clRed}, {860, 551, clRed}, {430, 552, clWhite}, {430, 337, clRed}};
   for (const Probe& p : probes) EXPECT_EQ(DrawnAt(p.x, p.y), p.color) << p.x << "," << p.y;
   Click(FormTikoDaub->BtnUndo());
   EXPECT_EQ(Drawing().Width(), 300);

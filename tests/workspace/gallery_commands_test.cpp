@@ -18,8 +18,9 @@ namespace {
 using TGalleryCommandsTest = TGalleryTest;
 
 const std::vector<std::string> kSlotFiles = {"Image1.bmp", "Image2.bmp", "Image3.bmp", "Image4.bmp", "Image5.bmp"};
-const std::vector<std::string> kSlotAndThumbFiles = {"Image1.bmp", "Image2.bmp", "Image3.bmp", "Image4.bmp", "Image5.bmp",
-                                                     "Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp", "Thumb4.bmp", "Thumb5.bmp"};
+const std::vector<std::string> kSlotAndThumbFiles = {"Image1.bmp", "Image2.bmp", "Image3.bmp", "Image4.bmp",
+                                                     "Image5.bmp", "Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp",
+                                                     "Thumb4.bmp", "Thumb5.bmp"};
 
 TEST_F(TGalleryCommandsTest, StoreWritesTheCurrentSlotAndItsThumbnailOnly) {
   const TColor red = Daub(2);

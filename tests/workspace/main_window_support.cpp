@@ -3,10 +3,10 @@
 #include <filesystem>
 #include <memory>
 
+#include "pictures/CellPictures.h"
 #include "pictures/FSplit.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/ui/Application.h"
-#include "pictures/CellPictures.h"
 
 void TMainWindowTest::SetUp() {
   auto backend = std::make_unique<THeadlessBackend>(ScreenWidth * Scale, ScreenHeight * Scale, Scale);

@@ -29,6 +29,7 @@ struct TSequence {
   std::vector<TStep> Steps;
 };
 
+// clang-format off
 const TSequence kSequences[] = {
     {"right pressed and released during a left gesture", mbLeft, mbRight,
      {{skDown, A}, {skMove, B}, {skDown, B, true}, {skMove, C}, {skUp, C, true}, {skUp, C}}},
@@ -39,6 +40,7 @@ const TSequence kSequences[] = {
     {"left pressed and released during a right gesture", mbRight, mbLeft,
      {{skDown, A}, {skMove, B}, {skDown, B, true}, {skUp, B, true}, {skMove, C}, {skUp, C}}},
 };
+// clang-format on
 
 struct TTool {
   const char* Name;
@@ -46,9 +48,9 @@ struct TTool {
 };
 
 const TTool kTools[] = {
-    {"pen", &TFormTikoDaub::BtnPen},       {"spray", &TFormTikoDaub::BtnSpruz},
-    {"fill", &TFormTikoDaub::BtnFill},     {"line", &TFormTikoDaub::BtnLine},
-    {"rect", &TFormTikoDaub::BtnRect},     {"filled ellipse", &TFormTikoDaub::BtnCircFill},
+    {"pen", &TFormTikoDaub::BtnPen},   {"spray", &TFormTikoDaub::BtnSpruz},
+    {"fill", &TFormTikoDaub::BtnFill}, {"line", &TFormTikoDaub::BtnLine},
+    {"rect", &TFormTikoDaub::BtnRect}, {"filled ellipse", &TFormTikoDaub::BtnCircFill},
 };
 
 class GestureButtonsTest : public TPaintTest {

@@ -13,10 +13,9 @@ using PaletteTest = TPaintTest;
 
 // Green and red of each row, top to bottom; blue is 0, 64, 128, 192, 255 by column.
 constexpr std::array<std::pair<unsigned, unsigned>, 25> kRows = {{
-    {0, 0},     {0, 64},    {0, 128},   {0, 192},   {0, 255},   {64, 255},  {64, 192},
-    {64, 128},  {64, 64},   {64, 0},    {128, 0},   {128, 64},  {128, 128}, {128, 192},
-    {128, 255}, {192, 255}, {192, 192}, {192, 128}, {192, 64},  {192, 0},   {255, 0},
-    {255, 64},  {255, 128}, {255, 192}, {255, 255},
+    {0, 0},    {0, 64},  {0, 128},  {0, 192},   {0, 255},   {64, 255},  {64, 192},  {64, 128},  {64, 64},
+    {64, 0},   {128, 0}, {128, 64}, {128, 128}, {128, 192}, {128, 255}, {192, 255}, {192, 192}, {192, 128},
+    {192, 64}, {192, 0}, {255, 0},  {255, 64},  {255, 128}, {255, 192}, {255, 255},
 }};
 constexpr std::array<unsigned, 5> kBlue = {0, 64, 128, 192, 255};
 
@@ -57,9 +56,9 @@ TEST_F(PaletteTest, ClickSelectsTheCellWhoseSquareHoldsThePoint) {
     TColor Colour;
   };
   const TCase cases[] = {
-      {{19, 0}, {0, 0}, clBlack},              // the first gap column belongs to the swatch before
-      {{20, 0}, {20, 0}, RGB(0, 0, 64)},       // the second to the next one
-      {{99, 499}, {80, 480}, clWhite},         // the corner
+      {{19, 0}, {0, 0}, clBlack},         // the first gap column belongs to the swatch before
+      {{20, 0}, {20, 0}, RGB(0, 0, 64)},  // the second to the next one
+      {{99, 499}, {80, 480}, clWhite},    // the corner
       {{45, 130}, {40, 120}, RGB(192, 64, 128)},
       {{0, 99}, {0, 80}, RGB(255, 0, 0)},
       {{79, 300}, {60, 300}, RGB(255, 192, 192)},

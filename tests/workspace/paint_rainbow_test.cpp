@@ -50,9 +50,9 @@ TEST_F(RainbowTest, SmoothSequenceStepsByThreeAndWrapsOnEightBits) {
     TColor Colour, Target, Next;
   };
   const TCase cases[] = {
-      {RGB(253, 100, 100), RGB(254, 200, 0), RGB(0, 103, 97)},    // 253 + 3 wraps to 0
-      {RGB(2, 100, 100), RGB(0, 200, 0), RGB(255, 103, 97)},      // 2 - 3 wraps to 255
-      {RGB(254, 1, 50), RGB(0, 255, 50), RGB(251, 4, 50)},        // equal components stay
+      {RGB(253, 100, 100), RGB(254, 200, 0), RGB(0, 103, 97)},  // 253 + 3 wraps to 0
+      {RGB(2, 100, 100), RGB(0, 200, 0), RGB(255, 103, 97)},    // 2 - 3 wraps to 255
+      {RGB(254, 1, 50), RGB(0, 255, 50), RGB(251, 4, 50)},      // equal components stay
       {RGB(10, 20, 30), RGB(200, 10, 30), RGB(13, 17, 30)},
   };
   auto& f = *FormTikoDaub;

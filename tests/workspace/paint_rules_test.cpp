@@ -14,6 +14,7 @@ TEST(MultiPenStar, TurnsThePointByEighthsAboutTheCentre) {
     TPoint Centre, Point;
     std::array<TPoint, 8> Star;
   };
+  // clang-format off
   const TCase cases[] = {
       // Straight right of the centre: the copies at the compass points and the diagonals.
       {{0, 0}, {100, 0}, {{{100, 0}, {71, -71}, {0, -100}, {-71, -71}, {-100, 0}, {-71, 71}, {0, 100}, {71, 71}}}},
@@ -21,6 +22,7 @@ TEST(MultiPenStar, TurnsThePointByEighthsAboutTheCentre) {
       {{430, 337}, {400, 377},
        {{{400, 377}, {437, 387}, {470, 367}, {480, 330}, {460, 297}, {423, 287}, {390, 307}, {380, 344}}}},
   };
+  // clang-format on
   for (const TCase& c : cases) {
     std::array<TPoint, 8> star;
     ASSERT_TRUE(MultiPenStar(c.Point, c.Centre, star));
@@ -61,10 +63,9 @@ TEST(RainbowStep, MovesEachComponentThreeTowardsTheTargetWrappingOnEightBits) {
 TEST(PaletteColor, FollowsTheRowsAndColumnsOfThePalette) {
   // Green and red of each row, top to bottom; blue is 0, 64, 128, 192, 255 by column.
   constexpr std::array<std::array<unsigned, 2>, 25> rows = {{
-      {0, 0},     {0, 64},    {0, 128},   {0, 192},   {0, 255},   {64, 255},  {64, 192},
-      {64, 128},  {64, 64},   {64, 0},    {128, 0},   {128, 64},  {128, 128}, {128, 192},
-      {128, 255}, {192, 255}, {192, 192}, {192, 128}, {192, 64},  {192, 0},   {255, 0},
-      {255, 64},  {255, 128}, {255, 192}, {255, 255},
+      {0, 0},    {0, 64},  {0, 128},  {0, 192},   {0, 255},   {64, 255},  {64, 192},  {64, 128},  {64, 64},
+      {64, 0},   {128, 0}, {128, 64}, {128, 128}, {128, 192}, {128, 255}, {192, 255}, {192, 192}, {192, 128},
+      {192, 64}, {192, 0}, {255, 0},  {255, 64},  {255, 128}, {255, 192}, {255, 255},
   }};
   constexpr std::array<unsigned, 5> blue = {0, 64, 128, 192, 255};
   for (int column = 0; column < PaletteColumns; ++column)
@@ -76,11 +77,8 @@ TEST(NormalizeRect, PutsTheCornersInOrder) {
   const struct {
     TRect In, Out;
   } cases[] = {
-      {{1, 2, 5, 9}, {1, 2, 5, 9}},
-      {{5, 9, 1, 2}, {1, 2, 5, 9}},
-      {{5, 2, 1, 9}, {1, 2, 5, 9}},
-      {{1, 9, 5, 2}, {1, 2, 5, 9}},
-      {{3, 3, 3, 3}, {3, 3, 3, 3}},
+      {{1, 2, 5, 9}, {1, 2, 5, 9}}, {{5, 9, 1, 2}, {1, 2, 5, 9}}, {{5, 2, 1, 9}, {1, 2, 5, 9}},
+      {{1, 9, 5, 2}, {1, 2, 5, 9}}, {{3, 3, 3, 3}, {3, 3, 3, 3}},
   };
   for (const auto& c : cases) {
     TRect r = c.In;

@@ -16,7 +16,6 @@ namespace {
 
 using ShapesTest = TPaintTest;
 
-
 // Counts the random numbers drawn, answering each with a fresh value so colours differ.
 struct TCountingSource {
   int Calls = 0;
@@ -35,8 +34,10 @@ const TShapeTool kShapeTools[] = {
 };
 // The closed shapes: a line has a direction.
 const TShapeTool kClosedShapeTools[] = {
-    {"Rect", &TFormTikoDaub::BtnRect}, {"RectFill", &TFormTikoDaub::BtnRectFill},
-    {"Circ", &TFormTikoDaub::BtnCirc}, {"CircFill", &TFormTikoDaub::BtnCircFill},
+    {"Rect", &TFormTikoDaub::BtnRect},
+    {"RectFill", &TFormTikoDaub::BtnRectFill},
+    {"Circ", &TFormTikoDaub::BtnCirc},
+    {"CircFill", &TFormTikoDaub::BtnCircFill},
 };
 
 class EachShapeTest : public TPaintTest, public ::testing::WithParamInterface<TShapeTool> {
@@ -115,7 +116,8 @@ TEST_P(EachShapeTest, RightButtonShapeIsInTheCurrentColourOnScreenAndInTheDrawin
   Drag({{100, 100}, {300, 200}, {400, 300}}, mbRight);
   EXPECT_TRUE(ScreenShowsDrawing());
   EXPECT_EQ(ColoursIn(WholeDrawing()), std::vector<TColor>{clBlue});
-  for (TCanvas* canvas : {&FormTikoDaub->DrawBitmap()->Canvas(), &FormTikoDaub->UndoBitmap()->Canvas(), &Area()->Canvas()}) {
+  for (TCanvas* canvas :
+       {&FormTikoDaub->DrawBitmap()->Canvas(), &FormTikoDaub->UndoBitmap()->Canvas(), &Area()->Canvas()}) {
     EXPECT_EQ(canvas->Pen.Color, clBlue);
     EXPECT_EQ(canvas->Brush.Color, clBlue);
     EXPECT_EQ(canvas->Pen.Mode, pmCopy);
@@ -228,8 +230,8 @@ TRect PaintedBox(const std::function<TColor(int, int)>& pixel, int width, int he
                     std::abs(a.Right - b.Right) <= 1 && std::abs(a.Bottom - b.Bottom) <= 1;
   if (near) return ::testing::AssertionSuccess();
   return ::testing::AssertionFailure() << "(" << a.Left << "," << a.Top << "," << a.Right << "," << a.Bottom
-                                       << ") and (" << b.Left << "," << b.Top << "," << b.Right << ","
-                                       << b.Bottom << ")";
+                                       << ") and (" << b.Left << "," << b.Top << "," << b.Right << "," << b.Bottom
+                                       << ")";
 }
 
 }  // namespace

@@ -49,7 +49,7 @@ TEST_F(StrokesTest, RightButtonPenPaintsWhiteAfterItsDotInTheCurrentColour) {
   auto& f = *FormTikoDaub;
   ChooseColour(0, 4);  // red
   Choose(f.BtnFill());
-  ClickArea(10, 10);  // the whole drawing red
+  ClickArea(10, 10);   // the whole drawing red
   ChooseColour(0, 0);  // black
   Choose(f.BtnPen());
   Choose(f.BtnWidth20());
@@ -236,13 +236,13 @@ TEST(CurveTurnsTest, ComparesTheInverseSlopesOfTheTwoLegs) {
     bool Turns;
   };
   const TCase cases[] = {
-      {{0, 0}, {10, 0}, {20, 0}, false},      // horizontal legs count as 0
-      {{0, 0}, {10, 10}, {20, 20}, false},    // straight on
-      {{0, 0}, {0, 10}, {10, 20}, true},      // 0 then 1
-      {{0, 0}, {4, 10}, {12, 20}, false},     // 0.4 then 0.8
-      {{0, 0}, {2, 10}, {0, 20}, true},       // 0.2 then -0.2: leaning to opposite sides
-      {{0, 0}, {10, 10}, {10, 10}, true},     // a stop counts as 0: a turn from 1
-      {{0, 0}, {10, 0}, {10, 10}, false},     // horizontal, then straight down
+      {{0, 0}, {10, 0}, {20, 0}, false},    // horizontal legs count as 0
+      {{0, 0}, {10, 10}, {20, 20}, false},  // straight on
+      {{0, 0}, {0, 10}, {10, 20}, true},    // 0 then 1
+      {{0, 0}, {4, 10}, {12, 20}, false},   // 0.4 then 0.8
+      {{0, 0}, {2, 10}, {0, 20}, true},     // 0.2 then -0.2: leaning to opposite sides
+      {{0, 0}, {10, 10}, {10, 10}, true},   // a stop counts as 0: a turn from 1
+      {{0, 0}, {10, 0}, {10, 10}, false},   // horizontal, then straight down
   };
   for (const TCase& c : cases)
     EXPECT_EQ(TFormTikoDaub::CurveTurns(c.Q, c.M, c.P), c.Turns)

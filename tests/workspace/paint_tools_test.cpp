@@ -49,8 +49,16 @@ TEST_P(TogglesTest, ShowAndReleaseAsTheToolAndModesAllow) {
 INSTANTIATE_TEST_SUITE_P(
     Clicks, TogglesTest,
     ::testing::Values(
-        TToggleCase{"EraserHidesRainbowButKeepsItDown", {"Rainbow", "MultiPen", "Gum"}, false, false, false, true, false, false},
-        TToggleCase{"PenAfterEraserShowsRainbowStillDown", {"Rainbow", "Gum", "Pen"}, true, true, false, true, false, false},
+        TToggleCase{"EraserHidesRainbowButKeepsItDown",
+                    {"Rainbow", "MultiPen", "Gum"},
+                    false,
+                    false,
+                    false,
+                    true,
+                    false,
+                    false},
+        TToggleCase{
+            "PenAfterEraserShowsRainbowStillDown", {"Rainbow", "Gum", "Pen"}, true, true, false, true, false, false},
         TToggleCase{"FillHidesAndReleasesCurve", {"Bezier", "Fill"}, true, false, false, false, false, false},
         TToggleCase{"FillHidesAndReleasesMultiPen", {"MultiPen", "Fill"}, true, false, false, false, false, false},
         TToggleCase{"MultiPenReleasesCurve", {"Bezier", "MultiPen"}, true, true, false, false, true, false},

@@ -53,11 +53,8 @@ TEST_P(ScaledScreenTest, ClickAtAPhysicalPointReachesTheControlAtItsLogicalPoint
     TColor Colour;
   };
   const TCase cases[] = {
-      {{19, 0}, {0, 0}, clBlack},
-      {{20, 0}, {20, 0}, RGB(0, 0, 64)},
-      {{99, 499}, {80, 480}, clWhite},
-      {{0, 99}, {0, 80}, RGB(255, 0, 0)},
-      {{79, 300}, {60, 300}, RGB(255, 192, 192)},
+      {{19, 0}, {0, 0}, clBlack},         {{20, 0}, {20, 0}, RGB(0, 0, 64)},          {{99, 499}, {80, 480}, clWhite},
+      {{0, 99}, {0, 80}, RGB(255, 0, 0)}, {{79, 300}, {60, 300}, RGB(255, 192, 192)},
   };
   TPaintBox* palette = FormTikoDaub->PaintBoxColors();
   const int last = Scale - 1;

@@ -18,10 +18,9 @@ TEST_F(TStartupKeysTest, AltAndCtrlCombinationsAreSwallowedEverythingElsePassesO
     bool Swallowed;
   };
   const TCase cases[] = {
-      {VK_F4, ssAlt, true},          {VK_ESCAPE, ssAlt, true},    {VK_ESCAPE, ssCtrl, true},
-      {VK_ESCAPE, ssShift | ssAlt, true}, {'A', ssCtrl, true},      {VK_MENU, ssAlt, true},
-      {VK_TAB, ssAlt, true},         {'A', 0, false},             {VK_ESCAPE, 0, false},
-      {VK_F4, 0, false},             {VK_RETURN, ssShift, false},
+      {VK_F4, ssAlt, true},  {VK_ESCAPE, ssAlt, true}, {VK_ESCAPE, ssCtrl, true},   {VK_ESCAPE, ssShift | ssAlt, true},
+      {'A', ssCtrl, true},   {VK_MENU, ssAlt, true},   {VK_TAB, ssAlt, true},       {'A', 0, false},
+      {VK_ESCAPE, 0, false}, {VK_F4, 0, false},        {VK_RETURN, ssShift, false},
   };
   for (const TCase& c : cases) {
     std::uint16_t key = c.Key;
@@ -52,7 +51,8 @@ TEST_F(TStartupKeysTest, OnlyShiftEscEndsTheProgramAndItSavesTheDrawing) {
 // A drawing whose every pixel tells its own place.
 void PaintPlaces(TBitmap& bitmap) {
   for (int y = 0; y < bitmap.Height(); ++y)
-    for (int x = 0; x < bitmap.Width(); ++x) bitmap.Canvas().SetPixels(x, y, RGB(x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8)));
+    for (int x = 0; x < bitmap.Width(); ++x)
+      bitmap.Canvas().SetPixels(x, y, RGB(x & 0xFF, y & 0xFF, (x >> 8) * 16 + (y >> 8)));
 }
 
 TEST_F(TStartupKeysTest, RepaintCopiesExactlyTheAskedRectangleOneToOne) {

@@ -8,13 +8,13 @@
 
 #include "controls/decor/Label3D.h"
 #include "pictures/FSplit.h"
+#include "pictures/PictureStore.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Image.h"
 #include "platform/ui/Label.h"
 #include "platform/ui/SpeedButton.h"
 #include "platform/ui/Timer.h"
 #include "tests/workspace/main_window_support.h"
-#include "pictures/PictureStore.h"
 
 namespace {
 
@@ -56,7 +56,8 @@ TEST_F(TStartupOrderTest, SplashUnlocksTheMainWindowOneSecondAfterItsShowHandler
   EXPECT_EQ(Backend().Windows(), std::vector<TWindowId>{MainWindowId()});
   const TPoint middle{FormSplit->Width() / 2, FormSplit->Height() / 2};
   const TPoint onScreen{FormSplit->HostOffset().X + middle.X, FormSplit->HostOffset().Y + middle.Y};
-  EXPECT_EQ(Backend().SurfaceColor(MainWindowId(), onScreen.X, onScreen.Y), FormSplit->Backing().Canvas().Pixels(middle.X, middle.Y));
+  EXPECT_EQ(Backend().SurfaceColor(MainWindowId(), onScreen.X, onScreen.Y),
+            FormSplit->Backing().Canvas().Pixels(middle.X, middle.Y));
   Wait(999);
   EXPECT_TRUE(SplashAlive());
   EXPECT_FALSE(FormTikoDaub->Enabled());
@@ -137,8 +138,9 @@ TEST_F(TStartPicturesTest, ClosedBeforeTheyLoadNothingLoadsAndNothingIsWritten) 
 
 TEST_F(TStartupOrderTest, HourglassShowsOverTheSplash) {
   CreateSplash();
-  for (TControl* control : {static_cast<TControl*>(FormSplit->Image), static_cast<TControl*>(FormSplit->Label1),
-                            static_cast<TControl*>(FormSplit->Letters[0]), static_cast<TControl*>(FormSplit->Letters[7])})
+  for (TControl* control :
+       {static_cast<TControl*>(FormSplit->Image), static_cast<TControl*>(FormSplit->Label1),
+        static_cast<TControl*>(FormSplit->Letters[0]), static_cast<TControl*>(FormSplit->Letters[7])})
     EXPECT_EQ(control->Cursor(), crHourGlass) << control->Name;
   const TWindowId splash = FormSplit->WindowId();
   Backend().MouseMove(splash, 10, 10);

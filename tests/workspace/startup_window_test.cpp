@@ -98,14 +98,14 @@ TEST_F(TStartupWindowTest, ButtonsCarryTheirGroupsTagsAndPictures) {
     bool AllowAllUp;
   };
   const TCase cases[] = {
-      {f.BtnClear(), 0, 0, false},     {f.BtnClips(), 0, 0, false},     {f.BtnBmps(), 0, 0, false},
-      {f.BtnGum(), 1, 0, false},       {f.BtnPen(), 1, 0, false},       {f.BtnSpruz(), 1, 0, false},
-      {f.BtnFill(), 1, 0, false},      {f.BtnLine(), 1, 0, false},      {f.BtnRect(), 1, 0, false},
-      {f.BtnRectFill(), 1, 0, false},  {f.BtnCirc(), 1, 0, false},      {f.BtnCircFill(), 1, 0, false},
-      {f.BtnUndo(), 0, 0, false},      {f.BtnWidth2(), 2, 2, false},    {f.BtnWidth5(), 2, 5, false},
-      {f.BtnWidth10(), 2, 10, false},  {f.BtnWidth15(), 2, 15, false},  {f.BtnWidth20(), 2, 20, false},
-      {f.BtnWidth25(), 2, 25, false},  {f.BtnWidth40(), 2, 40, false},  {f.BtnWidth60(), 2, 60, false},
-      {f.BtnRainbow(), 5, 0, true},    {f.BtnMultiPen(), 6, 0, true},   {f.BtnBezier(), 9, 0, true},
+      {f.BtnClear(), 0, 0, false},    {f.BtnClips(), 0, 0, false},    {f.BtnBmps(), 0, 0, false},
+      {f.BtnGum(), 1, 0, false},      {f.BtnPen(), 1, 0, false},      {f.BtnSpruz(), 1, 0, false},
+      {f.BtnFill(), 1, 0, false},     {f.BtnLine(), 1, 0, false},     {f.BtnRect(), 1, 0, false},
+      {f.BtnRectFill(), 1, 0, false}, {f.BtnCirc(), 1, 0, false},     {f.BtnCircFill(), 1, 0, false},
+      {f.BtnUndo(), 0, 0, false},     {f.BtnWidth2(), 2, 2, false},   {f.BtnWidth5(), 2, 5, false},
+      {f.BtnWidth10(), 2, 10, false}, {f.BtnWidth15(), 2, 15, false}, {f.BtnWidth20(), 2, 20, false},
+      {f.BtnWidth25(), 2, 25, false}, {f.BtnWidth40(), 2, 40, false}, {f.BtnWidth60(), 2, 60, false},
+      {f.BtnRainbow(), 5, 0, true},   {f.BtnMultiPen(), 6, 0, true},  {f.BtnBezier(), 9, 0, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Button->Name);
@@ -131,10 +131,10 @@ TEST_F(TStartupWindowTest, ToolBarButtonsSitAtTheirDesignPlaces) {
     int Left;
   };
   const TCase cases[] = {
-      {f.BtnClear(), "BtnClear", 4},       {f.BtnClips(), "BtnClips", 56},  {f.BtnBmps(), "BtnBmps", 108},
-      {f.BtnGum(), "BtnGum", 160},         {f.BtnPen(), "BtnPen", 212},     {f.BtnSpruz(), "BtnSpruz", 264},
-      {f.BtnFill(), "BtnFill", 316},       {f.BtnLine(), "BtnLine", 368},   {f.BtnRect(), "BtnRect", 420},
-      {f.BtnRectFill(), "BtnRectFill", 472}, {f.BtnCirc(), "BtnCirc", 524}, {f.BtnCircFill(), "BtnCircFill", 576},
+      {f.BtnClear(), "BtnClear", 4},         {f.BtnClips(), "BtnClips", 56}, {f.BtnBmps(), "BtnBmps", 108},
+      {f.BtnGum(), "BtnGum", 160},           {f.BtnPen(), "BtnPen", 212},    {f.BtnSpruz(), "BtnSpruz", 264},
+      {f.BtnFill(), "BtnFill", 316},         {f.BtnLine(), "BtnLine", 368},  {f.BtnRect(), "BtnRect", 420},
+      {f.BtnRectFill(), "BtnRectFill", 472}, {f.BtnCirc(), "BtnCirc", 524},  {f.BtnCircFill(), "BtnCircFill", 576},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);

@@ -69,8 +69,12 @@ TEST_F(TStoreFilesTest, DrawingOfAnotherScreenSizeLoadsAtItsOwnSize) {
 TEST_F(TStoreFilesTest, DamagedPictureIsSkippedAndKeptUntilTheNextClose) {
   const std::string bad = std::string(TD_FIXTURES) + "/bmp/bad/";
   const std::string damaged[] = {
-      bad + "truncated_pixels.bmp", bad + "huge_claim_tiny_data.bmp", bad + "absurd_width.bmp",
-      bad + "absurd_height.bmp",    bad + "empty.bmp",                bad + "bad_magic.bmp",
+      bad + "truncated_pixels.bmp",
+      bad + "huge_claim_tiny_data.bmp",
+      bad + "absurd_width.bmp",
+      bad + "absurd_height.bmp",
+      bad + "empty.bmp",
+      bad + "bad_magic.bmp",
   };
   auto check = [&](const std::string& label, const std::string& bytes) {
     SCOPED_TRACE(label);
@@ -179,7 +183,8 @@ TEST_F(TStoreFilesTest, ThumbnailsLoadOnShowEachOnItsOwn) {
   MakeImagesFolder();
   const auto stamp = [&](int slot) {
     const std::string n = std::to_string(slot);
-    ASSERT_TRUE(SetFileModifiedTime(InFolder("Images/Thumb" + n + ".bmp"), *FileModifiedTime(InFolder("Images/Image" + n + ".bmp"))));
+    ASSERT_TRUE(SetFileModifiedTime(InFolder("Images/Thumb" + n + ".bmp"),
+                                    *FileModifiedTime(InFolder("Images/Image" + n + ".bmp"))));
   };
   SaveColouredBitmap("Images/Image2.bmp", 200, 150, clBlue);
   SaveColouredBitmap("Images/Thumb2.bmp", 68, 54, clRed);
@@ -210,7 +215,8 @@ TEST_F(TStoreFilesTest, MissingOrStaleThumbnailsAreMadeAgainFromTheirPictures) {
   SaveColouredBitmap("Images/Image1.bmp", 200, 150, clRed);
   SaveColouredBitmap("Images/Image2.bmp", 200, 150, clGreen);
   SaveColouredBitmap("Images/Thumb2.bmp", 68, 54, clRed);  // the neighbour's, made at another time
-  ASSERT_TRUE(SetFileModifiedTime(InFolder("Images/Thumb2.bmp"), *FileModifiedTime(InFolder("Images/Image2.bmp")) - 1'000'000'000));
+  ASSERT_TRUE(SetFileModifiedTime(InFolder("Images/Thumb2.bmp"),
+                                  *FileModifiedTime(InFolder("Images/Image2.bmp")) - 1'000'000'000));
   CreateMainWindow();
   ShowMainWindow();
   EXPECT_EQ(ThumbImageColour(3), clRed);
@@ -220,7 +226,8 @@ TEST_F(TStoreFilesTest, MissingOrStaleThumbnailsAreMadeAgainFromTheirPictures) {
     TBitmap thumb;
     thumb.LoadFromFile(InFolder("Images/Thumb" + n + ".bmp"));
     EXPECT_EQ(thumb.Canvas().Pixels(34, 27), slot == 1 ? clRed : clGreen) << slot;
-    EXPECT_EQ(FileModifiedTime(InFolder("Images/Thumb" + n + ".bmp")), FileModifiedTime(InFolder("Images/Image" + n + ".bmp")));
+    EXPECT_EQ(FileModifiedTime(InFolder("Images/Thumb" + n + ".bmp")),
+              FileModifiedTime(InFolder("Images/Image" + n + ".bmp")));
   }
 }
 

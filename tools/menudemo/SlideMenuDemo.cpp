@@ -22,10 +22,10 @@
 
 namespace {
 
-constexpr int Row = 32;         // height of every menu row, the face included
+constexpr int Row = 32;  // height of every menu row, the face included
 constexpr int MenuWidth = 150;
-constexpr int Picture = 24;     // pictures of the menu items
-constexpr int Cell = 48;        // segments of the button bar
+constexpr int Picture = 24;  // pictures of the menu items
+constexpr int Cell = 48;     // segments of the button bar
 
 const char* const HotKeyNames[] = {"", "End", "Left", "Right", "Up", "Down", "Enter"};
 
@@ -48,8 +48,10 @@ class TDemoForm : public TForm {
     SetBounds(0, 0, 640, 420);
     SetColor(RGB(60, 110, 90));
     OnKeyDown = [this](TObject*, std::uint16_t& key, TShiftState shift) {
-      if (key == VK_ESCAPE) Close();
-      else if (shift & ssAlt) MenuKeyInWindow(key);
+      if (key == VK_ESCAPE)
+        Close();
+      else if (shift & ssAlt)
+        MenuKeyInWindow(key);
     };
     OnShow = [this](TObject*) { ReportHotKeys(); };
     MakePictures();
@@ -101,10 +103,14 @@ class TDemoForm : public TForm {
       bool Pictures;
     };
     const TMenuRows menus[] = {
-        {"Colours", {"Colours | True | False | 99", "Red | True | False | 1", "Green | True | False | 2", "-",
-                     "Blue | True | True | 4", "Purple | False | False | 5"}, true},
-        {"Shapes", {"Shapes | True | False | 99", "Circle | True | False | 6", "Square | True | False | 7",
-                    "Line | True | False | 8", "Curve | True | False | 9", "-"}, true},
+        {"Colours",
+         {"Colours | True | False | 99", "Red | True | False | 1", "Green | True | False | 2", "-",
+          "Blue | True | True | 4", "Purple | False | False | 5"},
+         true},
+        {"Shapes",
+         {"Shapes | True | False | 99", "Circle | True | False | 6", "Square | True | False | 7",
+          "Line | True | False | 8", "Curve | True | False | 9", "-"},
+         true},
         {"Sounds", {"Sounds", "Drum", "Bell", "Whistle", "Trumpet|false", "Quiet"}, false},
     };
     TSlideMenu* prior = nullptr;
@@ -169,9 +175,7 @@ class TDemoForm : public TForm {
     bar->StepIn = 24;
     bar->SetInterval(30);
     bar->SetBounds(16, 230, Cell, Cell);
-    bar->OnButtonClick = [this, bar](TObject*, int index) {
-      Show("Tools", bar->Hints()[index]);
-    };
+    bar->OnButtonClick = [this, bar](TObject*, int index) { Show("Tools", bar->Hints()[index]); };
   }
 
   TLabel* MakeLabel(int left, int top, int size, const std::string& text) {
@@ -204,13 +208,17 @@ class TDemoForm : public TForm {
       if (FMan->HotKeyRegistered(n)) line += std::string(" ") + HotKeyNames[n], ++registered;
     Say(line);
     if (registered == 0)
-      std::fputs("No system-wide keys on this desktop (Wayland has none): the Alt keys work while this window has the keyboard.\n", stderr);
+      std::fputs(
+          "No system-wide keys on this desktop (Wayland has none): the Alt keys work while this window has the "
+          "keyboard.\n",
+          stderr);
   }
 
   // A menu key that could not be had system-wide still works while this window has the keyboard.
   void MenuKeyInWindow(std::uint16_t key) {
     for (int n = 1; n <= TSlideMenuMan::HotKeyCount; ++n)
-      if (TSlideMenuMan::HotKeyKeys[n] == key && !FMan->HotKeyRegistered(n)) static_cast<TWinControl*>(FMan)->WMHotKey(n);
+      if (TSlideMenuMan::HotKeyKeys[n] == key && !FMan->HotKeyRegistered(n))
+        static_cast<TWinControl*>(FMan)->WMHotKey(n);
   }
 
   TSlideMenuMan* FMan = nullptr;

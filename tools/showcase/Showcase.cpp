@@ -15,8 +15,8 @@
 #include "controls/decor/PatternTiles.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
-#include "platform/ui/PaintBox.h"
 #include "platform/ui/Label.h"
+#include "platform/ui/PaintBox.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
 #include "resources/CursorArt.h"
@@ -59,7 +59,9 @@ void DrawCursor(const TCursorArt& art, TBitmap& out) {
   for (int y = 0; y < CursorArtSize; ++y)
     for (int x = 0; x < CursorArtSize; ++x) {
       const std::uint8_t p = art.At(x, y);
-      c.Brush.Color = p == cpBlack ? clBlack : p == cpWhite ? clWhite : ((x / 4 + y / 4) % 2 ? RGB(200, 220, 235) : RGB(170, 195, 215));
+      c.Brush.Color = p == cpBlack   ? clBlack
+                      : p == cpWhite ? clWhite
+                                     : ((x / 4 + y / 4) % 2 ? RGB(200, 220, 235) : RGB(170, 195, 215));
       c.FillRect(Bounds(x * CursorScale, y * CursorScale, CursorScale, CursorScale));
     }
   c.Brush.Color = clRed;
@@ -161,8 +163,8 @@ class TShowcaseForm : public TForm {
       const char* Caption;
       TColor Color;
     };
-    constexpr TLetter letters[] = {{"T", clNavy}, {"i", clTeal}, {"k", clFuchsia}, {"o", clRed},
-                                   {"D", clGreen}, {"a", clBlue}, {"u", clMaroon}, {"b", clPurple}};
+    constexpr TLetter letters[] = {{"T", clNavy},  {"i", clTeal}, {"k", clFuchsia}, {"o", clRed},
+                                   {"D", clGreen}, {"a", clBlue}, {"u", clMaroon},  {"b", clPurple}};
     TPatternPanel* panel = Panel(this, FWood, Bounds(512, 40, Width() - 520, 120));
     panel->SetBevelOuter(bvLowered);
     int left = 12;

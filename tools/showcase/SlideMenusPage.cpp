@@ -25,7 +25,7 @@ namespace {
 constexpr int PictureSize = 40;
 // Program button pictures by name, with the caption each row shows.
 constexpr std::pair<std::string_view, std::string_view> Pictures[] = {
-    {"PEN", "Pen"}, {"SPRUZ", "Spray"}, {"FILL", "Fill"}, {"RECT", "Box"},
+    {"PEN", "Pen"},   {"SPRUZ", "Spray"},     {"FILL", "Fill"}, {"RECT", "Box"},
     {"CIRC", "Ball"}, {"RAINBOW", "Rainbow"}, {"UNDO", "Undo"}};
 
 // Adds a program button picture to the list, on the given background.
@@ -91,16 +91,17 @@ class TSlideMenusForm : public TForm {
   }
 
   void MakeWordsMenu() {
-    TSlideMenu* m = MakeMenu("words", Bounds(24, 24, 180, 34), 8,
-                             Lines({"Colours", "Red | True | True", "Green", "Blue", "-", "Black | False",
-                                    "White", "Rainbow"}));
+    TSlideMenu* m =
+        MakeMenu("words", Bounds(24, 24, 180, 34), 8,
+                 Lines({"Colours", "Red | True | True", "Green", "Blue", "-", "Black | False", "White", "Rainbow"}));
     m->AutoSize = true;
     m->SetColor(clSilver);
   }
 
   void MakePictureMenu() {
     TStringList items = Lines({"Tools | True | False | 0"});
-    for (const auto& [name, caption] : Pictures) items.Add(std::string(caption) + " | True | " + (name == "FILL" ? "True" : "False"));
+    for (const auto& [name, caption] : Pictures)
+      items.Add(std::string(caption) + " | True | " + (name == "FILL" ? "True" : "False"));
     TSlideMenu* m = MakeMenu("pictures", Bounds(300, 24, 170, 48), 8, items);
     m->CheckRect = true;
     m->SetTextTransparent(true);
@@ -141,7 +142,8 @@ class TSlideMenusForm : public TForm {
   void ReportReady() {
     std::printf("ready");
     for (const auto& [name, menu] : FMenus) {
-      const int faceY = menu->Direction == slbToUp ? menu->Height() - menu->ClosedHeight() / 2 : menu->ClosedHeight() / 2;
+      const int faceY =
+          menu->Direction == slbToUp ? menu->Height() - menu->ClosedHeight() / 2 : menu->ClosedHeight() / 2;
       const TPoint face = menu->ClientToScreen({25, faceY});
       std::printf(" %s %d %d %d", name.c_str(), face.X, face.Y, menu->ClosedHeight());
     }

@@ -23,6 +23,21 @@
 
 TFormTikoDaub* FormTikoDaub = nullptr;
 
+namespace {
+
+// The whole bitmap white, as a bitmap grown from nothing is; its canvas keeps its brush and
+// records no change, since nothing has been drawn.
+void PaintWhite(TBitmap& bitmap) {
+  TCanvas& canvas = bitmap.Canvas();
+  const TBrush brush = canvas.Brush;
+  canvas.Brush = TBrush{.Color = clWhite, .Style = bsSolid};
+  canvas.FillRect(bitmap.BoundsRect());
+  canvas.Brush = brush;
+  canvas.TakeChanged();
+}
+
+}  // namespace
+
 TFormTikoDaub::TFormTikoDaub(TComponent* AOwner) : TForm(AOwner) {
   CreateDesign();
   BorderStyle = bsNone;
@@ -59,10 +74,12 @@ void TFormTikoDaub::FormCreate(TObject*) {
   LoadToolCursors();
 
   // The caption strip is not subtracted: the bitmaps are that much taller than the drawing area.
+  // They are only sized here; painting them white, a pass over two screens of memory, is left to
+  // the start's pictures, which run during the splash's second instead of before it.
   const int width = Screen->Width() - FPanelLeft->Width() - FPanelRight->Width();
   const int height = Screen->Height() - FPanelTop->Height() - FPanelBottom->Height();
-  FDrawBitmap->SetSize(width, height);
-  FUndoBitmap->SetSize(width, height);
+  FDrawBitmap->SetSizeUnpainted(width, height);
+  FUndoBitmap->SetSizeUnpainted(width, height);
 
   FAutoSave = std::make_unique<TAutoSave>(*FDrawBitmap, [this] {
     KeepUnreadablePicture(WorkingPictureName);
@@ -92,7 +109,9 @@ void TFormTikoDaub::FormShow(TObject*) {
 
 void TFormTikoDaub::LoadStartPictures() {
   // The drawing first and the window painted with it once; the gallery and the chooser's first
-  // pages follow, each repainting only its own small part.
+  // pages follow, each repainting only its own small part. Nothing has read the drawing or its
+  // undo copy before this: they become white, and the working picture, if any, replaces both.
+  BlankStartDrawing();
   LoadDrawing(WorkingPictureName);
   FDrawingLoaded = true;
   Update();
@@ -103,10 +122,17 @@ void TFormTikoDaub::LoadStartPictures() {
   BuildNextBackgroundPage();
 }
 
+void TFormTikoDaub::BlankStartDrawing() {
+  PaintWhite(*FDrawBitmap);
+  PaintWhite(*FUndoBitmap);
+  FDrawingBlanked = true;
+}
+
 // Closed before the start's pictures loaded (a signal during the splash), the loading is dropped
-// and nothing is saved: the files stay as the last run left them.
+// and nothing is saved: the files stay as the last run left them, and the drawing blank.
 void TFormTikoDaub::FormClose(TObject*, TCloseAction&) {
   Application->RemovePosted(this);
+  if (!FDrawingBlanked) BlankStartDrawing();
   KeepDrawingAtExit();
 }
 

@@ -206,6 +206,9 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void LoadDrawing(const std::string& Name);
   // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
   void LoadStartPictures();
+  // The drawing and its undo copy white at their size, as the start needs them before it loads
+  // the working picture; the creation only sizes them.
+  void BlankStartDrawing();
   // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
   // the files are then put back as they were and slot 1 still holds its picture.
   bool ShiftSlotFiles();
@@ -322,7 +325,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   friend class TMainWindowTest;
 
   std::set<std::string> FUnreadablePictures;
-  bool FDrawingLoaded = false;  // shown with its picture loaded, until kept at exit
+  bool FDrawingLoaded = false;   // shown with its picture loaded, until kept at exit
+  bool FDrawingBlanked = false;  // the drawing and its undo copy made white once
   void CreateDesign();
   void CreateSlideMenuPict();
   // ---- gallery helpers ----

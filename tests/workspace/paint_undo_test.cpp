@@ -34,8 +34,11 @@ TEST_F(UndoTest, SecondUndoBringsTheUndoneGestureBack) {
 }
 
 TEST_F(UndoTest, UndoAtStartShowsTheSamePicture) {
+  // Nothing to load: the drawing and its undo copy both start white.
+  EXPECT_EQ(CountPainted(), 0);
   const std::vector<TColor> start = DrawingPixels();
   Undo();
+  EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(DrawingPixels() == start);
   EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), DrawingHeight);
   EXPECT_TRUE(ScreenShowsDrawing());

@@ -1,5 +1,7 @@
 #include "controls/decor/PatternHolder.h"
 
+#include <algorithm>
+
 #include "controls/decor/PatternTiles.h"
 #include "platform/ui/Control.h"
 #include "platform/ui/Form.h"
@@ -68,12 +70,15 @@ void TPatternHolder::BuildScreenPattern(bool Force) {
 const TBitmap& TPatternHolder::ScreenPattern() const {
   if (FPendingTile.Empty()) return FScreenPattern;
   const int screenWidth = Screen->Width(), screenHeight = Screen->Height();
-  // A copy of the tile keeps its pixel format; growing it to the screen leaves the tile in the
-  // top-left corner, and each pass below doubles the area covered by copies of it.
+  // A copy of the tile keeps its pixel format. It is grown to the screen without a pass over the
+  // screen's memory, the tile put back in the top-left corner, and each pass below doubles the
+  // area covered by copies of it until they cover every pixel.
   FScreenPattern.Assign(FPendingTile);
-  FScreenPattern.SetSize(screenWidth, screenHeight);
-  TCanvas& canvas = FScreenPattern.Canvas();
+  FScreenPattern.SetSizeUnpainted(screenWidth, screenHeight);
   const int tileWidth = FPendingTile.Width(), tileHeight = FPendingTile.Height();
+  for (int y = 0; y < std::min(tileHeight, screenHeight); ++y)
+    std::copy_n(FPendingTile.ScanLine(y), std::min(tileWidth, screenWidth), FScreenPattern.ScanLine(y));
+  TCanvas& canvas = FScreenPattern.Canvas();
   for (int w = tileWidth; w <= screenWidth; w *= 2)
     canvas.CopyRect(Rect(w, 0, 2 * w, tileHeight), canvas, Rect(0, 0, w, tileHeight));
   for (int h = tileHeight; h <= screenHeight; h *= 2)

@@ -150,7 +150,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
 
   // ---- tools ----
   // The width every tool that takes the chosen width draws with (the eraser has its own).
-  int PenWidth() const { return FPenWidth; }
+  int PenWidth() const { return FWidthTag * kPenWidthPerTag; }
   // The cursor the tool of a button name shows at the chosen width.
   TCursor ToolCursor(std::string_view Name) const;
   void BtnPenClick(TObject* Sender);
@@ -379,7 +379,7 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   static constexpr int kDefaultPenWidth = kDefaultWidthTag * kPenWidthPerTag;
   // The eraser paints white with a pen of its own width, whatever width is chosen.
   static constexpr int kEraserWidth = 90;
-  int FPenWidth = kDefaultPenWidth;
+  // The chosen width button's tag; the pen width follows from it.
   int FWidthTag = kDefaultWidthTag;
   // Whether a press starts a gesture; ends a gesture whose release was lost.
   bool BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y);

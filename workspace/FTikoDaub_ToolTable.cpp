@@ -131,7 +131,7 @@ TCursor TFormTikoDaub::ToolCursor(const TTool& Tool) const {
 
 TCursor TFormTikoDaub::ToolCursor(std::string_view Name) const { return ToolCursor(ToolNamed(Name)); }
 
-int TFormTikoDaub::ToolPenWidth(const TTool& Tool) const { return Tool.Pen == tpEraser ? kEraserWidth : FPenWidth; }
+int TFormTikoDaub::ToolPenWidth(const TTool& Tool) const { return Tool.Pen == tpEraser ? kEraserWidth : PenWidth(); }
 
 bool TFormTikoDaub::Erasing() const { return FBtnGum->Down(); }
 bool TFormTikoDaub::RainbowOn() const { return FBtnRainbow->Down(); }

@@ -35,10 +35,7 @@ void TFormTikoDaub::UpdateToggles() {
   if (!FBtnBezier->Visible()) FBtnBezier->SetDown(false);
 }
 
-void TFormTikoDaub::ChooseWidth(int Tag) {
-  FWidthTag = Tag;
-  FPenWidth = Tag * kPenWidthPerTag;
-}
+void TFormTikoDaub::ChooseWidth(int Tag) { FWidthTag = Tag; }
 
 void TFormTikoDaub::BtnWidth5Click(TObject* Sender) {
   ChooseWidth(static_cast<TSpeedButton*>(Sender)->Tag);

@@ -26,7 +26,14 @@ convert -size 400x300 xc:white -fill none -stroke black -strokewidth 10 -draw "r
 # Screen places at 1024 x 768: the drawing area starts at (58, 84); the chooser (720 x 520) is
 # centred, its grid at (162, 134) with cells of 100.
 cell() { echo $((162 + (($1 + 1) % 7) * 100 + 48)) $((134 + (($1 + 1) / 7) * 100 + 48)); }
-e2e_click_pause=0.6  # the chooser opens and closes after a click
+# shows_clip N: cell N shows one of the clips (a clip's colour at its middle).
+clip_colours=" $(for i in $(seq 0 39); do printf '#%02X%02X%02X ' $((20 + i * 5)) $((200 - i * 3)) $((60 + i * 4)); done)"
+shows_clip() {
+  local x y
+  read -r x y < <(cell "$1")
+  case "$clip_colours" in *" $(screen_hex "$x" "$y") "*) return 0 ;; esac
+  return 1
+}
 quit() {
   press shift+Escape
   wait_end 10 || fail "Shift+Esc did not end the program"
@@ -35,18 +42,20 @@ quit() {
 e2e_screen bare
 e2e_start "$folder"
 tool 56                                   # clip art
-chooser_shown || fail "the clip-art button did not open the chooser"
+wait_for chooser_shown || fail "the clip-art button did not open the chooser"
 read -r x y < <(cell 10)
 click_at "$x" "$y" 3                      # a right press closes without a choice
-chooser_shown && fail "a right press did not close the chooser"
+wait_for not chooser_shown || fail "a right press did not close the chooser"
 tool 56
-sleep 0.5
-click_at 812 586                          # next page
+wait_for chooser_shown || fail "the clip-art button did not open the chooser again"
+wait_for shows_clip 7 || fail "the first page shows no picture in cell 7"
+click_at 812 586                          # next page: 7 clips, cell 7 empty
+wait_for not shows_clip 7 || fail "the next page did not show"
+wait_for shows_clip 0 || fail "the second page shows no picture in its first cell"
 read -r x y < <(cell 0)
 chosen=$(screen_hex "$x" "$y")
-[ "$chosen" != "#FFFFFF" ] || fail "the second page shows no picture in its first cell"
 click_at "$x" "$y"
-chooser_shown && fail "choosing did not close the chooser"
+wait_for not chooser_shown || fail "choosing did not close the chooser"
 # Straight after the choice, with nothing focusing the main window again (there is no window
 # manager to do it): the keyboard is back with the program.
 xdotool key shift+Escape
@@ -62,16 +71,20 @@ done
 
 e2e_start "$folder"
 tool 108                                  # backgrounds
+wait_for chooser_shown || fail "the backgrounds button did not open the chooser"
 read -r x y < <(cell 0)
+wait_for_pixel "$x" "$y" "#FFFFFF" || fail "the colouring page does not show in the first cell"
 click_at "$x" "$y"
+wait_for not chooser_shown || fail "choosing the colouring page did not close the chooser"
 click_at $((921 + 10)) $((86 + 80 + 10))  # red on the palette
 tool 316                                  # fill
 read -r fx fy < <(area 430 337)
 click_at "$fx" "$fy"
-[ "$(screen_hex "$fx" "$fy")" = "#FF0000" ] || fail "the fill is not shown"
+wait_for_pixel "$fx" "$fy" "#FF0000" || fail "the fill is not shown"
 click_at $((868 + 25)) 54                 # undo: the page as chosen
-[ "$(screen_hex "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
+wait_for_pixel "$fx" "$fy" "#FFFFFF" || fail "undo did not take the fill away"
 click_at $((868 + 25)) 54                 # undo again: the fill is back
+wait_for_pixel "$fx" "$fy" "#FF0000" || fail "undoing the undo did not bring the fill back"
 quit
 # 4:3 in 861 x 674: 861 x 646 from row 14, scaled by 2.1525; the box outline at x = 100 .. 110.
 for probe in "430 337 #FF0000" "215 337 #000000" "100 337 #FFFFFF" "430 100 #FFFFFF"; do

@@ -34,8 +34,7 @@ mounts+=("$e2e_work/full")
 # wait_status: waits for the program's end and sets status to its exit status (in this shell:
 # only the program's parent can read it).
 wait_status() {
-  for _ in $(seq 100); do running || break; sleep 0.1; done
-  running && fail "the program did not end"
+  wait_for not running || fail "the program did not end"
   status=0
   wait "$e2e_program" || status=$?
   e2e_program=""

@@ -12,12 +12,13 @@ program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 # shellcheck source=startup_lib.sh
 source "$here/startup_lib.sh"
+e2e_need xwd
 
 # Screen places: the drawing area starts at (58, 84), the palette at (921, 86) in cells of 20;
 # the gallery's face at (932, 26), 92 x 58, its rows 58 high below it.
 row_y() { echo $((26 + 58 * $1 + 29)); }
-# A line of screen pixels as text, for comparing.
-strip() { import -window root -crop "${3}x1+$1+$2" -depth 8 txt:- | tail -n +2 | grep -o "#[0-9A-Fa-f]\{6\}" | tr "\n" " "; }
+# strip PICTURE X Y WIDTH: a line of a picture's pixels as text, for comparing.
+strip() { convert "$1" -crop "${4}x1+$2+$3" -depth 8 txt:- | tail -n +2 | grep -o "#[0-9A-Fa-f]\{6\}" | tr "\n" " "; }
 
 # Where the open gallery's last row will be, the palette shows while it is closed.
 probe_x=978
@@ -27,18 +28,48 @@ closed_pixel=""
 gallery_open() {
   closed_pixel=$(screen_hex $probe_x "$probe_y")
   xdotool mousemove 978 40
-  for _ in $(seq 30); do [ "$(screen_hex $probe_x "$probe_y")" != "$closed_pixel" ] && break; sleep 0.1; done
-  [ "$(screen_hex $probe_x "$probe_y")" != "$closed_pixel" ] || fail "hovering did not open the gallery"
-  sleep 0.3
+  wait_for not screen_is $probe_x "$probe_y" "$closed_pixel" || fail "hovering did not open the gallery"
+  # Fully open: its bottom edge, under the last row, shows its grey shadow.
+  wait_for_pixel 978 491 "#808080" || fail "the gallery did not open fully"
 }
 # The pointer away from the gallery (unless it has gone already); waits until it has closed.
 gallery_leave() {
   [ "${1:-}" = gone ] || xdotool mousemove 400 400
-  for _ in $(seq 30); do [ "$(screen_hex $probe_x "$probe_y")" = "$closed_pixel" ] && break; sleep 0.1; done
-  [ "$(screen_hex $probe_x "$probe_y")" = "$closed_pixel" ] || fail "leaving did not close the gallery"
-  sleep 0.5
+  wait_for_pixel $probe_x "$probe_y" "$closed_pixel" || fail "leaving did not close the gallery"
+  # Fully closed: the line just under its face shows the palette's first row again.
+  wait_for_pixel 978 96 "#000080" || fail "the gallery did not close fully"
 }
-gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; sleep 0.5; }
+# The palette repaints beneath the open gallery when a colour below it is chosen; the gallery must
+# stay above it. The pointer leaves the gallery for that, so it starts to close (its list sliding
+# up behind the face within a second), but until its last step it still covers the line just
+# under the face, where the palette's first row shows its blues. The screen is caught in quick
+# captures from the click on, and the first one that shows the new colour's frame is checked. A
+# busy machine may show it only once the gallery has closed: then the gallery opens again for
+# the other of two colours.
+palette_under_gallery() {
+  local attempt column shot line
+  for attempt in 1 2 3 4 5 6; do
+    column=$((attempt % 2))
+    [ "$attempt" = 1 ] || gallery_open
+    rm -f "$e2e_work"/catch-*.xwd
+    xdotool mousemove $((921 + 20 * column + 10)) $((86 + 20 * 23 + 10)) click 1
+    for shot in $(seq 10 49); do xwd -root -silent -out "$e2e_work/catch-$shot.xwd"; done
+    for shot in $(seq 10 49); do
+      shot=$e2e_work/catch-$shot.xwd
+      [ "$(file_hex "$shot" $((921 + 20 * column)) $((86 + 20 * 23 + 10)))" = "#FFFFFF" ] || continue
+      [ "$(file_hex "$shot" 978 96)" != "#000080" ] || break
+      line=$(strip "$shot" 942 96 80)
+      for blue in '#000040' '#000080' '#0000C0' '#0000FF'; do
+        case " $line" in *" $blue "*) fail "the palette painted over the open gallery: $line" ;; esac
+      done
+      gallery_leave gone
+      return 0
+    done
+    gallery_leave gone
+  done
+  fail "each time the gallery had closed before the palette showed the new colour"
+}
+gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; }
 
 session() {
   e2e_screen "$1"
@@ -53,20 +84,9 @@ session() {
   gallery_row 2                 # store as new
   local slot1_y
   slot1_y=$(row_y 3)
-  [ "$(screen_hex 950 "$slot1_y")" = "#FF0000" ] || fail "slot 1's thumbnail does not show the red drawing"
+  wait_for_pixel 950 "$slot1_y" "#FF0000" || fail "slot 1's thumbnail does not show the red drawing"
 
-  # The palette repaints beneath the open gallery when a colour below it is chosen; the gallery
-  # must stay above it. The pointer leaves the gallery for that, so it starts to close (its list
-  # sliding up behind the face), but until its last step it still covers the line just under the
-  # face, where the palette's first row shows its blues.
-  xdotool mousemove 931 $((86 + 20 * 23 + 10)) click 1
-  local line
-  line=$(strip 942 96 80)
-  for blue in '#000040' '#000080' '#0000C0' '#0000FF'; do
-    case " $line" in *" $blue "*) fail "the palette painted over the open gallery: $line" ;; esac
-  done
-  [ "$(screen_hex 978 96)" != "#000080" ] || fail "the gallery closed before the check"
-  gallery_leave gone
+  palette_under_gallery
 
   palette 4 0                   # blue
   tool 212                      # pen
@@ -76,7 +96,7 @@ session() {
   gallery_leave
   local x y
   read -r x y < <(area 250 300)
-  [ "$(screen_hex "$x" "$y")" = "#FF0000" ] || fail "opening slot 1 did not bring back its picture"
+  wait_for_pixel "$x" "$y" "#FF0000" || fail "opening slot 1 did not bring back its picture"
 
   press shift+Escape
   wait_end 10 || fail "Shift+Esc did not end the program"

@@ -18,13 +18,16 @@ cp "$hostile"/* "$folder/Clips/"
 for file in "$hostile"/*; do cp "$file" "$folder/Bmps/One/$(basename "$file").bmp"; done
 mkfifo "$folder/Clips/waiting.png" "$folder/Clips/waiting.bmp" "$folder/Bmps/One/waiting.bmp"
 
-e2e_click_pause=0.8  # the chooser opens and closes after a click
 e2e_screen bare
 e2e_start "$folder"
 tool 56                # clip art
+wait_for chooser_shown || fail "the clip-art chooser did not open"
 click_at 360 334 3     # a right press closes the chooser
+wait_for not chooser_shown || fail "a right press did not close the clip-art chooser"
 tool 108               # colouring pages
+wait_for chooser_shown || fail "the colouring-page chooser did not open"
 click_at 360 334 3
+wait_for not chooser_shown || fail "a right press did not close the colouring-page chooser"
 running || fail "the program ended with the choosers: $(cat "$e2e_work/err.txt")"
 palette 0 4            # red
 drag 100 100 150 100 200 100 250 100 300 100 350 100 400 100

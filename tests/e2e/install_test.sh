@@ -47,7 +47,7 @@ draw_stroke() {
   xdotool mousemove 200 $stroke_y; sleep 0.1
   xdotool mousedown 1; sleep 0.1
   for x in 250 300 350 400 450 500; do xdotool mousemove $x $stroke_y; sleep 0.05; done
-  xdotool mouseup 1; sleep 0.3
+  xdotool mouseup 1
 }
 quit() {
   press shift+Escape
@@ -67,7 +67,7 @@ e2e_start "$prefix/bin"
 diff -r "$prefix/share/tikodaub/samples/Clips" "$data/Clips" >/dev/null || fail "Clips not seeded"
 diff -r "$prefix/share/tikodaub/samples/Bmps" "$data/Bmps" >/dev/null || fail "Bmps not seeded"
 draw_stroke
-[ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "the stroke is not shown"
+wait_for_pixel 350 $stroke_y "#000000" || fail "the stroke is not shown"
 quit
 [ "$(file_hex "$data/Picture.bmp" $((350 - 58)) $((stroke_y - 84)))" = "#000000" ] || fail "the stroke was not kept"
 
@@ -79,8 +79,7 @@ e2e_program=$!
 e2e_await_main "the Exec line"
 # Docks tie the window to its menu entry (and icon) by its class.
 xdotool search --class "^$(sed -n 's/^StartupWMClass=//p' "$entry")\$" | grep -qx "$main_window" || fail "the window's class is not the entry's"
-sleep 0.5
-[ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "the drawing did not come back"
+wait_for_pixel 350 $stroke_y "#000000" || fail "the drawing did not come back"
 [ "$(screen_hex 350 $((stroke_y + 40)))" = "#FFFFFF" ] || fail "more came back than was drawn"
 quit
 
@@ -92,7 +91,7 @@ export TMPDIR=$e2e_work/tmp  # the run's own folder goes there, and away with th
 mkdir "$TMPDIR"
 e2e_start "$prefix/bin"
 draw_stroke
-[ "$(screen_hex 350 $stroke_y)" = "#000000" ] || fail "no painting with an unwritable home"
+wait_for_pixel 350 $stroke_y "#000000" || fail "no painting with an unwritable home"
 quit
 if [ -s "$e2e_work/out.txt" ] || [ -s "$e2e_work/err.txt" ]; then
   fail "the program said something: $(cat "$e2e_work/out.txt" "$e2e_work/err.txt")"

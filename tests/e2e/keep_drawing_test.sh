@@ -20,16 +20,18 @@ fingerprint() { (cd "$1" && find . -printf '%p %s %T@ %m\n' | sort); }
 
 e2e_screen bare
 
-# Killed with -9 three seconds after a stroke: the stroke was saved, and shows at the next start.
+# Killed with -9 once the stroke was saved in the background (within about three seconds on an
+# idle machine): the stroke shows at the next start.
 folder=$(e2e_folder "$program")
 e2e_start "$folder"
 stroke 100
-sleep 3
+stroke_saved() { [ "$(file_hex "$folder/Picture.bmp" 200 100 2>/dev/null)" = "#000000" ]; }
+wait_for stroke_saved || fail "the stroke was not saved in the background"
 kill -9 "$e2e_program"; wait "$e2e_program" 2>/dev/null || true; e2e_program=""
 [ "$(file_hex "$folder/Picture.bmp" 200 100)" = "#000000" ] || fail "the stroke was not saved before kill -9"
 find "$folder" -maxdepth 1 -name '*saving-*' | grep -q . && fail "a finished save left its temporary file"
 e2e_start "$folder"
-[ "$(screen_hex 258 184)" = "#000000" ] || fail "the stroke is not there after the restart"
+wait_for_pixel 258 184 "#000000" || fail "the stroke is not there after the restart"
 echo "ok (kill -9)"
 
 # A second start on the same folder ends at once, touching no file; the first keeps running.

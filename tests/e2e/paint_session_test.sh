@@ -29,9 +29,9 @@ palette 4 0          # blue
 tool 316             # fill
 read -r fx fy < <(area 200 275)
 click_at "$fx" "$fy"
-[ "$(screen_rgb "$fx" "$fy")" = "#0000FF" ] || fail "the fill is not shown: $(screen_rgb "$fx" "$fy")"
+wait_for_pixel "$fx" "$fy" "#0000FF" || fail "the fill is not shown: $(screen_rgb "$fx" "$fy")"
 click_at $((868 + 25)) $((26 + 3 + 25))  # undo, anchored to the right edge
-[ "$(screen_rgb "$fx" "$fy")" = "#FFFFFF" ] || fail "undo did not take the fill away"
+wait_for_pixel "$fx" "$fy" "#FFFFFF" || fail "undo did not take the fill away"
 
 press shift+Escape
 wait_end 10 || fail "Shift+Esc did not end the program"

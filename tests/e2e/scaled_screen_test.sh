@@ -14,6 +14,7 @@ scale=2
 e2e_screen bare 3840x2160
 folder=$(e2e_folder "$program")
 export GDK_SCALE=$scale
+e2e_scale=$scale
 e2e_start "$folder"
 unset GDK_SCALE
 
@@ -41,7 +42,7 @@ drag 100 100 200 100 300 100 400 100
 # physical (616, 368); the pixels 4 above are white.
 for p in "616 368" "617 368" "616 369" "617 369"; do
   read -r x y <<<"$p"
-  [ "$(screen_rgb "$x" "$y")" = "#FF0000" ] || fail "the stroke is not shown at physical $p: $(screen_rgb "$x" "$y")"
+  wait_for_pixel "$x" "$y" "#FF0000" || fail "the stroke is not shown at physical $p: $(screen_rgb "$x" "$y")"
 done
 [ "$(screen_rgb 616 360)" = "#FFFFFF" ] || fail "the stroke is shown too wide"
 

@@ -13,14 +13,13 @@ e2e_start "$folder"
 xlogo -geometry 300x300+100+100 >/dev/null 2>&1 &
 other=$!
 trap 'kill $other 2>/dev/null || true; e2e_cleanup' EXIT
-for _ in $(seq 50); do xdotool search --name '^xlogo$' >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for_window '^xlogo$' || true
 other_window=$(xdotool search --name '^xlogo$' | head -1)
 [ -n "$other_window" ] || fail "no other window"
 xdotool windowactivate --sync "$other_window" 2>/dev/null || true
-sleep 0.5
-[ "$(xdotool getactivewindow)" = "$other_window" ] || fail "the other window did not come to the front"
+active_is() { [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ]; }
+wait_for active_is "$other_window" || fail "the other window did not come to the front"
 
 timeout 10 "$folder/tikodaub" >/dev/null 2>&1 || fail "the second start failed"
-for _ in $(seq 30); do [ "$(xdotool getactivewindow)" = "$main_window" ] && break; sleep 0.1; done
-[ "$(xdotool getactivewindow)" = "$main_window" ] || fail "the running program did not come to the front"
+wait_for active_is "$main_window" || fail "the running program did not come to the front"
 echo "ok"

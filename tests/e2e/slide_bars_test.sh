@@ -13,7 +13,6 @@ source "$here/startup_lib.sh"
 e2e_screen plain
 e2e_start_showcase "$showcase" --bars
 read -r _ _ rx ry _ lx ly _ cell <"$e2e_work/ready.txt"
-sleep 0.5
 e2e_background="#5A78AA"
 
 # check NAME HANDLE_X HANDLE_Y FAR_X BUTTON_X EXPECTED
@@ -23,15 +22,15 @@ check() {
   xdotool mousemove "$hx" "$hy"
   settles "$far" "$hy" yes || fail "hovering did not open the $name bar"
   xdotool mousemove "$button" "$hy"
-  sleep 0.2
   click_reported "$expected"
   xdotool mousemove 5 5
   settles "$far" "$hy" no || fail "leaving did not close the $name bar"
 }
 
 # The right bar: handle cell 0, buttons 1..7 to its right; button 3's middle is 3 cells along.
-check right "$rx" "$ry" $((rx + 6 * cell)) $((rx + 3 * cell)) "click right 3"
+# Its far end, the last column of button 7, shows once the bar is fully open.
+check right "$rx" "$ry" $((rx + 7 * cell + cell / 2 - 1)) $((rx + 3 * cell)) "click right 3"
 # The left bar: handle at its right end, button 7 just left of it, button 1 at the far left.
-check left "$lx" "$ly" $((lx - 6 * cell)) $((lx - cell)) "click left 7"
+check left "$lx" "$ly" $((lx - 7 * cell - cell / 2)) $((lx - cell)) "click left 7"
 running || fail "the showcase ended: $(cat "$e2e_work/err.txt")"
 echo "slide bars test passed"

@@ -25,9 +25,8 @@ start_demo() {
   : >"$out"
   "$demo" >"$out" 2>"$e2e_work/demo-err.txt" &
   e2e_program=$!
-  for _ in $(seq 100); do grep -q '^hot keys:' "$out" && break; sleep 0.1; done
-  grep -q '^hot keys:' "$out" || fail "the demonstration did not start: $(cat "$e2e_work/demo-err.txt")"
-  sleep 0.5
+  wait_for_line "$out" '^hot keys:' || fail "the demonstration did not start: $(cat "$e2e_work/demo-err.txt")"
+  wait_for_window '^Slide menus$' || fail "the demonstration shows no window"
 }
 # stop_demo: Esc on the demonstration's window closes it.
 stop_demo() {
@@ -48,18 +47,18 @@ focus_other() {
   xdotool windowactivate --sync "$w" 2>/dev/null || xdotool windowfocus --sync "$w"
   [ "$(xdotool getwindowfocus)" = "$w" ] || fail "the other window did not get the focus"
 }
-for _ in $(seq 50); do xdotool search --name '^Slide button bars$' >/dev/null 2>&1 && break; sleep 0.1; done
+wait_for_window '^Slide button bars$' || true
 
-# keys K...: presses Alt+K for each, a moment apart.
-keys() { for k in "$@"; do xdotool key "alt+$k"; sleep 0.3; done; }
+# keys K...: presses Alt+K for each, in turn; the demonstration takes them in that order.
+keys() { for k in "$@"; do xdotool key "alt+$k"; done; }
 # expect LINE: the demonstration printed LINE (as its last line of that kind).
 expect() {
-  for _ in $(seq 20); do grep -qxF "$1" "$out" && return 0; sleep 0.1; done
+  wait_for grep -qxF "$1" "$out" && return 0
   fail "expected '$1'; printed: $(tr '\n' '|' <"$out")"
 }
+last_is() { [ "$(grep "^${1%%:*}" "$out" | tail -1)" = "$1" ]; }
 expect_last() {
-  local kind=${1%%:*}
-  for _ in $(seq 20); do [ "$(grep "^$kind" "$out" | tail -1)" = "$1" ] && return 0; sleep 0.1; done
+  wait_for last_is "$1" && return 0
   fail "expected '$1' last; printed: $(tr '\n' '|' <"$out")"
 }
 
@@ -80,8 +79,8 @@ focus_other
 
 # Num Lock on: the keys still arrive.
 xdotool key Num_Lock
-sleep 0.3
-[ "$("$helper" numlock)" = "numlock on" ] || fail "Num Lock did not turn on"
+numlock_on() { [ "$("$helper" numlock)" = "numlock on" ]; }
+wait_for numlock_on || fail "Num Lock did not turn on"
 keys Right Down
 expect_last "selected Colours: Red"
 keys Return
@@ -92,7 +91,7 @@ stop_demo
 # Another client holds Alt+Up before the demonstration starts.
 "$helper" hold Up >"$e2e_work/holder.txt" &
 holder=$!
-for _ in $(seq 50); do grep -q holding "$e2e_work/holder.txt" && break; sleep 0.1; done
+wait_for_line "$e2e_work/holder.txt" holding || fail "the other client did not take Alt+Up"
 start_demo
 expect "hot keys: End Left Right Down Enter"
 focus_other

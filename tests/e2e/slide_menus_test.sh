@@ -13,7 +13,6 @@ source "$here/startup_lib.sh"
 e2e_screen plain
 e2e_start_showcase "$showcase" --menus
 read -r _ _ wx wy wh _ _ _ _ _ ux uy uh <"$e2e_work/ready.txt"
-sleep 0.5
 e2e_background="#46826E"
 
 # check NAME FACE_X FACE_Y FAR_Y ROW_Y EXPECTED
@@ -22,18 +21,17 @@ check() {
   settles "$fx" "$far" no || fail "the $name menu is open before any hover"
   xdotool mousemove "$fx" "$fy"
   settles "$fx" "$far" yes || fail "hovering did not open the $name menu"
-  sleep 0.3
   xdotool mousemove "$fx" "$row"
-  sleep 0.2
   click_reported "$expected"
   xdotool mousemove 5 5
   settles "$fx" "$far" no || fail "leaving did not close the $name menu"
 }
 
-# The words menu opens downwards: row k's middle lies k rows below the face's; the far end is
-# row 7. Row 3 is "Blue".
-check words "$wx" "$wy" $((wy + 7 * wh)) $((wy + 3 * wh)) "click words 3"
-# The upward menu: five rows above the face (and two spare lines); row 4 is "Three".
-check up "$ux" "$uy" $((uy - 5 * uh)) $((uy - 2 * uh - 2)) "click up 4"
+# The words menu opens downwards: row k's middle lies k rows below the face's; the far end, the
+# bottom edge under row 7, shows once the menu is fully open. Row 3 is "Blue".
+check words "$wx" "$wy" $((wy + 7 * wh + wh / 2 + 1)) $((wy + 3 * wh)) "click words 3"
+# The upward menu: five rows above the face (and two spare lines); its top edge shows once it is
+# fully open. Row 4 is "Three".
+check up "$ux" "$uy" $((uy - 5 * uh - uh / 2 - 2)) $((uy - 2 * uh - 2)) "click up 4"
 running || fail "the showcase ended: $(cat "$e2e_work/err.txt")"
 echo "slide menus test passed"

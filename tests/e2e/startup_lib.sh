@@ -14,6 +14,8 @@ e2e_need() {
   done
 }
 e2e_need Xvfb xdotool xdpyinfo convert identify import
+# shellcheck source=wait_lib.sh
+source "$(dirname "${BASH_SOURCE[0]}")/wait_lib.sh"
 
 e2e_work=$(mktemp -d)
 e2e_xvfb=""
@@ -38,21 +40,14 @@ fail() { echo "FAIL ($e2e_mode): $*"; exit 1; }
 e2e_screen() {
   e2e_mode=$1
   local size=${2:-1024x768}
-  local n
   [ "$e2e_mode" != wm ] || e2e_need openbox
-  for n in $(seq "${E2E_FIRST_DISPLAY:-200}" "${E2E_LAST_DISPLAY:-260}"); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
-  done
   e2e_screen_size=$size
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
-  e2e_xvfb=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  e2e_display "$size" || fail "no virtual screen: $(cat "$e2e_work/xvfb.log")"
   xdpyinfo >/dev/null 2>&1 || fail "no virtual screen"
   if [ "$e2e_mode" = wm ]; then
     openbox >"$e2e_work/wm.log" 2>&1 &
     e2e_wm=$!
-    sleep 1
+    wait_for wm_ready || fail "openbox did not take the screen: $(cat "$e2e_work/wm.log")"
   fi
 }
 
@@ -87,9 +82,9 @@ full_screen_window() {
 # for a second once the main window shows).
 e2e_await_main() {
   main_window=""
-  for _ in $(seq 150); do main_window=$(full_screen_window) && break; sleep 0.1; done
-  [ -n "$main_window" ] || fail "$1 started no full-screen main window"
-  sleep 1.5
+  wait_for full_screen_window >/dev/null || fail "$1 started no full-screen main window"
+  main_window=$(full_screen_window)
+  wait_for main_usable || fail "the splash of $1 did not go"
 }
 
 # e2e_start FOLDER: starts the program there and waits until its splash has gone.
@@ -107,14 +102,13 @@ press() {
   xdotool mousemove 500 400 || true
   xdotool windowfocus --sync "$main_window" 2>/dev/null || true
   xdotool key "$@" || fail "xdotool could not press $*"
-  sleep 0.5
 }
 
 # Screen points of the main window on a 1024 x 768 screen: a drawing-area point, a click (button
-# 1 unless given; e2e_click_pause sets the wait after it), a tool button by its left edge on the
+# 1 unless given; the test then waits for what the click does), a tool button by its left edge on the
 # tool bar, a palette cell by column and row.
 area() { echo $((58 + $1)) $((84 + $2)); }
-click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click "${3:-1}"; sleep "${e2e_click_pause:-0.2}"; }
+click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click "${3:-1}"; }
 tool() { click_at $(($1 + 25)) $((26 + 4 + 25)); }
 palette() { click_at $((921 + 20 * $1 + 10)) $((86 + 20 * $2 + 10)); }
 
@@ -126,10 +120,12 @@ file_hex() { convert "$1" -crop "1x1+$2+$3" -depth 8 txt:- | tail -1 | grep -o '
 # window; both its paging arrows show their red, which a drawing never has in both places.
 chooser_shown() { [ "$(screen_hex 210 182)" = '#E63946' ] && [ "$(screen_hex 810 586)" = '#E63946' ]; }
 
-# wait_end SECONDS: true once the program has ended.
+# wait_end SECONDS: true once the program has ended. SECONDS is what an idle machine needs; the
+# wait lasts $e2e_patience, as a busy one, saving the drawing at the end, may take far longer.
 wait_end() {
-  for _ in $(seq $(($1 * 10))); do running || { wait "$e2e_program" 2>/dev/null || true; e2e_program=""; return 0; }; sleep 0.1; done
-  return 1
+  wait_for not running || return 1
+  wait "$e2e_program" 2>/dev/null || true
+  e2e_program=""
 }
 
 # bmp_size FILE: "WIDTHxHEIGHT" as identify reads it.
@@ -146,7 +142,7 @@ drag() {
     read -r x y < <(area "$1" "$2"); shift 2
     xdotool mousemove "$x" "$y"; sleep 0.05
   done
-  xdotool mouseup 1; sleep 0.3
+  xdotool mouseup 1
 }
 
 # picture_rgb X Y: the pixel of the file named by $picture at X, Y as r,g,b.
@@ -169,7 +165,7 @@ expect_pixel() {
 e2e_start_showcase() {
   "$1" "$2" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
   e2e_program=$!
-  for _ in $(seq 100); do grep -q '^ready' "$e2e_work/out.txt" 2>/dev/null && break; sleep 0.1; done
+  wait_for_line "$e2e_work/out.txt" '^ready' || true
   grep '^ready' "$e2e_work/out.txt" >"$e2e_work/ready.txt" || fail "the page never became ready"
 }
 
@@ -177,20 +173,16 @@ e2e_start_showcase() {
 # $e2e_background (#RRGGBB).
 # shellcheck disable=SC2154  # the sourcing script sets the background
 shows() { [ "$(screen_hex "$1" "$2")" != "$e2e_background" ]; }
-# settles X Y yes|no: waits up to two seconds for "shows X Y" to become that.
+# settles X Y yes|no: waits for "shows X Y" to become that.
 settles() {
-  for _ in $(seq 20); do
-    if shows "$1" "$2"; then [ "$3" = yes ] && return 0; else [ "$3" = no ] && return 0; fi
-    sleep 0.1
-  done
-  return 1
+  if [ "$3" = yes ]; then wait_for shows "$1" "$2"; else wait_for not shows "$1" "$2"; fi
 }
 
 # click_reported EXPECTED: a click where the pointer is, which the program must report with a
 # line starting with EXPECTED.
 click_reported() {
   xdotool click 1
-  for _ in $(seq 20); do grep -q "^$1 " "$e2e_work/out.txt" && break; sleep 0.1; done
+  wait_for_line "$e2e_work/out.txt" "^$1 " || true
   grep -q "^$1 " "$e2e_work/out.txt" || fail "no '$1' reported: $(cat "$e2e_work/out.txt")"
 }
 

@@ -15,9 +15,12 @@ for mode in bare wm; do
   geometry=$(xdotool getwindowgeometry "$main_window")
   echo "$geometry" | grep -q "Geometry: 1024x768" || fail "main window does not cover the screen: $geometry"
 
+  # Each key is shown to have been handled by an answer to a later hover.
   press alt+F4
+  caught_up || fail "the program did not answer a hover after Alt+F4"
   running || fail "Alt+F4 ended the program"
   press Escape
+  caught_up || fail "the program did not answer a hover after Esc"
   running || fail "Esc alone ended the program"
   [ -e "$folder/Picture.bmp" ] && fail "saved before the close"
 

@@ -33,11 +33,11 @@ trap cleanup EXIT
 Xvfb "$display" -screen 0 800x600x24 -nolisten tcp >"$work/xvfb.log" 2>&1 &
 xvfb_pid=$!
 export DISPLAY=$display
-for _ in $(seq 50); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+for _ in $(seq 600); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
 
 "$probe" >"$work/out.txt" 2>"$work/err.txt" &
 probe_pid=$!
-for _ in $(seq 100); do grep -q '^ready' "$work/out.txt" 2>/dev/null && break; sleep 0.1; done
+for _ in $(seq 600); do grep -q '^ready' "$work/out.txt" 2>/dev/null && break; sleep 0.1; done
 read -r _ x y < <(grep '^ready' "$work/out.txt") || { echo "probe never became ready"; cat "$work/err.txt"; exit 1; }
 
 # The window's face was presented: a pixel of the form, left of the button, is red.
@@ -45,9 +45,8 @@ pixel=$(import -window root -crop 1x1+50+40 txt:- | tail -1)
 echo "$pixel" | grep -qi 'FF0000' || { echo "window not presented: $pixel"; exit 1; }
 
 xdotool mousemove "$x" "$y"
-sleep 0.2
 xdotool click 1
-for _ in $(seq 50); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
+for _ in $(seq 600); do kill -0 "$probe_pid" 2>/dev/null || break; sleep 0.1; done
 if kill -0 "$probe_pid" 2>/dev/null; then echo "probe did not end after the click"; exit 1; fi
 wait "$probe_pid"
 probe_pid=""

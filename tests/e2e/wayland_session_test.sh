@@ -27,23 +27,22 @@ as_sway() { runuser -u nobody -- env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=
 
 # wayland_screen SIZE SCALE: Xvfb of SIZE with sway's output filling it at SCALE.
 wayland_screen() {
-  local size=$1 scale=$2 n
-  for n in $(seq 200 260); do
-    if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
-  done
-  Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
-  e2e_xvfb=$!
-  export DISPLAY=":$n"
-  for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
+  local size=$1 scale=$2
+  e2e_display "$size" || fail "no virtual screen: $(cat "$e2e_work/xvfb.log")"
   rm -rf "$runtime" && mkdir -m 700 "$runtime"
   printf 'output * bg #336699 solid_color\noutput * mode %s scale %s\n' "$size" "$scale" >"$runtime/sway.conf"
   chown -R nobody "$runtime"
   runuser -u nobody -- env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
     WLR_X11_OUTPUTS=1 DISPLAY="$DISPLAY" sway -c "$runtime/sway.conf" >"$e2e_work/sway.log" 2>&1 &
   e2e_wm=$!
-  for _ in $(seq 100); do [ -S "$runtime/wayland-1" ] && break; sleep 0.1; done
-  [ -S "$runtime/wayland-1" ] || fail "sway did not start: $(tail -5 "$e2e_work/sway.log")"
-  sleep 0.5
+  wait_for [ -S "$runtime/wayland-1" ] || fail "sway did not start: $(tail -5 "$e2e_work/sway.log")"
+  wait_for sway_output_ready "$scale" || fail "sway's output did not come up: $(tail -5 "$e2e_work/sway.log")"
+}
+# sway_output_ready SCALE: sway answers and its output is active at SCALE.
+sway_output_ready() {
+  swaymsg_ -t get_outputs -r 2>/dev/null | python3 -c '
+import json, sys
+sys.exit(0 if any(o.get("active") and o.get("scale") == float(sys.argv[1]) for o in json.load(sys.stdin)) else 1)' "$1"
 }
 
 swaymsg_() { as_sway env SWAYSOCK="$(ls "$runtime"/sway-ipc.*.sock)" swaymsg "$@"; }
@@ -57,16 +56,35 @@ def walk(n):
 for n in walk(json.load(sys.stdin)):
     print(n.get("shell"), n.get("fullscreen_mode"), n["rect"]["width"], n["rect"]["height"])'
 }
+# demo_focused: sway has given the keyboard to the slide menu demonstration's window.
+demo_focused() {
+  swaymsg_ -t get_tree -r 2>/dev/null | python3 -c '
+import json, sys
+def walk(n):
+    yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []): yield from walk(c)
+sys.exit(0 if any(n.get("focused") and n.get("name") == "Slide menus" for n in walk(json.load(sys.stdin))) else 1)'
+}
 
 shot() { as_sway grim "$runtime/shot.png" && cp "$runtime/shot.png" "$e2e_work/shot.png"; }
 shot_hex() { convert "$e2e_work/shot.png" -crop "1x1+$1+$2" -depth 8 txt:- | tail -1 | grep -o '#[0-9A-Fa-f]\{6\}' | head -1; }
+# output_is X Y COLOUR: a new picture of the output shows COLOUR (#RRGGBB) at X, Y.
+output_is() { shot 2>/dev/null && [ "$(shot_hex "$1" "$2")" = "$3" ]; }
+# program_usable SCALE: the main window shows its title strip and no splash any more (see
+# splash_shown), on an output of SCALE.
+program_usable() {
+  local left=$(((1024 - 344) / 2)) top=$(((768 - 308) / 2))
+  shot 2>/dev/null && [ "$(shot_hex 5 5)" = "#800000" ] || return 1
+  [ "$(shot_hex $(((left + 2) * $1)) $(((top + 2) * $1)))" != "#DAA86E" ] ||
+    [ "$(shot_hex $(((left + 343) * $1)) $(((top + 307) * $1)))" != "#808080" ]
+}
 
 # Pointer and keys in screen pixels of the Xvfb, which are the output's pixels.
-pointer_click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; sleep 0.4; }
+pointer_click() { xdotool mousemove "$1" "$2"; sleep 0.15; xdotool click 1; }
 pointer_drag() {
   xdotool mousemove "$1" "$2"; sleep 0.15; xdotool mousedown 1; sleep 0.1
   xdotool mousemove "$3" "$4"; sleep 0.1; xdotool mousemove "$5" "$6"; sleep 0.1
-  xdotool mouseup 1; sleep 0.4
+  xdotool mouseup 1
 }
 
 # Under the leak checker, the Wayland client libraries (SDL's Wayland back end, the keyboard
@@ -74,22 +92,24 @@ pointer_drag() {
 # program's own leaks are checked in every X11 run. Memory errors stay checked here too.
 no_library_leaks() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"; }
 
-# start_program FOLDER: starts the program there; view is then its window as sway sees it.
+# start_program FOLDER SCALE: starts the program there on an output of SCALE; view is then its
+# window as sway sees it.
 start_program() {
   (cd "$1" && WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks ./tikodaub >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
   e2e_program=$!
   view=""
-  for _ in $(seq 150); do
+  full_screen_view() {
     view=$(program_view 2>/dev/null | head -1 || true)
-    case "$view" in *" 1 "*) break ;; esac
-    sleep 0.1
-  done
-  sleep 1.5  # the splash, inside the main window, holds for a second
+    case "$view" in *" 1 "*) return 0 ;; esac
+    return 1
+  }
+  wait_for full_screen_view || true
+  wait_for program_usable "$2" || fail "the program's splash did not go"
   running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
 }
 
 quit_program() {
-  xdotool mousemove 500 400; sleep 0.1
+  xdotool mousemove 500 400
   xdotool key shift+Escape
   wait_end 10 || fail "Shift+Esc did not end the program"
 }
@@ -104,7 +124,7 @@ clips_folder() {
 wayland_screen 1024x768 1
 folder=$(e2e_folder "$program")
 clips_folder "$folder"
-start_program "$folder"
+start_program "$folder" 1
 [ "$view" = "xdg_shell 1 1024 768" ] || fail "the main window is not a native full-screen window: '$view'"
 shot
 # The tool bar's face reaches the top edge: no title bar above the window.
@@ -114,12 +134,15 @@ shot
 pointer_click $((921 + 10)) $((86 + 80 + 10))       # red on the palette
 pointer_click $((212 + 25)) 55                      # the pen
 pointer_drag $((58 + 100)) $((84 + 100)) $((58 + 250)) $((84 + 100)) $((58 + 400)) $((84 + 100))
-# The gallery opens under the pointer; its second row stores the drawing as a new picture.
-xdotool mousemove 978 40; sleep 1
+# The gallery opens under the pointer (fully open, its grey shadow shows under its last row);
+# its second row stores the drawing as a new picture.
+xdotool mousemove 978 40
+wait_for output_is 978 491 "#808080" || fail "the gallery did not open"
 pointer_click 978 $((26 + 58 * 2 + 29))
-xdotool mousemove 400 400; sleep 1
+xdotool mousemove 400 400
+wait_for output_is 978 96 "#000080" || fail "the gallery did not close"
 pointer_click $((56 + 25)) 55                       # clip art: the chooser inside the window
-shot
+wait_for output_is $((162 + 100 + 48)) $((134 + 48)) "#00A000" || fail "the chooser does not show the clip"
 [ "$(program_view | wc -l)" = 1 ] || fail "the chooser opened a second window"
 pointer_click $((162 + 100 + 48)) $((134 + 48))     # the first clip (cell 0)
 quit_program
@@ -137,7 +160,7 @@ e2e_end_screen
 # ---- scale 2 ----
 wayland_screen 2048x1536 2
 folder=$(e2e_folder "$program")
-start_program "$folder"
+start_program "$folder" 2
 [ "$view" = "xdg_shell 1 1024 768" ] || fail "at scale 2 the window is '$view', not full-screen in points"
 shot
 [ "$(identify -format '%wx%h' "$e2e_work/shot.png")" = 2048x1536 ] || fail "grim's picture is not the output's pixels"
@@ -166,12 +189,15 @@ demo="$(dirname "$program")/tools/menudemo/slidemenu_demo"
 if [ -x "$demo" ]; then
   (WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks "$demo" >"$e2e_work/demo.txt" 2>"$e2e_work/demo-err.txt") &
   e2e_program=$!
-  for _ in $(seq 100); do grep -q '^hot keys:' "$e2e_work/demo.txt" 2>/dev/null && break; sleep 0.1; done
+  wait_for_line "$e2e_work/demo.txt" '^hot keys:' || fail "the demonstration did not start: $(cat "$e2e_work/demo-err.txt")"
   [ "$(grep -c 'No system-wide keys' "$e2e_work/demo-err.txt")" = 1 ] || fail "the demonstration did not say why it has no system-wide keys"
-  xdotool mousemove 1000 1000; sleep 0.3
-  xdotool key alt+Right; sleep 1
-  xdotool key alt+Return; sleep 1
-  grep -q '^chose ' "$e2e_work/demo.txt" || fail "the Alt keys did not work in the demonstration's window: $(cat "$e2e_work/demo.txt")"
+  # The keys go to the window sway has given the keyboard: the demonstration's, once it shows.
+  wait_for demo_focused || fail "the demonstration's window did not get the keyboard"
+  xdotool mousemove 1000 1000
+  xdotool key alt+Right
+  wait_for_line "$e2e_work/demo.txt" '^menus shown' || fail "Alt+Right did not show the menus in the demonstration's window: $(cat "$e2e_work/demo.txt")"
+  xdotool key alt+Return
+  wait_for_line "$e2e_work/demo.txt" '^chose ' || fail "the Alt keys did not work in the demonstration's window: $(cat "$e2e_work/demo.txt")"
   xdotool key Escape
   wait_end 5 || fail "Esc did not close the demonstration"
 fi
@@ -179,8 +205,9 @@ fi
 # ---- the compositor goes ----
 # Its session ends with the program still up: the program keeps the stroke and ends.
 folder=$(e2e_folder "$program")
-start_program "$folder"
+start_program "$folder" 2
 pointer_drag $((2 * 158)) $((2 * 284)) $((2 * 308)) $((2 * 284)) $((2 * 458)) $((2 * 284))
+wait_for output_is $((2 * 308)) $((2 * 284)) "#000000" || fail "the stroke is not shown"
 kill "$e2e_wm"
 wait_end 10 || fail "the program outlived its compositor"
 picture=$folder/Picture.bmp

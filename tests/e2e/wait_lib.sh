@@ -34,9 +34,6 @@ wait_for_line() { wait_for has_line "$@"; }
 has_window() { xdotool search --name "$1" >/dev/null 2>&1; }
 wait_for_window() { wait_for has_window "$1"; }
 
-# wait_for_exit PID: until the process PID (a child of this shell or not) has ended.
-wait_for_exit() { wait_for not kill -0 "$1" 2>/dev/null; }
-
 # wm_ready: a window manager has taken the screen (it names its check window on the root).
 wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'; }
 
@@ -81,10 +78,8 @@ splash_shown() {
 # takes input: it is locked until the splash goes.
 main_usable() { screen_is 5 5 '#800000' && not splash_shown; }
 
-# tool_chosen LEFT / palette_chosen COLUMN ROW: true while the tool button at LEFT on the tool bar
-# shows pressed (grey), while the palette cell shows the white frame of the chosen colour; at
-# 1024 x 768.
-tool_chosen() { screen_is $(($1 + 6)) 32 '#8A8A8A'; }
+# palette_chosen COLUMN ROW: true while that palette cell shows the white frame of the chosen
+# colour, at 1024 x 768.
 palette_chosen() { screen_is $((921 + 20 * $1)) $((86 + 20 * $2 + 10)) '#FFFFFF'; }
 
 # caught_up: true once the program has handled all input sent before: a hover over the filled

@@ -140,7 +140,7 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   if (!FDrawingLoaded) return;
   FDrawingLoaded = false;
   // The latest drawing is written here; no background save may follow it.
-  if (FAutoSave) FAutoSave->Stop();
+  if (FAutoSave) FAutoSave->Stop(TAutoSave::kEndWaitMs);
   if (!SaveDrawing(WorkingPictureName)) KeepDrawingElsewhere();
   SaveSlotThumbnails();
 }

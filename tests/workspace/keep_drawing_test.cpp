@@ -14,6 +14,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Application.h"
+#include "tests/support/FullDisk.h"
 #include "tests/workspace/main_window_support.h"
 #include "workspace/AutoSave.h"
 
@@ -47,6 +48,7 @@ class TKeepDrawingTest : public TMainWindowTest {
     return saved.Canvas().Pixels(x, y);
   }
   unsigned Saves() const { return FormTikoDaub->AutoSave()->SavesDone(); }
+  unsigned FailedSaves() const { return FormTikoDaub->AutoSave()->SavesFailed(); }
 };
 
 TEST_F(TKeepDrawingTest, AGestureIsSavedAFewSecondsAfterItEnds) {
@@ -79,6 +81,30 @@ TEST_F(TKeepDrawingTest, UndoAndClearAreSavedLikeGestures) {
     EXPECT_NE(DrawnAt(150, 100), shown);
     EXPECT_EQ(SavedAt(150, 100), DrawnAt(150, 100));
   }
+}
+
+// A save that fails (the disk is full) leaves the drawing unsaved and is tried again a few
+// seconds later, again and again, without another gesture: once there is room the drawing
+// reaches the disk, and then the tries stop.
+TEST_F(TKeepDrawingTest, AFailedSaveIsTriedAgainUntilThereIsRoom) {
+  StartEnabled();
+  {
+    TFullDisk full;
+    Stroke(100, 100, 200);
+    Elapse(TAutoSave::kQuietMs + 100);
+    EXPECT_EQ(FailedSaves(), 1u);
+    EXPECT_TRUE(FormTikoDaub->AutoSave()->Pending());
+    Elapse(TAutoSave::kRetryFailedMs + TAutoSave::kRetryMs + 100);
+    EXPECT_EQ(FailedSaves(), 2u);
+    EXPECT_FALSE(FileExists(InFolder("Picture.bmp")));
+  }
+  Elapse(TAutoSave::kRetryFailedMs + TAutoSave::kRetryMs + 100);
+  EXPECT_EQ(SavedAt(150, 100), clBlack);
+  const unsigned saves = Saves();
+  Elapse(3 * TAutoSave::kRetryFailedMs);
+  EXPECT_FALSE(FormTikoDaub->AutoSave()->Pending());
+  EXPECT_EQ(Saves(), saves);
+  EXPECT_EQ(FailedSaves(), 2u);
 }
 
 // Gestures that follow each other quickly move the save on, but drawing never stays unsaved

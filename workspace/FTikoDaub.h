@@ -212,6 +212,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
   // the files are then put back as they were and slot 1 still holds its picture.
   bool ShiftSlotFiles();
+  // Stores the drawing as slot 1's new picture, the older ones moved down by one, with its
+  // thumbnail in ThumbBitmap (blank when its file went missing after the move). False when
+  // nothing changed: the new files could not be written, or the move could not complete.
+  bool StoreAsNewSlotFiles();
   // Shows the slot thumbnails kept on disk; one that does not belong to its slot's picture (or
   // is missing) is made again from the picture and written.
   void LoadSlotThumbnails();

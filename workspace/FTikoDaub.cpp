@@ -82,8 +82,7 @@ void TFormTikoDaub::FormCreate(TObject*) {
   FUndoBitmap->SetSizeUnpainted(width, height);
 
   FAutoSave = std::make_unique<TAutoSave>(*FDrawBitmap, [this] {
-    KeepUnreadablePicture(WorkingPictureName);
-    return InProgramFolder(WorkingPictureName);
+    return KeepUnreadablePicture(WorkingPictureName) ? InProgramFolder(WorkingPictureName) : std::string();
   });
 
   RainbowTarget = RandomColor();

@@ -20,7 +20,7 @@
 bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
   // A background save of the same file must not land after this one.
   if (FAutoSave) FAutoSave->WaitIdle();
-  KeepUnreadablePicture(Name);
+  if (!KeepUnreadablePicture(Name)) return false;
   try {
     // Written atomically: a failed save leaves the previous file whole.
     FDrawBitmap->SaveToFile(InProgramFolder(Name));

@@ -229,6 +229,24 @@ TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
   }
 }
 
+// However many copies were set aside before, a new unreadable picture takes the next free number
+// and none of them is written over.
+TEST_F(TKeepDrawingTest, UnreadableCopiesAreNumberedWithoutEnd) {
+  Folder.Write("Picture.bmp.unreadable", "copy 1");
+  for (int copy = 2; copy <= 1000; ++copy)
+    Folder.Write("Picture.bmp.unreadable." + std::to_string(copy), "copy " + std::to_string(copy));
+  Folder.Write("Picture.bmp", "the newest unreadable picture");
+  StartEnabled();
+  Stroke(100, 100, 200);
+  PressKey(VK_ESCAPE, ssShift);
+  ASSERT_TRUE(Application->Terminated());
+  EXPECT_EQ(SavedAt(150, 100), clBlack);
+  EXPECT_EQ(Folder.Read("Picture.bmp.unreadable.1001"), "the newest unreadable picture");
+  EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), "copy 1");
+  for (int copy = 2; copy <= 1000; ++copy)
+    ASSERT_EQ(Folder.Read("Picture.bmp.unreadable." + std::to_string(copy)), "copy " + std::to_string(copy));
+}
+
 // A readable picture is never moved aside, and nothing is saved before the child draws.
 TEST_F(TKeepDrawingTest, AReadablePictureStaysWhereItIs) {
   TBitmap old(50, 40);

@@ -7,13 +7,15 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
 
-TFolderTaken TakeProgramFolder() {
+TFolderTaken TakeProgramFolder(std::string* obstacle) {
   const int folder = ProgramFolderDescriptor();
-  switch (LockFolder(folder)) {
+  switch (LockFolder(folder, obstacle)) {
+    case TFolderLock::Locked: return TFolderTaken::Taken;
     case TFolderLock::HeldByAnother: CallFolderHolder(folder); return TFolderTaken::Running;
-    case TFolderLock::Refused: return TFolderTaken::Refused;
-    default: return TFolderTaken::Taken;
+    case TFolderLock::Unavailable:
+    case TFolderLock::Refused: break;
   }
+  return TFolderTaken::Refused;
 }
 
 void RemoveStaleSaves() {

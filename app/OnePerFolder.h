@@ -3,16 +3,19 @@
 // other's drawing. A later start finds the folder held, asks the running program to come to the
 // front, and ends without touching any file.
 #include <memory>
+#include <string>
 
 #include "platform/system/FolderLock.h"
 
 enum class TFolderTaken {
-  Taken,    // this program holds the program folder, or it cannot be locked at all (the
-            // program then runs as it always did)
+  Taken,    // this program holds the program folder
   Running,  // another program of this user holds it and has been asked to come to the front
-  Refused,  // another user's lock file is in the way: the program cannot run here
+  Refused,  // the lock cannot be taken (another user's lock file, a folder, a link or a pipe in
+            // its place, a folder that cannot be written): a second program could start on the
+            // same folder unseen, so this one does not run
 };
-TFolderTaken TakeProgramFolder();
+// obstacle (when given) says why the folder was Refused, to follow the lock file's name.
+TFolderTaken TakeProgramFolder(std::string* obstacle = nullptr);
 
 // Removes what killed saves left beside the pictures; safe only while holding the folder.
 void RemoveStaleSaves();

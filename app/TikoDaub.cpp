@@ -16,6 +16,7 @@
 #include "pictures/PictureStore.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/graphics/FontEngine.h"
+#include "platform/system/PinnedFolder.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
 #include "platform/ui/Application.h"
@@ -80,11 +81,12 @@ int main() {
   SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces(), ProgramPictureFolders(), &fallbackNotice));
   // The drawings are not where the user keeps them: said at the start, and in the exit status.
   if (!fallbackNotice.empty()) std::cerr << "Tiko Daub: " << fallbackNotice << "\n";
-  switch (TakeProgramFolder()) {
+  std::string lockObstacle;
+  switch (TakeProgramFolder(&lockObstacle)) {
     case TFolderTaken::Running: return 0;  // the running program came to the front
     case TFolderTaken::Refused:
-      std::cerr << "Tiko Daub: cannot run in " << ProgramFolder() << ": its lock file " << kLockFileName
-                << " belongs to another user\n";
+      std::cerr << "Tiko Daub: cannot run in " << ShownPath(ProgramFolder()) << ": its lock file " << kLockFileName
+                << " " << lockObstacle << "\n";
       return 1;
     case TFolderTaken::Taken: break;
   }

@@ -1,5 +1,6 @@
 #include "workspace/AutoSave.h"
 
+#include <chrono>
 #include <cstring>
 #include <exception>
 
@@ -8,24 +9,43 @@
 #include "platform/ui/Application.h"
 #include "platform/ui/Timer.h"
 
+// Everything the writer touches, under Mutex. The snapshot belongs to the writer while a job is
+// out, and to the user-interface thread otherwise.
+struct TAutoSave::TShared {
+  std::unique_ptr<TBitmap> Snapshot = std::make_unique<TBitmap>();
+  std::mutex Mutex;
+  std::condition_variable Wake;
+  std::string JobPath;  // non-empty: a job waits for the writer
+  bool Busy = false;    // a job is out (waiting or being written)
+  bool Quit = false;
+  bool Ended = false;       // the writer has returned
+  bool LastFailed = false;  // the outcome of the last job
+  unsigned SavesDone = 0;
+  unsigned SavesFailed = 0;
+};
+
 TAutoSave::TAutoSave(const TBitmap& drawing, std::function<std::string()> target)
     : FDrawing(drawing),
       FTarget(std::move(target)),
       FTimer(std::make_unique<TTimer>(nullptr)),
-      FSnapshot(std::make_unique<TBitmap>()) {
+      FShared(std::make_shared<TShared>()) {
   FTimer->SetEnabled(false);
-  FTimer->OnTimer = [this](TObject*) { Save(); };
-  FWriter = std::thread([this] { Work(); });
+  FTimer->OnTimer = [this](TObject*) { Tick(); };
+  FWriter = std::thread([shared = FShared] { Work(shared); });
 }
 
 TAutoSave::~TAutoSave() {
   FTimer->SetEnabled(false);
-  {
-    std::lock_guard lock(FMutex);
-    FQuit = true;
-  }
-  FWake.notify_all();
-  FWriter.join();
+  std::unique_lock lock(FShared->Mutex);
+  FShared->Quit = true;
+  FShared->Wake.notify_all();
+  const bool ended =
+      FShared->Wake.wait_for(lock, std::chrono::milliseconds(kEndWaitMs), [this] { return FShared->Ended; });
+  lock.unlock();
+  if (ended)
+    FWriter.join();
+  else
+    FWriter.detach();  // it holds its own share of the state and ends with the process
 }
 
 std::uint64_t TAutoSave::Now() const { return Application->Backend().NowMs(); }
@@ -49,80 +69,125 @@ void TAutoSave::GestureEnded() {
   }
   // Restarting the timer moves the save on while gestures follow each other quickly; the
   // longest-unsaved rule still saves during a long run of them.
-  FTimer->SetEnabled(false);
-  FTimer->SetInterval(kQuietMs);
-  FTimer->SetEnabled(true);
+  SaveAgainIn(kQuietMs);
   if (Now() - FUnsavedSince >= kLongestUnsavedMs) Save();
+}
+
+void TAutoSave::Tick() { Save(); }
+
+void TAutoSave::SaveAgainIn(unsigned ms) {
+  FTimer->SetEnabled(false);
+  FTimer->SetInterval(ms);
+  FTimer->SetEnabled(true);
 }
 
 void TAutoSave::Save() {
   FTimer->SetEnabled(false);
-  if (FStopped || !FUnsaved || FDrawing.Empty()) return;
-  {
-    std::unique_lock lock(FMutex);
-    if (FBusy) {
-      // The writer still has the snapshot: try again shortly.
-      lock.unlock();
-      FTimer->SetInterval(kRetryMs);
-      FTimer->SetEnabled(true);
-      return;
-    }
+  if (FStopped) return;
+  TakeOutcome();
+  if (FAwaiting) {
+    // The writer still has the snapshot: look again shortly.
+    SaveAgainIn(kRetryMs);
+    return;
+  }
+  if (!FUnsaved || FDrawing.Empty()) return;
+  if (const std::uint64_t now = Now(); now < FNotBefore) {
+    SaveAgainIn(static_cast<unsigned>(FNotBefore - now));
+    return;
   }
   std::string path = FTarget();
-  TakeSnapshot();
-  FUnsaved = false;
-  {
-    std::lock_guard lock(FMutex);
-    FJobPath = std::move(path);
-    FBusy = true;
+  if (path.empty()) {
+    FNotBefore = Now() + kRetryFailedMs;
+    SaveAgainIn(kRetryFailedMs);
+    return;
   }
-  FWake.notify_all();
+  TakeSnapshot();
+  FSavingSince = FUnsavedSince;
+  // Unsaved again only if this save fails or the drawing changes meanwhile.
+  FUnsaved = false;
+  FAwaiting = true;
+  {
+    std::lock_guard lock(FShared->Mutex);
+    FShared->JobPath = std::move(path);
+    FShared->Busy = true;
+  }
+  FShared->Wake.notify_all();
+  SaveAgainIn(kRetryMs);  // to learn how it went
+}
+
+void TAutoSave::TakeOutcome() {
+  if (!FAwaiting) return;
+  bool failed = false;
+  {
+    std::lock_guard lock(FShared->Mutex);
+    if (FShared->Busy) return;
+    failed = FShared->LastFailed;
+  }
+  FAwaiting = false;
+  if (!failed) return;
+  // The changes of the failed save are still not on disk: they wait for the next try, and count
+  // as old as they are for the longest-unsaved rule.
+  FUnsaved = true;
+  FUnsavedSince = FSavingSince;
+  FNotBefore = Now() + kRetryFailedMs;
 }
 
 void TAutoSave::TakeSnapshot() {
   // The only cost on the user-interface thread: one copy of the pixels (storage is reused while
   // the drawing keeps its size).
-  if (FSnapshot->Width() != FDrawing.Width() || FSnapshot->Height() != FDrawing.Height()) {
-    FSnapshot->SetSize(0, 0);
-    FSnapshot->SetSize(FDrawing.Width(), FDrawing.Height());
+  TBitmap& snapshot = *FShared->Snapshot;
+  if (snapshot.Width() != FDrawing.Width() || snapshot.Height() != FDrawing.Height()) {
+    snapshot.SetSize(0, 0);
+    snapshot.SetSize(FDrawing.Width(), FDrawing.Height());
   }
   std::memcpy(
-      FSnapshot->Bits(), FDrawing.Bits(),
+      snapshot.Bits(), FDrawing.Bits(),
       static_cast<std::size_t>(FDrawing.Width()) * static_cast<std::size_t>(FDrawing.Height()) * sizeof(TPixel));
 }
 
-void TAutoSave::Work() {
-  std::unique_lock lock(FMutex);
+void TAutoSave::Work(const std::shared_ptr<TShared>& shared) {
+  std::unique_lock lock(shared->Mutex);
   for (;;) {
-    FWake.wait(lock, [this] { return FQuit || !FJobPath.empty(); });
-    if (FJobPath.empty()) return;  // quitting with nothing to write
-    const std::string path = std::move(FJobPath);
-    FJobPath.clear();
+    shared->Wake.wait(lock, [&] { return shared->Quit || !shared->JobPath.empty(); });
+    if (shared->JobPath.empty()) break;  // quitting with nothing to write
+    const std::string path = std::move(shared->JobPath);
+    shared->JobPath.clear();
     lock.unlock();
+    bool failed = false;
     try {
-      FSnapshot->SaveToFile(path);
+      shared->Snapshot->SaveToFile(path);
     } catch (const std::exception&) {
-      // Silent, as every save of the program: the next save tries again.
+      failed = true;  // the user-interface thread learns it and tries again later
     }
     lock.lock();
-    FBusy = false;
-    ++FSavesDone;
-    FWake.notify_all();
+    shared->Busy = false;
+    shared->LastFailed = failed;
+    ++shared->SavesDone;
+    if (failed) ++shared->SavesFailed;
+    shared->Wake.notify_all();
   }
+  shared->Ended = true;
+  shared->Wake.notify_all();
 }
 
 void TAutoSave::WaitIdle() {
-  std::unique_lock lock(FMutex);
-  FWake.wait(lock, [this] { return !FBusy; });
+  std::unique_lock lock(FShared->Mutex);
+  FShared->Wake.wait(lock, [this] { return !FShared->Busy; });
 }
 
-void TAutoSave::Stop() {
+bool TAutoSave::Stop(unsigned limitMs) {
   FStopped = true;
   FTimer->SetEnabled(false);
-  WaitIdle();
+  std::unique_lock lock(FShared->Mutex);
+  return FShared->Wake.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return !FShared->Busy; });
 }
 
 unsigned TAutoSave::SavesDone() const {
-  std::lock_guard lock(FMutex);
-  return FSavesDone;
+  std::lock_guard lock(FShared->Mutex);
+  return FShared->SavesDone;
+}
+
+unsigned TAutoSave::SavesFailed() const {
+  std::lock_guard lock(FShared->Mutex);
+  return FShared->SavesFailed;
 }

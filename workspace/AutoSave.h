@@ -6,6 +6,8 @@
 // A save takes a snapshot of the drawing on the user-interface thread (one copy of its pixels)
 // and encodes and writes it on a thread of its own, atomically, so the pen never waits for the
 // disk. Only one save is in flight at a time; a save asked for meanwhile starts when it ends.
+// A save that fails (a full disk, a folder that cannot be written) leaves the drawing unsaved
+// and is tried again a few seconds later, without waiting for another gesture.
 #include <condition_variable>
 #include <cstdint>
 #include <functional>
@@ -23,15 +25,22 @@ class TAutoSave {
   static constexpr unsigned kQuietMs = 2000;
   // Longest time a change stays unsaved while drawing goes on without a pause.
   static constexpr std::uint64_t kLongestUnsavedMs = 30000;
-  // How soon a save asked for while another is in flight tries again.
+  // How soon a save asked for while another is in flight tries again, and how often the outcome
+  // of a save in flight is looked at.
   static constexpr unsigned kRetryMs = 250;
+  // How long after a failed save the next one is tried.
+  static constexpr unsigned kRetryFailedMs = 5000;
 
   // drawing: the picture to keep (not owned; it outlives this object). target: runs on the
-  // user-interface thread just before each save and gives the file's path.
+  // user-interface thread just before each save and gives the file's path; an empty path means
+  // the file cannot be written now (the save counts as failed and is tried again later).
   TAutoSave(const TBitmap& drawing, std::function<std::string()> target);
+  // Waits up to kEndWaitMs for a save in flight; a writer that hangs longer (a file system that
+  // stopped answering) is left behind with what it owns, so the program can still end.
   ~TAutoSave();
   TAutoSave(const TAutoSave&) = delete;
   TAutoSave& operator=(const TAutoSave&) = delete;
+  static constexpr unsigned kEndWaitMs = 5000;
 
   // The drawing is changing (a gesture goes on). Saves at once when the oldest unsaved change
   // is kLongestUnsavedMs old.
@@ -41,18 +50,25 @@ class TAutoSave {
   void GestureEnded();
   // Waits until no save is in flight (before the program writes the same file itself).
   void WaitIdle();
-  // No more saves: the timer stops and a save in flight ends first.
-  void Stop();
+  // No more saves: the timer stops and a save in flight may end within limitMs. False when it
+  // is still going then.
+  bool Stop(unsigned limitMs);
 
-  // Saves written so far (successful or not); for tests.
+  // Saves written so far (successful or not), and of them those that failed; for tests.
   unsigned SavesDone() const;
-  // True while a change waits for its save.
-  bool Pending() const { return FUnsaved; }
+  unsigned SavesFailed() const;
+  // True while a change is not known to be on disk: it waits for its save, for the outcome of
+  // its save, or for a save that failed to be tried again.
+  bool Pending() const { return FUnsaved || FAwaiting; }
 
  private:
+  struct TShared;
+  void Tick();
   void Save();
+  void TakeOutcome();
+  void SaveAgainIn(unsigned ms);
   void TakeSnapshot();
-  void Work();
+  static void Work(const std::shared_ptr<TShared>& shared);
   std::uint64_t Now() const;
 
   const TBitmap& FDrawing;
@@ -60,16 +76,13 @@ class TAutoSave {
   std::unique_ptr<TTimer> FTimer;
   bool FUnsaved = false;            // a change waits for its save
   std::uint64_t FUnsavedSince = 0;  // clock time of the oldest unsaved change
+  bool FAwaiting = false;           // a save was handed out and its outcome not yet taken
+  std::uint64_t FSavingSince = 0;   // FUnsavedSince of the changes that save holds
+  std::uint64_t FNotBefore = 0;     // after a failure, no save before this clock time
   bool FStopped = false;
 
-  // Shared with the writing thread, under FMutex. The snapshot belongs to the writer while a
-  // job is out, and to the user-interface thread otherwise.
-  std::unique_ptr<TBitmap> FSnapshot;
-  mutable std::mutex FMutex;
-  std::condition_variable FWake;
-  std::string FJobPath;  // non-empty: a job waits for the writer
-  bool FBusy = false;    // a job is out (waiting or being written)
-  bool FQuit = false;
-  unsigned FSavesDone = 0;
+  // What the writing thread works with, shared so that a writer stuck in the file system can
+  // outlive this object.
+  std::shared_ptr<TShared> FShared;
   std::thread FWriter;
 };

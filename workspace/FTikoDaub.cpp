@@ -82,8 +82,7 @@ void TFormTikoDaub::FormCreate(TObject*) {
   FUndoBitmap->SetSizeUnpainted(width, height);
 
   FAutoSave = std::make_unique<TAutoSave>(*FDrawBitmap, [this] {
-    KeepUnreadablePicture(WorkingPictureName);
-    return InProgramFolder(WorkingPictureName);
+    return KeepUnreadablePicture(WorkingPictureName) ? InProgramFolder(WorkingPictureName) : std::string();
   });
 
   RainbowTarget = RandomColor();
@@ -140,7 +139,7 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   if (!FDrawingLoaded) return;
   FDrawingLoaded = false;
   // The latest drawing is written here; no background save may follow it.
-  if (FAutoSave) FAutoSave->Stop();
+  if (FAutoSave) FAutoSave->Stop(TAutoSave::kEndWaitMs);
   if (!SaveDrawing(WorkingPictureName)) KeepDrawingElsewhere();
   SaveSlotThumbnails();
 }

@@ -212,6 +212,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
   // the files are then put back as they were and slot 1 still holds its picture.
   bool ShiftSlotFiles();
+  // Stores the drawing as slot 1's new picture, the older ones moved down by one, with its
+  // thumbnail in ThumbBitmap (blank when its file went missing after the move). False when
+  // nothing changed: the new files could not be written, or the move could not complete.
+  bool StoreAsNewSlotFiles();
   // Shows the slot thumbnails kept on disk; one that does not belong to its slot's picture (or
   // is missing) is made again from the picture and written.
   void LoadSlotThumbnails();
@@ -251,12 +255,11 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // Remembers that the picture file Name exists but could not be loaded.
   void NoteUnreadablePicture(const std::string& Name);
   // Before the first save over a picture that could not be loaded, moves it aside as Name +
-  // UnreadableSuffix (numbered when older such copies are there), so that no drawing is ever
-  // wiped out.
-  void KeepUnreadablePicture(const std::string& Name);
+  // UnreadableSuffix, so that no drawing is ever wiped out; copies set aside earlier keep their
+  // names and the new one is numbered after them ("Picture.bmp.unreadable.2", ".3", ...). False
+  // when the picture could not be moved: nothing may then be saved under Name.
+  bool KeepUnreadablePicture(const std::string& Name);
   static constexpr const char* UnreadableSuffix = ".unreadable";
-  // Copies set aside are numbered from the second on ("Picture.bmp.unreadable.2"), up to this.
-  static constexpr int MaxUnreadableCopies = 1000;
 
   // ---- clip art and backgrounds ----
   void ScanPictureFolders();

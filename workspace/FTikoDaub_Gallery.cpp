@@ -107,18 +107,11 @@ void TFormTikoDaub::StoreAsNewPicture() {
     MarkCurrentSlot(1);
     return;
   }
-  // Slot 1 is written only once its old picture has moved to slot 2; a shift that could not
-  // complete has been undone and the store does nothing.
-  if (!ShiftSlotFiles()) return;
+  // The drawing and its thumbnail are written first, then the slot files move down and the new
+  // ones take slot 1's place: a store that cannot be written, or a shift that could not
+  // complete, leaves every slot as it was and the store does nothing.
+  if (!StoreAsNewSlotFiles()) return;
   MarkCurrentSlot(1);
-  if (SaveDrawing(SlotPictureName(CurrentSlot))) {
-    MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
-  } else {
-    // The files have moved down all the same, so the thumbnails follow them, and slot 1,
-    // which has no file, shows blank.
-    FThumbBitmap->SetWidth(0);
-    FThumbBitmap->SetWidth(ThumbWidth);
-  }
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
   FImageListPict->Insert(SlotImageIndex(1), *FThumbBitmap);
   FImageListPict->Delete(SlotImageIndex(SlotCount) + 1);

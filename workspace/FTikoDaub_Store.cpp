@@ -7,8 +7,10 @@
 #include "pictures/PictureRules.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Util.h"
+#include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Picture.h"
+#include "platform/system/AtomicFile.h"
 #include "platform/system/Files.h"
 #include "platform/ui/PaintBox.h"
 #include "workspace/AutoSave.h"
@@ -18,7 +20,7 @@
 bool TFormTikoDaub::SaveDrawing(const std::string& Name) {
   // A background save of the same file must not land after this one.
   if (FAutoSave) FAutoSave->WaitIdle();
-  KeepUnreadablePicture(Name);
+  if (!KeepUnreadablePicture(Name)) return false;
   try {
     // Written atomically: a failed save leaves the previous file whole.
     FDrawBitmap->SaveToFile(InProgramFolder(Name));
@@ -69,6 +71,53 @@ bool TFormTikoDaub::ShiftSlotFiles() {
     return false;
   }
   if (hadLast) DeleteFile(aside);
+  return true;
+}
+
+namespace {
+
+// Fills a file with bitmap as a BMP picture.
+std::function<bool(std::FILE*)> BmpWriter(const TBitmap& bitmap) {
+  return [&bitmap](std::FILE* stream) {
+    return WriteBmp(bitmap, [stream](const unsigned char* data, std::size_t size) {
+      return std::fwrite(data, 1, size, stream) == size;
+    });
+  };
+}
+
+}  // namespace
+
+bool TFormTikoDaub::StoreAsNewSlotFiles() {
+  // The new picture and its thumbnail are written in full beside slot 1's files before any slot
+  // file moves: a store that cannot be written (a full disk) fails here and the gallery stays
+  // exactly as it was.
+  std::optional<TStagedFile> picture;
+  std::optional<TStagedFile> thumb;
+  try {
+    picture.emplace(InProgramFolder(SlotPictureName(1)), BmpWriter(*FDrawBitmap));
+    MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
+    thumb.emplace(InProgramFolder(SlotThumbName(1)), BmpWriter(*FThumbBitmap));
+  } catch (const std::exception&) {
+    return false;
+  }
+  // A shift that could not complete has been undone; the staged files go.
+  if (!ShiftSlotFiles()) return false;
+  try {
+    // Slot 1's name is free now; a rename in one folder needs no room on the disk.
+    picture->Place();
+  } catch (const std::exception&) {
+    // The slots have moved down all the same: slot 1 shows blank, as its file is missing.
+    FThumbBitmap->SetWidth(0);
+    FThumbBitmap->SetWidth(ThumbWidth);
+    return true;
+  }
+  try {
+    thumb->Place();
+    if (const std::optional<std::int64_t> pictureTime = FileModifiedTime(picture->Target()))
+      SetFileModifiedTime(thumb->Target(), *pictureTime);
+  } catch (const std::exception&) {
+    // Made again from the picture at the next start.
+  }
   return true;
 }
 

@@ -53,61 +53,13 @@ mode_t ModeFor(const std::string& path) {
   return (mode & (S_IRUSR | S_IRGRP | S_IROTH)) | S_IRUSR | S_IWUSR;
 }
 
-// Owns the temporary file until it has been renamed over the target.
-class TTemporaryFile {
- public:
-  explicit TTemporaryFile(const std::string& target) {
-    const std::string folder = ExtractFilePath(target);
-    FPath = folder + TemporaryNamePrefix(ExtractFileName(target)) + "XXXXXX";
-    const int fd = ::mkstemp(FPath.data());
-    if (fd < 0) Fail("cannot create a temporary file beside", target, errno);
-    FStream = ::fdopen(fd, "wb");
-    if (!FStream) {
-      const int error = errno;
-      ::close(fd);
-      ::unlink(FPath.c_str());
-      Fail("cannot open", FPath, error);
-    }
-  }
-
-  ~TTemporaryFile() {
-    if (FStream) std::fclose(FStream);
-    if (!FRenamed) ::unlink(FPath.c_str());
-  }
-
-  TTemporaryFile(const TTemporaryFile&) = delete;
-  TTemporaryFile& operator=(const TTemporaryFile&) = delete;
-
-  std::FILE* Stream() const { return FStream; }
-
-  // Flushes the data to the disk, closes the file and renames it over target.
-  void Commit(const std::string& target) {
-    if (std::fflush(FStream) != 0 || std::ferror(FStream)) Fail("cannot write", FPath, errno);
-    const int fd = ::fileno(FStream);
-    if (::fchmod(fd, ModeFor(target)) != 0) Fail("cannot set permissions of", FPath, errno);
-    if (::fsync(fd) != 0) Fail("cannot flush", FPath, errno);
-    const int closed = std::fclose(FStream);
-    FStream = nullptr;
-    if (closed != 0) Fail("cannot close", FPath, errno);
-    if (::rename(FPath.c_str(), target.c_str()) != 0) Fail("cannot replace", target, errno);
-    FRenamed = true;
-    SyncFolder(target);
-  }
-
- private:
-  // Makes the rename itself durable; a failure here no longer endangers either file.
-  static void SyncFolder(const std::string& target) {
-    const std::string folder = ExtractFilePath(target);
-    const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (fd < 0) return;
-    ::fsync(fd);
-    ::close(fd);
-  }
-
-  std::string FPath;
-  std::FILE* FStream = nullptr;
-  bool FRenamed = false;
-};
+// Makes a rename in folder durable; a failure here no longer endangers either file.
+void SyncFolder(const std::string& folder) {
+  const int fd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (fd < 0) return;
+  ::fsync(fd);
+  ::close(fd);
+}
 
 }  // namespace
 
@@ -131,11 +83,48 @@ int RemoveStaleTemporaryFiles(const std::string& folder) {
   return removed;
 }
 
+TStagedFile::TStagedFile(const std::string& target, const std::function<bool(std::FILE*)>& writer) : FTarget(target) {
+  FPath = ExtractFilePath(target) + TemporaryNamePrefix(ExtractFileName(target)) + "XXXXXX";
+  const int fd = ::mkstemp(FPath.data());
+  if (fd < 0) Fail("cannot create a temporary file beside", target, errno);
+  std::FILE* stream = ::fdopen(fd, "wb");
+  if (!stream) {
+    const int error = errno;
+    ::close(fd);
+    ::unlink(FPath.c_str());
+    Fail("cannot open", FPath, error);
+  }
+  try {
+    errno = 0;
+    if (!writer(stream)) Fail("cannot write", target, errno != 0 ? errno : EIO);
+    if (std::fflush(stream) != 0 || std::ferror(stream)) Fail("cannot write", FPath, errno);
+    if (::fchmod(fd, ModeFor(target)) != 0) Fail("cannot set permissions of", FPath, errno);
+    if (::fsync(fd) != 0) Fail("cannot flush", FPath, errno);
+  } catch (...) {
+    std::fclose(stream);
+    ::unlink(FPath.c_str());
+    throw;
+  }
+  if (std::fclose(stream) != 0) {
+    const int error = errno;
+    ::unlink(FPath.c_str());
+    Fail("cannot close", FPath, error);
+  }
+}
+
+TStagedFile::~TStagedFile() {
+  if (!FPlaced) ::unlink(FPath.c_str());
+}
+
+void TStagedFile::Place() {
+  if (FPlaced) return;
+  if (::rename(FPath.c_str(), FTarget.c_str()) != 0) Fail("cannot replace", FTarget, errno);
+  FPlaced = true;
+  SyncFolder(ExtractFilePath(FTarget));
+}
+
 void WriteFileAtomically(const std::string& path, const std::function<bool(std::FILE*)>& writer) {
-  TTemporaryFile file(path);
-  errno = 0;
-  if (!writer(file.Stream())) Fail("cannot write", path, errno != 0 ? errno : EIO);
-  file.Commit(path);
+  TStagedFile(path, writer).Place();
 }
 
 void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes) {

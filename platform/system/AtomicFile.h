@@ -16,6 +16,29 @@ bool IsTemporaryName(const std::string& name);
 // how many went. Only safe while no other program may be saving into the folder.
 int RemoveStaleTemporaryFiles(const std::string& folder);
 
+// A file written in full beside its target and brought to the disk, but not yet in its place:
+// Place renames it over the target. Until then the target is untouched, and a staged file never
+// placed is removed when the object goes. Several files staged first and placed only once all
+// of them were written change all together or not at all when the disk is full.
+class TStagedFile {
+ public:
+  // Lets writer fill the file (it returns false on failure). Raises EInOutError on failure,
+  // leaving nothing behind; an exception thrown by writer passes through after the clean-up.
+  TStagedFile(const std::string& target, const std::function<bool(std::FILE*)>& writer);
+  ~TStagedFile();
+  TStagedFile(const TStagedFile&) = delete;
+  TStagedFile& operator=(const TStagedFile&) = delete;
+
+  // Renames the file over the target (once); raises EInOutError when it cannot.
+  void Place();
+  const std::string& Target() const { return FTarget; }
+
+ private:
+  std::string FTarget;
+  std::string FPath;
+  bool FPlaced = false;
+};
+
 // Writes the bytes to path atomically; raises EInOutError on failure.
 void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes);
 

@@ -87,28 +87,62 @@ std::map<int, int> locks;
 
 }  // namespace
 
-TFolderLock LockFolder(int folderFd) {
-  if (folderFd < 0) return TFolderLock::Unavailable;
+namespace {
+
+// What stands under the lock file's name when it is not a regular file, in words for a message.
+std::string KindOfObstacle(mode_t mode) {
+  if (S_ISDIR(mode)) return "is a folder";
+  if (S_ISLNK(mode)) return "is a symbolic link";
+  if (S_ISFIFO(mode)) return "is a named pipe (FIFO)";
+  if (S_ISSOCK(mode)) return "is a socket";
+  if (S_ISCHR(mode) || S_ISBLK(mode)) return "is a device";
+  return "is not a regular file";
+}
+
+TFolderLock Obstacle(std::string* obstacle, TFolderLock result, const std::string& words) {
+  if (obstacle) *obstacle = words;
+  return result;
+}
+
+// Refused when something other than a regular file of this user's own is there; nothing when
+// the name is free or holds such a file.
+std::optional<std::string> ObstacleIn(const struct stat& info) {
+  if (!S_ISREG(info.st_mode)) return KindOfObstacle(info.st_mode);
+  if (info.st_uid != ::geteuid()) return std::string("belongs to another user");
+  return {};
+}
+
+}  // namespace
+
+TFolderLock LockFolder(int folderFd, std::string* obstacle) {
+  if (folderFd < 0) return Obstacle(obstacle, TFolderLock::Unavailable, "cannot be made: the folder cannot be opened");
+  // What is there is looked at before it is opened, so that nothing but a plain file is ever
+  // opened (a named pipe or a device could block or act on the open), and again once it is open,
+  // since it may have been replaced in between. Links are never followed.
+  struct stat info {};
+  if (::fstatat(folderFd, kLockFileName, &info, AT_SYMLINK_NOFOLLOW) == 0)
+    if (const std::optional<std::string> words = ObstacleIn(info))
+      return Obstacle(obstacle, TFolderLock::Refused, *words);
   const int file = ::openat(folderFd, kLockFileName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0600);
   if (file < 0) {
-    // A lock file that exists but is not ours to open, or in the way as something else.
-    if (errno == EACCES || errno == ELOOP || errno == EPERM) {
-      struct stat info {};
-      if (::fstatat(folderFd, kLockFileName, &info, AT_SYMLINK_NOFOLLOW) == 0) return TFolderLock::Refused;
-    }
-    return TFolderLock::Unavailable;  // a folder nobody can write into
+    const int error = errno;
+    if (::fstatat(folderFd, kLockFileName, &info, AT_SYMLINK_NOFOLLOW) == 0)
+      if (const std::optional<std::string> words = ObstacleIn(info))
+        return Obstacle(obstacle, TFolderLock::Refused, *words);
+    return Obstacle(obstacle, TFolderLock::Unavailable, std::string("cannot be made: ") + std::strerror(error));
   }
-  struct stat info {};
-  if (::fstat(file, &info) != 0 || !S_ISREG(info.st_mode) || info.st_uid != ::geteuid()) {
+  if (::fstat(file, &info) != 0 || ObstacleIn(info)) {
+    const std::optional<std::string> words = ObstacleIn(info);
     ::close(file);
-    return TFolderLock::Refused;
+    return Obstacle(obstacle, TFolderLock::Refused, words.value_or("cannot be looked at"));
   }
   if ((info.st_mode & 077) != 0) ::fchmod(file, 0600);
   while (::flock(file, LOCK_EX | LOCK_NB) != 0) {
     if (errno == EINTR) continue;
     const int error = errno;
     ::close(file);
-    return error == EWOULDBLOCK ? TFolderLock::HeldByAnother : TFolderLock::Unavailable;
+    if (error == EWOULDBLOCK) return TFolderLock::HeldByAnother;
+    return Obstacle(obstacle, TFolderLock::Unavailable, std::string("cannot be locked: ") + std::strerror(error));
   }
   std::lock_guard<std::mutex> guard(locksLock);
   locks[folderFd] = file;  // stays open, holding the lock, until released or the end

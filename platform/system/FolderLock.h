@@ -16,8 +16,9 @@
 enum class TFolderLock {
   Locked,         // this process holds the folder now
   HeldByAnother,  // another running program holds it
-  Unavailable,    // the folder cannot be locked here (no descriptor, a read-only folder)
-  Refused,        // the lock file is not this user's own (another user put it there)
+  Unavailable,    // the lock cannot be made or taken here (no descriptor, a read-only folder)
+  Refused,        // something else is in the lock file's place: another user's file, a folder,
+                  // a link, a named pipe
 };
 
 // The name of the lock file in the folder.
@@ -25,8 +26,9 @@ inline constexpr const char* kLockFileName = ".tikodaub.lock";
 
 // Takes the lock on the folder open as folderFd without waiting. The lock file stays open (and
 // locked) until ReleaseFolder or the end of the process; it is not inherited by programs
-// started later.
-TFolderLock LockFolder(int folderFd);
+// started later. When the lock is Unavailable or Refused, obstacle (when given) says why in a
+// few words to follow the lock file's name ("is a folder", "belongs to another user").
+TFolderLock LockFolder(int folderFd, std::string* obstacle = nullptr);
 void ReleaseFolder(int folderFd);
 
 // Asks the program holding the folder to come to the front; true when one of the same user

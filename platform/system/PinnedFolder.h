@@ -24,3 +24,8 @@ class TPinnedFolder {
   bool FPinned = false;
   std::string FPath;
 };
+
+// A path as its user knows it: one that goes through a pinned folder's descriptor link
+// ("/proc/self/fd/N/...") names the folder by where it lies now; any other path is returned as
+// it is. For messages only: the link is what the program opens.
+std::string ShownPath(const std::string& path);

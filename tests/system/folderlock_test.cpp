@@ -10,6 +10,8 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <fstream>
+#include <functional>
 #include <thread>
 
 #include "platform/system/PinnedFolder.h"
@@ -109,6 +111,48 @@ TEST(FolderLock, AnotherUserCannotTakeTheFolder) {
   const int theirs = OpenFolder(sharedPath);
   EXPECT_EQ(LockFolder(theirs), TFolderLock::Refused);
   ::close(theirs);
+}
+
+// Anything but a regular file of the user's own in the lock file's place stops the lock, named
+// for what it is; none of them is opened (a named pipe would block), followed or changed.
+TEST(FolderLock, WhatStandsInTheLockFilesPlaceIsRefusedAndNamed) {
+  struct TCase {
+    const char* label;
+    std::function<void(const std::string&)> make;
+    const char* words;
+  };
+  const TCase cases[] = {
+      {"folder", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0700), 0); }, "is a folder"},
+      {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0600), 0); }, "is a named pipe (FIFO)"},
+      {"link to a file",
+       [](const std::string& p) {
+         std::ofstream(p + ".target") << "";
+         ASSERT_EQ(::symlink((p + ".target").c_str(), p.c_str()), 0);
+       },
+       "is a symbolic link"},
+      {"dangling link", [](const std::string& p) { ASSERT_EQ(::symlink("/nonexistent/lock", p.c_str()), 0); },
+       "is a symbolic link"},
+      {"link to a folder", [](const std::string& p) { ASSERT_EQ(::symlink("/tmp", p.c_str()), 0); },
+       "is a symbolic link"},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.label);
+    TTempFolder temp;
+    const std::string lock = temp / kLockFileName;
+    c.make(lock);
+    const int folder = OpenFolder(temp.Path());
+    std::string obstacle;
+    EXPECT_EQ(LockFolder(folder, &obstacle), TFolderLock::Refused);
+    EXPECT_EQ(obstacle, c.words);
+    // A second program is refused the same way, not let in beside the first.
+    const int again = OpenFolder(temp.Path());
+    EXPECT_EQ(LockFolder(again), TFolderLock::Refused);
+    struct stat info {};
+    ASSERT_EQ(::lstat(lock.c_str(), &info), 0);
+    EXPECT_FALSE(S_ISREG(info.st_mode));
+    ::close(folder);
+    ::close(again);
+  }
 }
 
 TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {

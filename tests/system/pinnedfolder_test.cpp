@@ -7,6 +7,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 
 #include "platform/system/AtomicFile.h"
 #include "platform/system/Files.h"
@@ -38,6 +39,23 @@ TEST(PinnedFolder, FilesFollowTheFolderWhenItIsRenamedOrMoved) {
   // A new folder under the old name is another folder.
   ASSERT_EQ(::mkdir((temp / "program").c_str(), 0755), 0);
   EXPECT_FALSE(FileExists(temp / "program/Picture.bmp"));
+}
+
+// Messages name a file by the folder's path as it is now, never by the descriptor link; other
+// paths pass unchanged.
+TEST(PinnedFolder, ShownPathsNameTheFolderWhereItLies) {
+  TTempFolder temp;
+  ASSERT_EQ(::mkdir((temp / "program").c_str(), 0755), 0);
+  const TPinnedFolder folder(temp / "program");
+  ASSERT_TRUE(folder.Pinned());
+  const std::string real = std::filesystem::canonical(temp.Path()).string() + "/";
+  EXPECT_EQ(ShownPath(folder.Path() + "Picture.bmp"), real + "program/Picture.bmp");
+  EXPECT_EQ(ShownPath(folder.Path()), real + "program/");
+  ASSERT_EQ(std::rename((temp / "program").c_str(), (temp / "moved").c_str()), 0);
+  EXPECT_EQ(ShownPath(folder.Path() + "Images/Image1.bmp"), real + "moved/Images/Image1.bmp");
+  for (const std::string& plain : {std::string("/home/someone/Picture.bmp"), std::string("relative/Picture.bmp"),
+                                   std::string("/proc/self/fd/"), std::string("/proc/self/fdx/3/a")})
+    EXPECT_EQ(ShownPath(plain), plain);
 }
 
 TEST(PinnedFolder, AFolderThatCannotBeOpenedIsUsedByItsPath) {

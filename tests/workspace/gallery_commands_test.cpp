@@ -11,6 +11,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Application.h"
+#include "tests/support/FullDisk.h"
 #include "tests/workspace/gallery_support.h"
 
 namespace {
@@ -93,6 +94,30 @@ TEST_F(TGalleryCommandsTest, StoreAsNewPushesEveryPictureDownWithItsThumbnail) {
   EXPECT_EQ(ThumbColours(), expected);
   EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
   EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
+}
+
+// "+" on a full disk stores nothing and deletes nothing, however often it is tapped: the slot
+// files, the thumbnails and the current slot stay as they were, and nothing is left beside
+// them. Once there is room the store goes through.
+TEST_F(TGalleryCommandsTest, StoreAsNewOnAFullDiskLeavesTheGalleryWhole) {
+  const std::vector<TColor> old = FillAllSlots();
+  Choose(SlotRow(3));
+  const TColor colour = Daub(20);
+  {
+    TFullDisk full;
+    for (int tap = 0; tap < 5; ++tap) {
+      Choose(StoreAsNewRow);
+      EXPECT_EQ(SlotFileColours(), old) << tap;
+      EXPECT_EQ(ThumbColours(), old) << tap;
+      EXPECT_EQ(FormTikoDaub->CurrentSlot, 3) << tap;
+      EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles) << tap;
+    }
+  }
+  Choose(StoreAsNewRow);
+  const std::vector<TColor> stored = {colour, old[0], old[1], old[2], old[3]};
+  EXPECT_EQ(SlotFileColours(), stored);
+  EXPECT_EQ(ThumbColours(), stored);
+  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
 }
 
 TEST_F(TGalleryCommandsTest, ReopeningTheCurrentSlotDiscardsWhatWasDrawnSince) {

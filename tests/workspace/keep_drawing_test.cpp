@@ -14,6 +14,7 @@
 #include "platform/graphics/Bitmap.h"
 #include "platform/system/Files.h"
 #include "platform/ui/Application.h"
+#include "tests/support/FullDisk.h"
 #include "tests/workspace/main_window_support.h"
 #include "workspace/AutoSave.h"
 
@@ -47,6 +48,7 @@ class TKeepDrawingTest : public TMainWindowTest {
     return saved.Canvas().Pixels(x, y);
   }
   unsigned Saves() const { return FormTikoDaub->AutoSave()->SavesDone(); }
+  unsigned FailedSaves() const { return FormTikoDaub->AutoSave()->SavesFailed(); }
 };
 
 TEST_F(TKeepDrawingTest, AGestureIsSavedAFewSecondsAfterItEnds) {
@@ -79,6 +81,30 @@ TEST_F(TKeepDrawingTest, UndoAndClearAreSavedLikeGestures) {
     EXPECT_NE(DrawnAt(150, 100), shown);
     EXPECT_EQ(SavedAt(150, 100), DrawnAt(150, 100));
   }
+}
+
+// A save that fails (the disk is full) leaves the drawing unsaved and is tried again a few
+// seconds later, again and again, without another gesture: once there is room the drawing
+// reaches the disk, and then the tries stop.
+TEST_F(TKeepDrawingTest, AFailedSaveIsTriedAgainUntilThereIsRoom) {
+  StartEnabled();
+  {
+    TFullDisk full;
+    Stroke(100, 100, 200);
+    Elapse(TAutoSave::kQuietMs + 100);
+    EXPECT_EQ(FailedSaves(), 1u);
+    EXPECT_TRUE(FormTikoDaub->AutoSave()->Pending());
+    Elapse(TAutoSave::kRetryFailedMs + TAutoSave::kRetryMs + 100);
+    EXPECT_EQ(FailedSaves(), 2u);
+    EXPECT_FALSE(FileExists(InFolder("Picture.bmp")));
+  }
+  Elapse(TAutoSave::kRetryFailedMs + TAutoSave::kRetryMs + 100);
+  EXPECT_EQ(SavedAt(150, 100), clBlack);
+  const unsigned saves = Saves();
+  Elapse(3 * TAutoSave::kRetryFailedMs);
+  EXPECT_FALSE(FormTikoDaub->AutoSave()->Pending());
+  EXPECT_EQ(Saves(), saves);
+  EXPECT_EQ(FailedSaves(), 2u);
 }
 
 // Gestures that follow each other quickly move the save on, but drawing never stays unsaved
@@ -201,6 +227,24 @@ TEST_F(TKeepDrawingTest, AnUnreadablePictureIsMovedAsideBeforeTheFirstSave) {
     TearDown();
     SetUp();
   }
+}
+
+// However many copies were set aside before, a new unreadable picture takes the next free number
+// and none of them is written over.
+TEST_F(TKeepDrawingTest, UnreadableCopiesAreNumberedWithoutEnd) {
+  Folder.Write("Picture.bmp.unreadable", "copy 1");
+  for (int copy = 2; copy <= 1000; ++copy)
+    Folder.Write("Picture.bmp.unreadable." + std::to_string(copy), "copy " + std::to_string(copy));
+  Folder.Write("Picture.bmp", "the newest unreadable picture");
+  StartEnabled();
+  Stroke(100, 100, 200);
+  PressKey(VK_ESCAPE, ssShift);
+  ASSERT_TRUE(Application->Terminated());
+  EXPECT_EQ(SavedAt(150, 100), clBlack);
+  EXPECT_EQ(Folder.Read("Picture.bmp.unreadable.1001"), "the newest unreadable picture");
+  EXPECT_EQ(Folder.Read("Picture.bmp.unreadable"), "copy 1");
+  for (int copy = 2; copy <= 1000; ++copy)
+    ASSERT_EQ(Folder.Read("Picture.bmp.unreadable." + std::to_string(copy)), "copy " + std::to_string(copy));
 }
 
 // A readable picture is never moved aside, and nothing is saved before the child draws.

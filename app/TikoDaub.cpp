@@ -9,11 +9,13 @@
 #include <iostream>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <thread>
 
 #include "app/OnePerFolder.h"
 #include "app/StartUp.h"
 #include "pictures/PictureStore.h"
+#include "platform/audio/Sound.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/system/PinnedFolder.h"
@@ -70,9 +72,27 @@ class TEndSignals {
   std::thread FWaiter;
 };
 
+// Parents start the program silent with --quiet: then no audio device is opened at all.
+bool StartsQuiet(int argc, char** argv) {
+  for (int i = 1; i < argc; ++i)
+    if (std::string_view(argv[i]) == "--quiet") return true;
+  return false;
+}
+
+// The program's sound on the default audio output; none when started quiet, and none, said in
+// one line, when there is no output: the program then runs silent.
+std::unique_ptr<TSound> StartSound(bool Quiet) {
+  if (Quiet) return nullptr;
+  std::string error;
+  std::unique_ptr<TSound> sound = TSound::Open(error);
+  if (!sound) std::cerr << "Tiko Daub: no sound (" << error << ")\n";
+  Sound = sound.get();
+  return sound;
+}
+
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // A write to a closed pipe or socket fails with an error instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
   TEndSignals endSignals;
@@ -105,9 +125,11 @@ int main() {
   endSignals.StartWaiting();
   std::unique_ptr<TFolderHolderLine> laterStarts = AnswerLaterStarts();
 
+  std::unique_ptr<TSound> sound = StartSound(StartsQuiet(argc, argv));
   CreateProgramWindows();
   Application->Run();
   laterStarts.reset();  // its calls post to the application
+  sound.reset();        // before the window system's shutdown ends SDL
   Application->Shutdown();
   return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed ? 0 : 1;
 }

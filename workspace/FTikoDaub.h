@@ -18,6 +18,7 @@
 //   FTikoDaub_Gallery.cpp   the picture gallery: the commands of the picture-slot menu
 //   FTikoDaub_Keep.cpp      never losing a drawing: saving in the background, unreadable pictures kept
 //   FTikoDaub_Clips.cpp     the clip-art and background lists, the chooser's pages, the choice
+//   FTikoDaub_Sound.cpp     the sounds of the gestures and the commands
 #include <array>
 #include <functional>
 #include <memory>
@@ -30,6 +31,7 @@
 
 #include "pictures/FClips.h"
 #include "pictures/PictureStore.h"
+#include "platform/audio/SoundKinds.h"
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/ui/Form.h"
@@ -405,6 +407,17 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // Draw into the drawing and onto the screen, with identical results on both.
   void DrawOnBoth(const std::function<void(TCanvas&)>& Draw);
   void MultiPenShape(TCanvas& Canvas, TRect R, TShapeOperation Base);
+
+  // ---- sounds (nothing when the program is silent) ----
+  // Where a point of a control is across the screen: 0 the left edge, 1 the right.
+  static float PanAt(const TControl& Control, int X);
+  // The gesture on the drawing area: the tool's sound started at the press, fed each move (the
+  // distance moved, or the shape's size), ended at the release.
+  void StartGestureSound(const TTool& Tool, int X);
+  void MoveGestureSound(int X, int Y);
+  void EndGestureSound(int X);
+  // A command's cue, panned to the middle of the control it came from.
+  static void PlayCue(TCue Cue, const TControl& From, float Value = 0);
 };
 
 extern TFormTikoDaub* FormTikoDaub;

@@ -196,6 +196,7 @@ void TFormTikoDaub::ContinueBackgroundGroup(const std::vector<std::string>& Grou
 void TFormTikoDaub::BtnClipsClick(TObject* Sender) {
   if (!FormClips) return;
   FormClips->ShowBmps = Sender == FBtnBmps;
+  PlayCue(TCue::Whoosh, *static_cast<TControl*>(Sender == FBtnBmps ? FBtnBmps : FBtnClips));
   // The chosen cell counts only when the chooser closed through a press on it: closed any other
   // way, the index kept from an earlier opening would replace the drawing.
   if (FormClips->ShowModal() != mrOk) return;
@@ -214,6 +215,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
       return;
     }
   }
+  PlayCue(TCue::Pop, *FPaintBox);
   // A choice made by mistake is one undo away.
   SaveUndo();
   ClearDrawing();

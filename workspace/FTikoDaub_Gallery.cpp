@@ -76,6 +76,7 @@ void TFormTikoDaub::CreateSlideMenuPict() {
   menu->SetHints(hints);
   menu->SetItems(GalleryItemLines());
   menu->OnButtonClick = [this](TObject* sender, int index) { SlideMenuPictButtonClick(sender, index); };
+  menu->OnSlideOpen = [menu](TObject*) { PlayCue(TCue::Whoosh, *menu); };
 }
 
 void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
@@ -92,6 +93,7 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
   // A thumbnail shows what its slot file holds: when the file could not be written the old
   // thumbnail stays.
   if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
+  PlayCue(TCue::Shutter, *FSlideMenuPict);
   MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
   FImageListPict->Replace(SlotImageIndex(CurrentSlot), *FThumbBitmap);
   // The thumbnails on disk are kept as current as the slots, so that a run that ends without
@@ -112,6 +114,7 @@ void TFormTikoDaub::StoreAsNewPicture() {
   // complete, leaves every slot as it was and the store does nothing.
   if (!StoreAsNewSlotFiles()) return;
   MarkCurrentSlot(1);
+  PlayCue(TCue::Shutter, *FSlideMenuPict);
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
   FImageListPict->Insert(SlotImageIndex(1), *FThumbBitmap);
   FImageListPict->Delete(SlotImageIndex(SlotCount) + 1);

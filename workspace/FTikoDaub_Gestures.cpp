@@ -17,6 +17,7 @@ void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState
   const TTool& tool = CurrentTool();
   DrawingChanging();
   SaveUndo();
+  StartGestureSound(tool, X);
   // The first mark: the dot of the pen and eraser, the first burst of the spray, or the band.
   if (tool.Press) (this->*tool.Press)(X, Y);
   if (tool.Kind == gkStroke) FGesture.Stroking = true;
@@ -25,7 +26,10 @@ void TFormTikoDaub::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState
 }
 
 void TFormTikoDaub::PaintBoxMouseMove(TObject*, TShiftState, int X, int Y) {
-  if (FGesture.Button) FGesture.Point = {X, Y};
+  if (FGesture.Button) {
+    MoveGestureSound(X, Y);
+    FGesture.Point = {X, Y};
+  }
   if (FGesture.Stroking) {
     DrawingChanging();
     (this->*CurrentTool().Move)(X, Y);
@@ -39,6 +43,7 @@ void TFormTikoDaub::PaintBoxMouseUp(TObject*, TMouseButton Button, TShiftState, 
   // Only the release of the button that started the gesture ends it.
   if (FGesture.Button != Button) return;
   FGesture.Button.reset();
+  EndGestureSound(X);
   const TTool& tool = CurrentTool();
   if (tool.Finish) (this->*tool.Finish)();
   if (FGesture.Shaping) EndRubberBand();

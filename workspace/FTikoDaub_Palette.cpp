@@ -33,6 +33,9 @@ void TFormTikoDaub::PaintBoxColorsMouseDown(TObject*, TMouseButton, TShiftState,
   // The colour the swatch is painted with (the same as its pixels on a true-colour screen, and
   // independent of whether the palette has been painted yet).
   CurrentColor = PaletteColor(PaletteCell.X / kCell, PaletteCell.Y / kCell);
+  // The note rises from the palette's last cell to its first, in reading order.
+  const int place = PaletteCell.Y / kCell * PaletteColumns + PaletteCell.X / kCell;
+  PlayCue(TCue::Note, *FPaintBoxColors, 1 - static_cast<float>(place) / (PaletteColumns * PaletteRows - 1));
   FPaintBoxColors->Invalidate();
   // The eraser keeps its white pen.
   if (!Erasing()) SetPens(psSolid, CurrentColor, PenWidth());

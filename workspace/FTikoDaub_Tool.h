@@ -2,11 +2,12 @@
 // The tool entries of the main window, one per tool of the tool bar: its button and the button's
 // picture, the click that chooses it and what that click sets up, the cursor it shows (with the
 // width cursors), and the steps of its gesture that the three mouse handlers of the drawing area
-// run. Adding a tool is adding an entry (FTikoDaub_ToolTable.cpp) and its steps; see
+// run, and the sound its gesture makes. Adding a tool is adding an entry (FTikoDaub_ToolTable.cpp) and its steps; see
 // docs/adding-a-tool.md.
 #include <array>
 #include <string_view>
 
+#include "platform/audio/SoundKinds.h"
 #include "workspace/FTikoDaub.h"
 
 // The numbers under which the tool cursors sit in the screen's cursor table.
@@ -91,4 +92,6 @@ struct TFormTikoDaub::TTool {
   // Whether a right-button gesture's white is replaced by the current colour at its end (the
   // eraser keeps its white).
   bool RestoresColours = false;
+  // What the gesture sounds like; the pointer's place and speed (or the shape's size) shape it.
+  TToolSound Sound = TToolSound::None;
 };

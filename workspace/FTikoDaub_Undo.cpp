@@ -2,6 +2,7 @@
 // drawing area; undo exchanges it with the drawing, so a second undo brings the gesture back.
 #include "platform/graphics/Bitmap.h"
 #include "platform/ui/PaintBox.h"
+#include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub.h"
 
 void TFormTikoDaub::SwapUndo() {
@@ -12,6 +13,7 @@ void TFormTikoDaub::SwapUndo() {
 }
 
 void TFormTikoDaub::BtnUndoClick(TObject*) {
+  PlayCue(TCue::Swish, *FBtnUndo);
   SwapUndo();
   DrawingChanged();
 }
@@ -28,6 +30,7 @@ void TFormTikoDaub::ClearDrawing() {
 }
 
 void TFormTikoDaub::BtnClearClick(TObject*) {
+  PlayCue(TCue::Crumple, *FBtnClear);
   ClearDrawing();
   DrawingChanged();
 }

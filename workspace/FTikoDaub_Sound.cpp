@@ -1,0 +1,42 @@
+// The sounds of the main window. The tool whose button is down brings its gesture sound (its
+// entry's Sound); the drawing area's mouse handlers feed it the pointer's place across the screen
+// and how far the pointer moved or how big the shape is. Commands play their cues. Each call
+// posts one small event to the mixer and returns; with no sound, nothing happens.
+#include <cmath>
+
+#include "platform/audio/Sound.h"
+#include "platform/ui/PaintBox.h"
+#include "platform/ui/Screen.h"
+#include "platform/ui/SpeedButton.h"
+#include "workspace/FTikoDaub_Tool.h"
+
+float TFormTikoDaub::PanAt(const TControl& Control, int X) {
+  const int width = Screen->Width();
+  if (width <= 1) return 0.5f;
+  return static_cast<float>(Control.ClientToScreen({X, 0}).X) / static_cast<float>(width - 1);
+}
+
+void TFormTikoDaub::StartGestureSound(const TTool& Tool, int X) {
+  if (!Sound || Tool.Sound == TToolSound::None) return;
+  const bool shimmer = (Tool.Rainbow && RainbowOn()) || (Tool.MultiPen && MultiPenOn());
+  Sound->StartGesture(Tool.Sound, PanAt(*FPaintBox, X), shimmer);
+}
+
+void TFormTikoDaub::MoveGestureSound(int X, int Y) {
+  if (!Sound) return;
+  // A shape's size is the distance from its press (where the band started); a stroke's step is
+  // the distance from where the pointer was last seen.
+  const TPoint from = FGesture.Shaping ? FGesture.LastPoint : FGesture.Point;
+  const float value = std::hypot(static_cast<float>(X - from.X), static_cast<float>(Y - from.Y));
+  Sound->MoveGesture(PanAt(*FPaintBox, X), value);
+}
+
+void TFormTikoDaub::EndGestureSound(int X) {
+  if (!Sound) return;
+  // The fill's bloop is the rainbow's when it fills in rainbow colours.
+  Sound->EndGesture(PanAt(*FPaintBox, X), RainbowOn() && CurrentTool().Rainbow);
+}
+
+void TFormTikoDaub::PlayCue(TCue Cue, const TControl& From, float Value) {
+  if (Sound) Sound->Play(Cue, PanAt(From, From.Width() / 2), Value);
+}

@@ -255,6 +255,8 @@ int ChooseScale(bool wayland, int pointScale) {
 
 }  // namespace
 
+void TSdlBackend::SetDesktopId(const char* id) { setenv("SDL_VIDEO_WAYLAND_WMCLASS", id, 1); }
+
 TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");

@@ -7,6 +7,9 @@
 
 void CreateProgramWindows() {
   Application->Title = "Tiko Daub";
+  // The one full-screen window first, in the main window's plain face, so that the splash shows
+  // inside it from the first frame and the main window takes it over.
+  Application->ShowScreenWindow(clBtnFace);
   FormSplit = new TFormSplit(nullptr);
   FormSplit->Show();
   Application->ProcessMessages();

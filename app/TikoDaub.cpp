@@ -95,6 +95,7 @@ std::unique_ptr<TSound> StartSound(bool Quiet) {
 int main(int argc, char** argv) {
   // A write to a closed pipe or socket fails with an error instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
+  TSdlBackend::SetDesktopId("org.tikodaub.TikoDaub");
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
   std::string fallbackNotice;

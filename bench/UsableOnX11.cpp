@@ -5,14 +5,19 @@
 #include <X11/keysym.h>
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <pwd.h>
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <fstream>
+#include <iterator>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -43,6 +48,7 @@ class TChild {
   TChild& operator=(const TChild&) = delete;
 
   bool Started() const { return FPid > 0; }
+  pid_t Pid() const { return FPid; }
   // Whether the process ended within ms.
   bool AwaitEnd(int ms) {
     for (int waited = 0; FPid > 0 && waited <= ms; waited += 10) {
@@ -154,14 +160,63 @@ TWindowsShown WindowsShown(Display* d, int width, int height) {
   return shown;
 }
 
+// The largest resident size the process has had, from the kernel's account of it.
+double PeakMemoryMiB(pid_t pid) {
+  std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+  std::string line;
+  while (std::getline(status, line))
+    if (line.starts_with("VmHWM:")) return std::atof(line.c_str() + 6) / 1024.0;
+  return 0;
+}
+
+// Sway on the X screen as its output, run as an unprivileged user (it refuses root) with a
+// runtime folder of its own that the program, started by this process, reaches as well.
+class TSway {
+ public:
+  TSway(const std::string& display, int width, int height) {
+    const passwd* nobody = getpwnam("nobody");
+    char folder[] = "/tmp/td-bench-sway-XXXXXX";
+    if (!nobody || !mkdtemp(folder)) return;
+    FRuntime = folder;
+    const std::string size = std::to_string(width) + "x" + std::to_string(height);
+    std::ofstream(FRuntime / "sway.conf") << "output * bg #336699 solid_color\noutput * mode " << size << " scale 1\n";
+    if (chown(folder, nobody->pw_uid, nobody->pw_gid) != 0) return;
+    if (chown((FRuntime / "sway.conf").c_str(), nobody->pw_uid, nobody->pw_gid) != 0) return;
+    FSway = std::make_unique<TChild>(
+        std::vector<std::string>{"runuser", "-u", "nobody", "--", "env", "-i", "HOME=" + FRuntime.string(),
+                                 "XDG_RUNTIME_DIR=" + FRuntime.string(), "WLR_BACKENDS=x11", "WLR_RENDERER=pixman",
+                                 "WLR_X11_OUTPUTS=1", "DISPLAY=" + display, "sway", "-c",
+                                 (FRuntime / "sway.conf").string()},
+        std::vector<std::string>{"PATH=/usr/sbin:/usr/bin:/sbin:/bin"});
+    for (int i = 0; i < 500 && !Ready(); ++i) std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  ~TSway() {
+    FSway.reset();
+    std::error_code ignored;
+    if (!FRuntime.empty()) std::filesystem::remove_all(FRuntime, ignored);
+  }
+  TSway(const TSway&) = delete;
+  TSway& operator=(const TSway&) = delete;
+
+  bool Ready() const { return FSway && FSway->Started() && std::filesystem::exists(FRuntime / "wayland-1"); }
+  // What the program's environment needs to show its window on sway.
+  std::vector<std::string> Environment() const {
+    return {"WAYLAND_DISPLAY=wayland-1", "XDG_RUNTIME_DIR=" + FRuntime.string()};
+  }
+
+ private:
+  std::filesystem::path FRuntime;
+  std::unique_ptr<TChild> FSway;
+};
+
 double MsSince(TClock::time_point start) {
   return std::chrono::duration<double, std::milli>(TClock::now() - start).count();
 }
 
 // Watches the started program until a click leaves a mark at (x, y): the point must have shown
 // white, the blank drawing, after the main window came, and then black, the pen's colour.
-std::optional<TUsableTimes> Watch(Display* d, TXTest& xtest, TClock::time_point start, int width, int height, int x,
-                                  int y) {
+std::optional<TUsableTimes> Watch(Display* d, TXTest& xtest, pid_t program, TClock::time_point start, int width,
+                                  int height, int x, int y) {
   constexpr double kLongestMs = 20000;
   TUsableTimes times;
   bool sawSplash = false, sawBlank = false;
@@ -177,6 +232,7 @@ std::optional<TUsableTimes> Watch(Display* d, TXTest& xtest, TClock::time_point 
       if (pixel == 0xFFFFFF) sawBlank = true;
       if (pixel == 0 && sawBlank) {
         times.UsableMs = MsSince(start);
+        times.PeakMemoryMiB = PeakMemoryMiB(program);
         return times;
       }
       xtest.Click(d);
@@ -189,7 +245,7 @@ std::optional<TUsableTimes> Watch(Display* d, TXTest& xtest, TClock::time_point 
 }  // namespace
 
 std::optional<TUsableTimes> TimeStartToUsable(const std::string& program, const std::filesystem::path& folder,
-                                              int width, int height, int scale) {
+                                              int width, int height, int scale, TDesktop desktop) {
   TXTest xtest;
   const std::string display = FreeDisplay();
   if (!xtest.Usable() || display.empty() || access(program.c_str(), X_OK) != 0) return std::nullopt;
@@ -197,6 +253,14 @@ std::optional<TUsableTimes> TimeStartToUsable(const std::string& program, const 
   TChild server({"Xvfb", display, "-screen", "0", screen, "-nolisten", "tcp"}, EnvironmentFor(display));
   Display* d = server.Started() ? AwaitDisplay(display) : nullptr;
   if (!d) return std::nullopt;
+  std::unique_ptr<TSway> sway;
+  if (desktop == TDesktop::Sway) {
+    sway = std::make_unique<TSway>(display, width, height);
+    if (!sway->Ready()) {
+      XCloseDisplay(d);
+      return std::nullopt;
+    }
+  }
   // Each run clicks somewhere else, so the mark a run leaves in the saved drawing is not taken
   // for the next run's.
   static int run = 0;
@@ -208,8 +272,9 @@ std::optional<TUsableTimes> TimeStartToUsable(const std::string& program, const 
   std::vector<std::string> env = EnvironmentFor(display);
   std::erase_if(env, [](const std::string& e) { return e.starts_with("GDK_SCALE="); });
   if (scale > 0) env.push_back("GDK_SCALE=" + std::to_string(scale));
+  if (sway) std::ranges::copy(sway->Environment(), std::back_inserter(env));
   TChild tikodaub({copy.string()}, env);
-  std::optional<TUsableTimes> times = Watch(d, xtest, start, width, height, x, y);
+  std::optional<TUsableTimes> times = Watch(d, xtest, tikodaub.Pid(), start, width, height, x, y);
   // Shift+Esc ends the program the way a user does, writing its drawing and thumbnails.
   xtest.Press(d, XK_Shift_L, true);
   xtest.Press(d, XK_Escape, true);

@@ -1,14 +1,15 @@
-// Start-up to an enabled main window, on the headless window system: the splash made and shown,
-// the main window created (buffers sized, cursors, design pictures) and shown, until the splash's
-// one-second timer is armed, and the loop's first turn (the buffers made white and the saved
-// drawing, the thumbnails, the chooser's first pages and the first paint, which run during the
-// splash's second). The one second itself is the splash's own wait and is not measured; the
+// Start-up to an enabled main window, on the headless window system: the full-screen window and
+// the splash inside it made and shown, the main window created (buffers sized, cursors, design
+// pictures) and shown in that window, until the splash's one-second timer is armed, and the
+// loop's first turn (the buffers made white and the saved drawing, the thumbnails, the chooser's
+// first pages and the first paint, which run during the splash's second). The one second itself is the splash's own wait and is not measured; the
 // figure "vs_limit" is (work + 1000 ms) / 1000 ms, an upper bound now that most of the work
 // overlaps that second.
 // Beside it: memcpy of the drawing's bytes, measured in the same run.
 // After the benchmarks: where a start's time goes at 1920 x 1080 and 3840 x 2160, step by step,
 // and the program itself started on an X screen of each size (Xvfb), timed until a click leaves
-// a mark, as a ratio to the splash's one second ("... : 1.05x").
+// a mark, as a ratio to the splash's one second ("... : 1.05x"); and the same on Wayland (sway)
+// against X11 at 1920 x 1080, in time to usable and in peak memory.
 #include <benchmark/benchmark.h>
 
 #include <chrono>
@@ -44,6 +45,8 @@ class TProgramFolder : public TBenchFolder {
 double StartOnce(int screenWidth, int screenHeight) {
   Application->Initialize(std::make_unique<THeadlessBackend>(screenWidth, screenHeight));
   const auto start = std::chrono::steady_clock::now();
+  Application->Title = "Tiko Daub";
+  Application->ShowScreenWindow(clBtnFace);
   FormSplit = new TFormSplit(nullptr);
   FormSplit->Show();
   Application->ProcessMessages();
@@ -150,6 +153,8 @@ std::vector<TStep> TimeSteps(int width, int height) {
   };
   Application->Initialize(std::make_unique<THeadlessBackend>(width, height));
   last = TClock::now();
+  Application->Title = "Tiko Daub";
+  Application->ShowScreenWindow(clBtnFace);
   FormSplit = new TFormSplit(nullptr);
   FormSplit->Show();
   Application->ProcessMessages();
@@ -217,6 +222,38 @@ void PrintUsableOnX11(int width, int height, int scale) {
 #endif
 }
 
+// The program as a native Wayland client of sway against the program straight on the X screen,
+// at the same size and in the same returning user's folder, started in turns so that the
+// machine's load falls on both alike: the time until a click leaves a mark and the largest
+// resident memory, Wayland's as a ratio of X11's. The first pair of starts writes the thumbnails
+// and is not counted.
+void PrintWaylandAgainstX11(int width, int height) {
+#ifndef TD_PROGRAM
+  std::printf("(Wayland against X11 at %d x %d: built without the program)\n", width, height);
+#else
+  constexpr int kPairs = 3;
+  TUsersFolder folder(width, height);
+  double x11Ms = 0, swayMs = 0, x11MiB = 0, swayMiB = 0;
+  for (int pair = 0; pair < kPairs; ++pair) {
+    const auto x11 = TimeStartToUsable(TD_PROGRAM, folder.Path(), width, height, 0, TDesktop::X11);
+    const auto sway = TimeStartToUsable(TD_PROGRAM, folder.Path(), width, height, 0, TDesktop::Sway);
+    if (!x11 || !sway) {
+      std::printf("(Wayland against X11 at %d x %d: no X screen, XTest, sway or program here)\n", width, height);
+      return;
+    }
+    std::printf("(X11: usable at %.0f ms, %.0f MiB; sway: usable at %.0f ms, %.0f MiB)\n", x11->UsableMs,
+                x11->PeakMemoryMiB, sway->UsableMs, sway->PeakMemoryMiB);
+    if (pair == 0) continue;
+    x11Ms += x11->UsableMs;
+    swayMs += sway->UsableMs;
+    x11MiB += x11->PeakMemoryMiB;
+    swayMiB += sway->PeakMemoryMiB;
+  }
+  std::printf("start-up to usable, %d x %d, Wayland (sway) vs X11: %.2fx\n", width, height, swayMs / x11Ms);
+  std::printf("peak memory, %d x %d, Wayland (sway) vs X11: %.2fx\n", width, height, swayMiB / x11MiB);
+#endif
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -228,5 +265,6 @@ int main(int argc, char** argv) {
   PrintUsableOnX11(1920, 1080, 0);
   PrintUsableOnX11(3840, 2160, 0);
   PrintUsableOnX11(3840, 2160, 1);
+  PrintWaylandAgainstX11(1920, 1080);
   return 0;
 }

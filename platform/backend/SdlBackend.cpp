@@ -21,6 +21,7 @@
 #include "platform/backend/ScaledCopy.h"
 #include "platform/backend/SdlHotKeys.h"
 #include "platform/backend/SdlRendererPresent.h"
+#include "platform/backend/WaylandShmPresent.h"
 #include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
 #include "platform/backend/X11Session.h"
@@ -46,7 +47,9 @@ struct TSdlBackend::TImpl {
   // Windows on X11 are presented straight through X11, which unlike SDL's window surface
   // does not wait for the server on every present; the others use the window surface.
   std::map<TWindowId, std::unique_ptr<TX11Presenter>> Presenters;
-  // Windows elsewhere (Wayland) are presented through SDL's renderer at their full pixel density.
+  // Windows on Wayland are presented in shared memory at their full pixel density; through SDL's
+  // renderer where the compositor offers no shared memory.
+  std::map<TWindowId, std::unique_ptr<TWaylandShmPresenter>> ShmPresenters;
   std::map<TWindowId, std::unique_ptr<TSdlRendererPresenter>> RendererPresenters;
   // Where the backings of windows on X11 keep their pixels at scale 1: in shared memory the server
   // reads, so presenting copies nothing on this side. Made with the first X11 window.
@@ -75,6 +78,13 @@ wl_display* WaylandDisplayOf(SDL_Window* w) {
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
   return info.info.wl.display;
+}
+
+std::unique_ptr<TWaylandShmPresenter> WaylandShmPresenterFor(SDL_Window* w, int scale) {
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
+  return TWaylandShmPresenter::Create(info.info.wl.display, info.info.wl.surface, scale);
 }
 
 // Made before the window is first shown, so window managers place it as a splash: above the
@@ -255,6 +265,8 @@ int ChooseScale(bool wayland, int pointScale) {
 
 }  // namespace
 
+void TSdlBackend::SetDesktopId(const char* id) { setenv("SDL_VIDEO_WAYLAND_WMCLASS", id, 1); }
+
 TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
@@ -278,6 +290,7 @@ TSdlBackend::~TSdlBackend() {
   for (auto& [kind, cursor] : FImpl->SystemCursors) SDL_FreeCursor(cursor);
   FImpl->Presenters.clear();  // before SDL closes the X display
   FImpl->RendererPresenters.clear();
+  FImpl->ShmPresenters.clear();
   FImpl->SharedPixels.reset();
   SDL_Quit();
 }
@@ -319,7 +332,9 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
     if (params.Kind == wkSplash) MarkX11Splash(w);
     FImpl->Presenters[id] = std::move(presenter);
   } else if (FImpl->Wayland) {
-    if (auto rendered = TSdlRendererPresenter::Create(w, FImpl->Scale.Factor))
+    if (auto shm = WaylandShmPresenterFor(w, FImpl->Scale.Factor))
+      FImpl->ShmPresenters[id] = std::move(shm);
+    else if (auto rendered = TSdlRendererPresenter::Create(w, FImpl->Scale.Factor))
       FImpl->RendererPresenters[id] = std::move(rendered);
   }
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
@@ -328,6 +343,7 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
 
 void TSdlBackend::DestroyWindow(TWindowId window) {
   FImpl->Presenters.erase(window);
+  FImpl->ShmPresenters.erase(window);
   FImpl->RendererPresenters.erase(window);
   std::erase(FImpl->StayOnTop, window);
   if (SDL_Window* w = Win(window)) {
@@ -401,6 +417,11 @@ void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect&
   SDL_Window* w = Win(window);
   if (!w) return;
   const int scale = FImpl->Scale.Factor;
+  if (auto shm = FImpl->ShmPresenters.find(window); shm != FImpl->ShmPresenters.end()) {
+    int width, height;
+    SDL_GetWindowSizeInPixels(w, &width, &height);
+    return shm->second->Present(backing, rect, width, height);
+  }
   if (auto rendered = FImpl->RendererPresenters.find(window); rendered != FImpl->RendererPresenters.end())
     return rendered->second->Present(backing, rect);
   auto presenter = FImpl->Presenters.find(window);
@@ -425,6 +446,7 @@ bool TSdlBackend::InputWaiting() {
 void TSdlBackend::Flush() {
   for (auto& [window, presenter] : FImpl->Presenters) presenter->Flush();
   for (auto& [window, presenter] : FImpl->RendererPresenters) presenter->Flush();
+  for (auto& [window, presenter] : FImpl->ShmPresenters) presenter->Flush();
 }
 
 // ---- events ----

@@ -15,6 +15,11 @@ class TSdlBackend : public TBackend {
   TSdlBackend();
   ~TSdlBackend() override;
 
+  // The name desktops know the program by, its desktop file's name without ".desktop": Wayland
+  // compositors take their icon and name for its window from it (the app id). SDL reads it from
+  // the environment, so call this before any thread starts and before the backend is made.
+  static void SetDesktopId(const char* id);
+
   TRect ScreenRect() override;
   TWindowId CreateWindow(const TWindowParams& params) override;
   void DestroyWindow(TWindowId window) override;

@@ -60,6 +60,7 @@ void TApplication::Shutdown() {
   FHotKeys.clear();
   FBackend.reset();
   FMainForm = nullptr;
+  FScreenForm = nullptr;
   FModal.clear();
   FCapture = FHover = nullptr;
   FPointerForm = nullptr;
@@ -154,6 +155,7 @@ void TApplication::RemoveForm(TForm* form) {
   std::erase(FForms, form);
   std::erase(FModal, form);
   if (FMainForm == form) FMainForm = nullptr;
+  if (FScreenForm == form) FScreenForm = nullptr;
   if (FPointerForm == form) FPointerForm = nullptr;
   if (Screen && Screen->FActiveForm == form) Screen->FActiveForm = nullptr;
 }
@@ -161,10 +163,25 @@ void TApplication::RemoveForm(TForm* form) {
 void TApplication::PushModal(TForm* form) { FModal.push_back(form); }
 
 TForm* TApplication::HostFor(const TForm* form) const {
+  if (!form->Modal() && form->FormStyle != fsStayOnTop) return nullptr;
   TForm* main = FMainForm;
-  if (!main || main == form || !main->Visible() || !main->WindowId() || main->WindowState != wsMaximized)
-    return nullptr;
-  return form->Modal() || form->FormStyle == fsStayOnTop ? main : nullptr;
+  const bool mainShows = main && main->Visible() && main->WindowId() && main->WindowState == wsMaximized;
+  TForm* host = mainShows ? main : FScreenForm;
+  return host != form ? host : nullptr;
+}
+
+void TApplication::ShowScreenWindow(TColor color) {
+  if (FScreenForm) return;
+  auto* screen = new TForm(nullptr);
+  screen->Name = "ScreenWindow";
+  screen->BorderStyle = bsNone;
+  screen->WindowState = wsMaximized;
+  screen->SetColor(color);
+  screen->SetCaption(Title);
+  // Only the program's own forms end it; a close request on the window asks nothing yet.
+  screen->OnSystemCloseQuery = [](TObject*, bool& canClose) { canClose = false; };
+  screen->Show();
+  FScreenForm = screen;
 }
 
 void TApplication::PopModal(TForm* form) {

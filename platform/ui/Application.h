@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "platform/backend/Backend.h"
+#include "platform/graphics/Color.h"
 #include "platform/ui/Component.h"
 
 class TControl;
@@ -44,6 +45,13 @@ class TApplication : public TComponent {
     ref->AfterConstruction();
   }
   TForm* MainForm() const { return FMainForm; }
+
+  // Shows the program's one full-screen window at once, in a plain colour, before any form is
+  // shown: a stay-on-top form (the splash) shown meanwhile is drawn inside it from its first
+  // frame, and the first full-screen form to show takes the window over with those forms inside.
+  // The desktop thus never shows the program in a window of another size, nor itself between two
+  // of the program's windows. Later calls do nothing.
+  void ShowScreenWindow(TColor color);
 
   // Shows the main form and runs the loop until Terminate (closing the main form terminates).
   void Run();
@@ -82,9 +90,13 @@ class TApplication : public TComponent {
   void PushModal(TForm* form);
   void PopModal(TForm* form);
   TForm* ModalForm() const { return FModal.empty() ? nullptr : FModal.back(); }
-  // The form whose window shows form when it is shown now: the full-screen main form, once it
-  // shows, for a modal form and for a stay-on-top one; nullptr when form gets a window of its own.
+  // The form whose window shows form when it is shown now, for a modal form and for a stay-on-top
+  // one: the full-screen main form once it shows, before that the screen window if one shows;
+  // nullptr when form gets a window of its own.
   TForm* HostFor(const TForm* form) const;
+  // The plain form holding the screen window (see ShowScreenWindow) until a full-screen form takes
+  // the window over; nullptr when there is none.
+  TForm* ScreenWindowForm() const { return FScreenForm; }
   void ActivateForm(TForm* form);
   void FormHidden(TForm* form);
   // Shows the cursor that belongs where the pointer is (or the screen's override).
@@ -112,6 +124,7 @@ class TApplication : public TComponent {
 
   std::unique_ptr<TBackend> FBackend;
   TForm* FMainForm = nullptr;
+  TForm* FScreenForm = nullptr;  // holds the screen window until a full-screen form takes it
   std::vector<TForm*> FForms;
   std::vector<TForm*> FModal;
   std::vector<TTimer*> FTimers;

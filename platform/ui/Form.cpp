@@ -74,6 +74,7 @@ void TForm::CreateWindowNow() {
 
 void TForm::ShowWindowNow() {
   if (TForm* host = Application->HostFor(this)) return ShowInside(host);
+  if (!FWindow && WindowState == wsMaximized) TakeScreenWindow();
   if (!FWindow) CreateWindowNow();
   FVisible = true;
   TBackend& backend = Application->Backend();

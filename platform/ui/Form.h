@@ -129,6 +129,7 @@ class TForm : public TCustomControl {
   void ShowInside(TForm* host);
   void LeaveHost();
   void AdoptGuests();
+  void TakeScreenWindow();
   void CompositeGuests(const TRect& r);
   void CloseModal();
   static void AddArea(std::vector<TRect>& list, const TRect& r);

@@ -4,6 +4,7 @@
 // and its host copies those pixels over its own, above its controls, just before it presents.
 // The host repaints the area when a guest goes. Input over a guest's area goes to the guest.
 #include <algorithm>
+#include <utility>
 
 #include "platform/ui/Application.h"
 #include "platform/ui/Form.h"
@@ -46,6 +47,27 @@ void TForm::LeaveHost() {
   FHost = nullptr;
   std::erase(host->FGuests, this);
   host->InvalidateArea(area);
+}
+
+// The program's full-screen window, shown before this form with the splash inside, becomes this
+// form's: the same window on the screen, so nothing of the desktop shows between the two, with
+// the same forms drawn inside. The plain form that held it goes.
+void TForm::TakeScreenWindow() {
+  TForm* screen = Application->ScreenWindowForm();
+  if (!screen || screen == this || !screen->FWindow) return;
+  TBackend& backend = Application->Backend();
+  FWindow = std::exchange(screen->FWindow, 0);
+  FBacking.KeepPixelsIn(backend.BackingStore(FWindow));
+  const TRect actual = backend.WindowBounds(FWindow);
+  TCustomControl::SetBounds(actual.Left, actual.Top, actual.Width(), actual.Height());
+  backend.SetWindowTitle(FWindow, WindowTitle());
+  for (TForm* guest : screen->FGuests) {
+    guest->FHost = this;
+    FGuests.push_back(guest);
+  }
+  screen->FGuests.clear();
+  screen->FVisible = false;
+  screen->Free();
 }
 
 // A stay-on-top form that was already up when this form's window showed (the splash before the

@@ -21,9 +21,10 @@ e2e_work=$(mktemp -d)
 e2e_xvfb=""
 e2e_wm=""
 e2e_program=""
+e2e_recorder=""
 
 e2e_cleanup() {
-  for pid in $e2e_program $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $e2e_recorder $e2e_program $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
   for pid in $e2e_program $e2e_wm $e2e_xvfb; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pid" 2>/dev/null || true
@@ -196,4 +197,55 @@ expect_row_100_stroke() {
   expect_pixel 250 96 $white "above the stroke"
   expect_pixel 250 104 $white "below the stroke"
   expect_pixel 405 100 $white "past the stroke's end"
+}
+
+# e2e_record_start: records the screen in the background, a picture of the whole X screen as
+# often as xwd can take one (every 0.1 s or sooner), until e2e_record_stop. The first picture is
+# taken before it returns: the desktop before the program starts.
+e2e_record_start() {
+  e2e_frames=$e2e_work/frames
+  rm -rf "$e2e_frames" && mkdir "$e2e_frames"
+  xwd -root -silent >"$e2e_frames/00000.xwd"
+  (
+    i=0
+    while [ ! -e "$e2e_frames/stop" ]; do
+      i=$((i + 1))
+      xwd -root -silent >"$e2e_frames/$(printf %05d "$i").xwd" 2>/dev/null || true
+      sleep 0.05
+    done
+  ) &
+  e2e_recorder=$!
+}
+
+e2e_record_stop() {
+  touch "$e2e_frames/stop"
+  wait "$e2e_recorder" 2>/dev/null || true
+  e2e_recorder=""
+}
+
+# e2e_check_start_frames: every recorded frame shows either the desktop as it was before the
+# start, or the program over the whole screen: never part of the screen changed (a splash window
+# placed by the desktop, a window of another size), never the desktop again once the program
+# showed. The program's frames are told by the four corners and the top edge's middle, which
+# differ from the desktop's there (the plain face before the main window, its caption strip and
+# panels after). The splash shows inside the window: the middle of the screen shows something
+# else in an early frame of the program than in the last, once the splash has gone.
+e2e_check_start_frames() {
+  local w h frame points desktop now n i middles=()
+  read -r w h <<<"${e2e_screen_size/x/ }"
+  points="%[hex:p{0,0}] %[hex:p{$((w - 1)),0}] %[hex:p{0,$((h - 1))}] %[hex:p{$((w - 1)),$((h - 1))}] %[hex:p{$((w / 2)),0}]"
+  read -r -a desktop <<<"$(convert "$e2e_frames/00000.xwd" -depth 8 -format "$points" info:)"
+  for frame in "$e2e_frames"/0*.xwd; do
+    read -r -a now <<<"$(convert "$frame" -depth 8 -format "$points %[hex:p{$((w / 2)),$((h / 2))}]" info: 2>/dev/null)" || continue
+    [ "${#now[@]}" = 6 ] || continue
+    n=0
+    for i in 0 1 2 3 4; do [ "${now[$i]}" = "${desktop[$i]}" ] && n=$((n + 1)); done
+    case $n in
+      5) [ "${#middles[@]}" = 0 ] || fail "the desktop shows again in $(basename "$frame") after the program's window" ;;
+      0) middles+=("${now[5]}") ;;
+      *) fail "$(basename "$frame") shows the program on part of the screen only (${now[*]} against ${desktop[*]})" ;;
+    esac
+  done
+  [ "${#middles[@]}" -gt 1 ] || fail "no recorded frame shows the program"
+  [ "${middles[0]}" != "${middles[-1]}" ] || fail "the first frame of the program shows no splash inside the window"
 }

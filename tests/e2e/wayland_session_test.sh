@@ -4,7 +4,8 @@
 # takes the output's pictures. DISPLAY stays set for the program too, as on a desktop with
 # Xwayland: the Wayland session still wins.
 # At scale 1 (1024 x 768): the main window is sway's full-screen xdg-shell window with no title
-# bar; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
+# bar, named by the desktop file's app id, and the program's first frame already covers the
+# screen with the splash inside, no desktop showing again until it ends; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
 # "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
 # shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
 # at the logical place in "Picture.bmp". When the compositor ends, the program keeps its drawing
@@ -16,7 +17,7 @@ program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 # shellcheck source=startup_lib.sh
 source "$here/startup_lib.sh"
-e2e_need sway swaymsg grim runuser
+e2e_need sway swaymsg grim runuser xwd
 e2e_mode=wayland
 
 # Sway refuses to run as root: it runs as nobody, with a runtime folder of its own that the
@@ -93,8 +94,10 @@ pointer_drag() {
 no_library_leaks() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"; }
 
 # start_program FOLDER SCALE: starts the program there on an output of SCALE; view is then its
-# window as sway sees it.
+# window as sway sees it. The screen is recorded meanwhile (see startup_lib.sh), from before the
+# start until the splash is gone.
 start_program() {
+  e2e_record_start
   (cd "$1" && WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks ./tikodaub >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
   e2e_program=$!
   view=""
@@ -105,6 +108,7 @@ start_program() {
   }
   wait_for full_screen_view || true
   wait_for program_usable "$2" || fail "the program's splash did not go"
+  e2e_record_stop
   running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
 }
 
@@ -126,6 +130,17 @@ folder=$(e2e_folder "$program")
 clips_folder "$folder"
 start_program "$folder" 1
 [ "$view" = "xdg_shell 1 1024 768" ] || fail "the main window is not a native full-screen window: '$view'"
+# Desktops show the installed program's name and icon for its window: its app id is the name of
+# the desktop file.
+app_id=$(swaymsg_ -t get_tree -r | python3 -c '
+import json, sys
+def walk(n):
+    if n.get("pid"): yield n
+    for c in n.get("nodes", []) + n.get("floating_nodes", []): yield from walk(c)
+print(" ".join(n.get("app_id") or "-" for n in walk(json.load(sys.stdin))))')
+[ "$app_id" = org.tikodaub.TikoDaub ] || fail "the window's app id is '$app_id'"
+# One full-screen window from the first frame, the splash inside it.
+e2e_check_start_frames "#336699"
 shot
 # The tool bar's face reaches the top edge: no title bar above the window.
 [ "$(shot_hex 512 0)" != "#336699" ] || fail "the output's background shows above the window"

@@ -165,3 +165,41 @@ TEST_F(HostedFormTest, FormsOfAnOrdinaryMainWindowKeepTheirOwnWindows) {
 }
 
 }  // namespace
+
+// The program's one full-screen window, shown before any form: a splash is drawn inside it from
+// its first present, a close request on it changes nothing, and the full-screen main form takes
+// the same window over with the splash still inside, so no second window ever shows.
+TEST_F(HostedFormTest, TheScreenWindowShowsTheSplashFromItsFirstFrameAndBecomesTheMainWindow) {
+  Application->ShowScreenWindow(clYellow);
+  TColourForm* splash = NewGuest(clGreen);
+  splash->FormStyle = fsStayOnTop;
+  splash->Show();
+  ASSERT_EQ(Headless->Windows().size(), 1u);
+  const TWindowId window = Headless->Windows()[0];
+  EXPECT_TRUE(Headless->Window(window)->Params.FullScreen);
+  EXPECT_EQ(splash->WindowId(), 0u);
+  // Nothing is presented before the splash is there; the first round presents both at once.
+  const std::vector<TRect>& presented = Headless->Window(window)->Presented;
+  EXPECT_TRUE(presented.empty());
+  Pump();
+  ASSERT_FALSE(presented.empty());
+  EXPECT_EQ(presented[0], Rect(0, 0, 800, 600));
+  EXPECT_EQ(Headless->SurfaceColor(window, GuestLeft + 100, GuestTop + 50), clGreen);
+  EXPECT_EQ(Headless->SurfaceColor(window, 5, 5), clYellow);
+  Headless->CloseRequest(window);
+  Pump();
+  EXPECT_TRUE(Headless->Window(window)->Visible);
+
+  ShowMain();
+  EXPECT_EQ(Main->WindowId(), window);
+  EXPECT_EQ(Headless->Windows(), std::vector<TWindowId>{window});
+  EXPECT_EQ(splash->Host(), Main);
+  EXPECT_EQ(Application->ScreenWindowForm(), nullptr);
+  EXPECT_EQ(Headless->SurfaceColor(window, GuestLeft + 100, GuestTop + 50), clGreen);
+  EXPECT_EQ(Headless->SurfaceColor(window, 5, 5), clWhite);
+  ClickMain(GuestLeft + 100, GuestTop + 50);
+  EXPECT_EQ(splash->Clicks, 1);
+  splash->Hide();
+  Pump();
+  EXPECT_EQ(Headless->SurfaceColor(window, GuestLeft + 100, GuestTop + 50), clWhite);
+}

@@ -24,6 +24,8 @@ void TMainWindowTest::TearDown() {
 }
 
 void TMainWindowTest::CreateSplash() {
+  Application->Title = "Tiko Daub";
+  Application->ShowScreenWindow(clBtnFace);
   FormSplit = new TFormSplit(nullptr);
   FormSplit->Show();
   Application->ProcessMessages();

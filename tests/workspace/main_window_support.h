@@ -33,7 +33,8 @@ class TMainWindowTest : public ::testing::Test {
   void SetUp() override;
   void TearDown() override;
 
-  // The splash first (as the program entry makes it), then the main window through CreateForm.
+  // The full-screen window with the splash inside first (as the program entry makes them), then
+  // the main window through CreateForm.
   void CreateSplash();
   void CreateMainWindow();
   // Shows the main window (running FormShow) and handles what is waiting.

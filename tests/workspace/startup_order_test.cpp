@@ -1,5 +1,6 @@
-// The start-up order: the splash first, the main window shown locked, and one second after its
-// show handler the splash closes, frees itself and unlocks the main window.
+// The start-up order: the full-screen window with the splash inside first, the main window shown
+// locked in that same window, and one second after its show handler the splash closes, frees
+// itself and unlocks the main window.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -32,12 +33,24 @@ class TStartupOrderTest : public TMainWindowTest {
 
 TEST_F(TStartupOrderTest, SplashUnlocksTheMainWindowOneSecondAfterItsShowHandler) {
   CreateSplash();
-  const TWindowId splash = FormSplit->WindowId();
-  ASSERT_NE(splash, 0u);
-  EXPECT_TRUE(Backend().Window(splash)->Visible);
-  EXPECT_TRUE(Backend().Window(splash)->Params.StayOnTop);
-  // The splash is painted before the main window exists.
-  EXPECT_FALSE(Backend().Window(splash)->Presented.empty());
+  // One window from the start, covering the screen, with the splash drawn inside it from its
+  // first present: the desktop never places a splash window of its own.
+  ASSERT_EQ(Backend().Windows().size(), 1u);
+  const TWindowId window = Backend().Windows()[0];
+  EXPECT_TRUE(Backend().Window(window)->Visible);
+  EXPECT_TRUE(Backend().Window(window)->Params.FullScreen);
+  EXPECT_EQ(FormSplit->WindowId(), 0u);
+  const TRect splashArea = FormSplit->HostRect();
+  EXPECT_EQ(splashArea, Bounds((ScreenWidth - 344) / 2, (ScreenHeight - 308) / 2, 344, 308));
+  const std::vector<TRect>& presented = Backend().Window(window)->Presented;
+  ASSERT_FALSE(presented.empty());
+  EXPECT_EQ(presented[0].Intersected(splashArea), splashArea);
+  const TPoint middle{FormSplit->Width() / 2, FormSplit->Height() / 2};
+  const TPoint onScreen{splashArea.Left + middle.X, splashArea.Top + middle.Y};
+  const TColor splashMiddle = FormSplit->Backing().Canvas().Pixels(middle.X, middle.Y);
+  EXPECT_EQ(Backend().SurfaceColor(window, onScreen.X, onScreen.Y), splashMiddle);
+  // Beside the splash, the main window's plain face.
+  EXPECT_EQ(Backend().SurfaceColor(window, 5, 5), ColorToRGB(clBtnFace));
 
   CreateMainWindow();
   EXPECT_EQ(Application->MainForm(), FormTikoDaub);
@@ -49,15 +62,13 @@ TEST_F(TStartupOrderTest, SplashUnlocksTheMainWindowOneSecondAfterItsShowHandler
   ShowMainWindow();
   EXPECT_TRUE(FormSplit->Timer->Enabled());
   EXPECT_FALSE(FormTikoDaub->Enabled());
-  // From the moment the main window shows, the splash is drawn inside it: above it on every
-  // desktop, whatever a window manager does with windows.
+  // The main window takes that window over, and the splash stays inside it at its place.
+  EXPECT_EQ(MainWindowId(), window);
+  EXPECT_EQ(Backend().Windows(), std::vector<TWindowId>{window});
   EXPECT_EQ(FormSplit->Host(), FormTikoDaub);
-  EXPECT_EQ(Backend().Window(splash), nullptr);
-  EXPECT_EQ(Backend().Windows(), std::vector<TWindowId>{MainWindowId()});
-  const TPoint middle{FormSplit->Width() / 2, FormSplit->Height() / 2};
-  const TPoint onScreen{FormSplit->HostOffset().X + middle.X, FormSplit->HostOffset().Y + middle.Y};
-  EXPECT_EQ(Backend().SurfaceColor(MainWindowId(), onScreen.X, onScreen.Y),
-            FormSplit->Backing().Canvas().Pixels(middle.X, middle.Y));
+  EXPECT_EQ(FormSplit->HostRect(), splashArea);
+  EXPECT_EQ(Backend().SurfaceColor(window, onScreen.X, onScreen.Y), splashMiddle);
+  EXPECT_NE(Backend().SurfaceColor(window, 5, 5), ColorToRGB(clBtnFace));
   Wait(999);
   EXPECT_TRUE(SplashAlive());
   EXPECT_FALSE(FormTikoDaub->Enabled());
@@ -66,7 +77,7 @@ TEST_F(TStartupOrderTest, SplashUnlocksTheMainWindowOneSecondAfterItsShowHandler
   EXPECT_TRUE(FormTikoDaub->Enabled());
   Pump();  // the splash is freed once its close has been handled
   EXPECT_FALSE(SplashAlive());
-  EXPECT_EQ(Backend().Window(splash), nullptr);
+  EXPECT_EQ(Backend().Windows(), std::vector<TWindowId>{window});
   EXPECT_FALSE(Application->Terminated());
 }
 
@@ -142,15 +153,15 @@ TEST_F(TStartupOrderTest, HourglassShowsOverTheSplash) {
        {static_cast<TControl*>(FormSplit->Image), static_cast<TControl*>(FormSplit->Label1),
         static_cast<TControl*>(FormSplit->Letters[0]), static_cast<TControl*>(FormSplit->Letters[7])})
     EXPECT_EQ(control->Cursor(), crHourGlass) << control->Name;
-  const TWindowId splash = FormSplit->WindowId();
-  Backend().MouseMove(splash, 10, 10);
+  const TPoint corner = FormSplit->HostOffset();
+  Backend().MouseMove(FormSplit->Host()->WindowId(), corner.X + 10, corner.Y + 10);
   Pump();
   EXPECT_EQ(Backend().CurrentCursor(), Backend().SystemCursor(scHourGlass));
 }
 
 TEST_F(TStartupOrderTest, SplashIsCentredAndItsLettersStayInside) {
   CreateSplash();
-  const TRect bounds = Backend().WindowBounds(FormSplit->WindowId());
+  const TRect bounds = FormSplit->HostRect();
   EXPECT_EQ(bounds, Bounds((ScreenWidth - 344) / 2, (ScreenHeight - 308) / 2, 344, 308));
   // Left to right without overlapping, inside the window.
   int right = 0;

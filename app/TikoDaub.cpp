@@ -11,6 +11,7 @@
 #include <string>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "app/OnePerFolder.h"
 #include "app/StartUp.h"
 #include "pictures/PictureStore.h"
@@ -71,9 +72,13 @@ class TEndSignals {
 
 }  // namespace
 
-int main() {
+int main(int argc, char** argv) {
   // A write to a closed pipe or socket fails with an error instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
+  const TCommandLine commandLine = ParseCommandLine(argc, argv);
+  // An argument it does not know changes nothing: the program starts as without it.
+  for (const std::string& unknown : commandLine.Unknown)
+    std::cerr << "Tiko Daub: ignoring unknown argument " << unknown << "\n";
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
   std::string fallbackNotice;
@@ -93,7 +98,7 @@ int main() {
   // The font configuration, which the splash's letters need next, is read meanwhile beside it.
   std::thread fonts([] { TFontEngine::Instance(); });
   try {
-    Application->Initialize(std::make_unique<TSdlBackend>());
+    Application->Initialize(std::make_unique<TSdlBackend>(TSdlBackendOptions{.KeyboardLock = commandLine.ChildLock}));
   } catch (const std::exception& error) {
     fonts.join();
     std::cerr << "Tiko Daub: no display could be opened (" << error.what() << ")\n";

@@ -3,7 +3,8 @@
 # a dock of launchers at the bottom) on a session bus of their own. The main window must be
 # full-screen and active with the panels below it: the screen shows exactly what a bare X server
 # shows. The first drag draws. With the child lock Super, Alt+Tab and Alt+F4 change nothing on
-# the screen; with --no-lock, Alt+Tab brings up xfwm4's window switcher. After Shift+Esc no
+# the screen; started as the menu entry's action for grown-ups says (--no-lock), Alt+Tab brings
+# up xfwm4's window switcher. After Shift+Esc no
 # process the program started is left. Argument: the program.
 set -euo pipefail
 program=${1:?program}
@@ -25,7 +26,10 @@ expect_keys_held
 quit_leaving_nothing
 
 # Without the lock the desktop has its keys: Alt+Tab shows the switcher over the program.
-e2e_start "$(e2e_folder "$program")" --no-lock
+entry=$here/../../desktop/org.tikodaub.TikoDaub.desktop
+unlocked=$(sed -n '/^\[Desktop Action NoLock\]/,/^\[/ s/^Exec=tikodaub //p' "$entry")
+[ "$unlocked" = --no-lock ] || fail "the menu entry's action for grown-ups starts 'tikodaub $unlocked'"
+e2e_start "$(e2e_folder "$program")" "$unlocked"
 expect_full_screen_and_active
 settled_shot "$e2e_work/unlocked.png"
 xdotool keydown alt

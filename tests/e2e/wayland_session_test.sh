@@ -7,8 +7,9 @@
 # bar; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
 # "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
 # shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
-# at the logical place in "Picture.bmp". When the compositor ends, the program keeps its drawing
-# and ends too. The slide menu demonstration, beside the program, works with its own Alt keys.
+# at the logical place in "Picture.bmp". The child lock holds sway's Alt+Tab binding back from
+# the compositor; started with --no-lock, the binding runs. When the compositor ends, the program
+# keeps its drawing and ends too. The slide menu demonstration, beside the program, works with its own Alt keys.
 # Argument: the program.
 set -euo pipefail
 here=$(dirname "$0")
@@ -28,7 +29,7 @@ as_sway() { runuser -u nobody -- env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=
 # wayland_screen SIZE SCALE: Xvfb of SIZE with sway's output filling it at SCALE.
 wayland_screen() {
   local size=$1 scale=$2 n
-  for n in $(seq 200 260); do
+  for n in $(seq "${E2E_FIRST_DISPLAY:-200}" "${E2E_LAST_DISPLAY:-260}"); do
     if [ ! -e "/tmp/.X$n-lock" ] && [ ! -e "/tmp/.X11-unix/X$n" ]; then break; fi
   done
   Xvfb ":$n" -screen 0 "${size}x24" -nolisten tcp >"$e2e_work/xvfb.log" 2>&1 &
@@ -36,7 +37,10 @@ wayland_screen() {
   export DISPLAY=":$n"
   for _ in $(seq 100); do xdpyinfo >/dev/null 2>&1 && break; sleep 0.1; done
   rm -rf "$runtime" && mkdir -m 700 "$runtime"
-  printf 'output * bg #336699 solid_color\noutput * mode %s scale %s\n' "$size" "$scale" >"$runtime/sway.conf"
+  # The binding leaves a file where sway's user may write: whether the desktop had the key.
+  [ -d "$e2e_work/keys" ] || mkdir -m 777 "$e2e_work/keys"
+  printf 'output * bg #336699 solid_color\noutput * mode %s scale %s\nbindsym Mod1+Tab exec touch %s\n' \
+    "$size" "$scale" "$e2e_work/keys/alt-tab" >"$runtime/sway.conf"
   chown -R nobody "$runtime"
   runuser -u nobody -- env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
     WLR_X11_OUTPUTS=1 DISPLAY="$DISPLAY" sway -c "$runtime/sway.conf" >"$e2e_work/sway.log" 2>&1 &
@@ -74,9 +78,12 @@ pointer_drag() {
 # program's own leaks are checked in every X11 run. Memory errors stay checked here too.
 no_library_leaks() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"; }
 
-# start_program FOLDER: starts the program there; view is then its window as sway sees it.
+# start_program FOLDER [ARGUMENT...]: starts the program there; view is then its window as sway
+# sees it.
 start_program() {
-  (cd "$1" && WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks ./tikodaub >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
+  local folder=$1
+  shift
+  (cd "$folder" && WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks ./tikodaub "$@" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
   e2e_program=$!
   view=""
   for _ in $(seq 150); do
@@ -110,6 +117,9 @@ shot
 # The tool bar's face reaches the top edge: no title bar above the window.
 [ "$(shot_hex 512 0)" != "#336699" ] || fail "the output's background shows above the window"
 [ "$(program_view | wc -l)" = 1 ] || fail "the program shows more than one window"
+# The child lock: sway's binding must not run. Looked for once the session below has gone on for
+# seconds, in which the binding would long have run.
+xdotool mousemove 500 400 key alt+Tab
 
 pointer_click $((921 + 10)) $((86 + 80 + 10))       # red on the palette
 pointer_click $((212 + 25)) 55                      # the pen
@@ -123,6 +133,7 @@ shot
 [ "$(program_view | wc -l)" = 1 ] || fail "the chooser opened a second window"
 pointer_click $((162 + 100 + 48)) $((134 + 48))     # the first clip (cell 0)
 quit_program
+[ ! -e "$e2e_work/keys/alt-tab" ] || fail "with the child lock Alt+Tab reached sway"
 picture=$folder/Picture.bmp
 [ "$(bmp_size "$picture")" = 861x674 ] || fail "the drawing is $(bmp_size "$picture")"
 [ "$(file_hex "$picture" 430 337)" = "#00A000" ] || fail "the chosen clip is not the drawing"
@@ -176,10 +187,14 @@ if [ -x "$demo" ]; then
   wait_end 5 || fail "Esc did not close the demonstration"
 fi
 
-# ---- the compositor goes ----
-# Its session ends with the program still up: the program keeps the stroke and ends.
+# ---- without the lock, then the compositor goes ----
+# Without the lock sway's binding runs. Then its session ends with the program still up: the
+# program keeps the stroke and ends.
 folder=$(e2e_folder "$program")
-start_program "$folder"
+start_program "$folder" --no-lock
+xdotool mousemove 500 400 key alt+Tab
+for _ in $(seq 100); do [ -e "$e2e_work/keys/alt-tab" ] && break; sleep 0.1; done
+[ -e "$e2e_work/keys/alt-tab" ] || fail "without the lock Alt+Tab did not reach sway"
 pointer_drag $((2 * 158)) $((2 * 284)) $((2 * 308)) $((2 * 284)) $((2 * 458)) $((2 * 284))
 kill "$e2e_wm"
 wait_end 10 || fail "the program outlived its compositor"

@@ -9,9 +9,9 @@
 #include <iostream>
 #include <memory>
 #include <string>
-#include <string_view>
 #include <thread>
 
+#include "app/CommandLine.h"
 #include "app/OnePerFolder.h"
 #include "app/StartUp.h"
 #include "pictures/PictureStore.h"
@@ -72,13 +72,6 @@ class TEndSignals {
   std::thread FWaiter;
 };
 
-// Parents start the program silent with --quiet: then no audio device is opened at all.
-bool StartsQuiet(int argc, char** argv) {
-  for (int i = 1; i < argc; ++i)
-    if (std::string_view(argv[i]) == "--quiet") return true;
-  return false;
-}
-
 // The program's sound on the default audio output; none when started quiet, and none, said in
 // one line, when there is no output: the program then runs silent.
 std::unique_ptr<TSound> StartSound(bool Quiet) {
@@ -95,6 +88,10 @@ std::unique_ptr<TSound> StartSound(bool Quiet) {
 int main(int argc, char** argv) {
   // A write to a closed pipe or socket fails with an error instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
+  const TCommandLine commandLine = ParseCommandLine(argc, argv);
+  // An argument it does not know changes nothing: the program starts as without it.
+  for (const std::string& unknown : commandLine.Unknown)
+    std::cerr << "Tiko Daub: ignoring unknown argument " << unknown << "\n";
   TSdlBackend::SetDesktopId("org.tikodaub.TikoDaub");
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
@@ -116,7 +113,7 @@ int main(int argc, char** argv) {
   // The font configuration, which the splash's letters need next, is read meanwhile beside it.
   std::thread fonts([] { TFontEngine::Instance(); });
   try {
-    Application->Initialize(std::make_unique<TSdlBackend>());
+    Application->Initialize(std::make_unique<TSdlBackend>(TSdlBackendOptions{.KeyboardLock = commandLine.ChildLock}));
   } catch (const std::exception& error) {
     fonts.join();
     std::cerr << "Tiko Daub: no display could be opened (" << error.what() << ")\n";
@@ -126,7 +123,7 @@ int main(int argc, char** argv) {
   endSignals.StartWaiting();
   std::unique_ptr<TFolderHolderLine> laterStarts = AnswerLaterStarts();
 
-  std::unique_ptr<TSound> sound = StartSound(StartsQuiet(argc, argv));
+  std::unique_ptr<TSound> sound = StartSound(commandLine.Quiet);
   CreateProgramWindows();
   Application->Run();
   laterStarts.reset();  // its calls post to the application

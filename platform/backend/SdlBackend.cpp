@@ -22,15 +22,19 @@
 #include "platform/backend/SdlHotKeys.h"
 #include "platform/backend/SdlRendererPresent.h"
 #include "platform/backend/WaylandShmPresent.h"
+#include "platform/backend/SessionBus.h"
 #include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
 #include "platform/backend/X11Session.h"
 #include "platform/backend/X11SharedPixels.h"
 #include "platform/backend/X11WindowManager.h"
+#include "platform/backend/X11WindowRequests.h"
 
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
   bool Wayland = false;
+  // Whether full-screen windows hold the desktop's keys while they have the keyboard.
+  bool KeyboardLock = true;
   int FrameIntervalMs = 16;
   // Physical pixels per unit of SDL's window and pointer coordinates: 1 on X11; on Wayland, where
   // windows are placed in the output's points, the output's scale.
@@ -57,6 +61,8 @@ struct TSdlBackend::TImpl {
   // Stay-on-top windows in the order they were made, raised again whenever another window
   // comes up.
   std::vector<TWindowId> StayOnTop;
+  // Full-screen windows, whose full-screen state is asked for again once they are mapped.
+  std::vector<TWindowId> FullScreen;
 
   // SDL's window and pointer coordinates to the program's logical pixels, and back.
   int ToLogical(int sdl) const { return Scale.ToLogical(sdl * PointScale); }
@@ -129,6 +135,52 @@ void AwaitExposed(TWindowId window) {
     if (ExposeQueued(window) || SDL_GetTicks64() >= end) return;
     SDL_Delay(2);
   }
+}
+
+// The full-screen state, the input hint and the user time, on an X11 window not mapped yet. The
+// user time is when the user asked for the program, as the launcher says, or else now.
+void PrepareX11FullScreenWindow(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (!X11InfoOf(w, info)) return;
+  Display* d = info.info.x11.display;
+  const Window x = info.info.x11.window;
+  const char* startupId = std::getenv("DESKTOP_STARTUP_ID");
+  Time userTime = startupId ? StartupIdTime(startupId) : CurrentTime;
+  if (userTime == CurrentTime) userTime = X11ServerTime(d, x);
+  PrepareX11FullScreen(d, x, userTime);
+}
+
+// Once mapped, the full-screen state is asked for again, for window managers that heed only
+// requests. Nothing is asked where no window manager runs.
+void RequestX11FullScreenWindow(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (!X11InfoOf(w, info) || !X11WindowManagerRunning(info.info.x11.display)) return;
+  RequestX11FullScreen(info.info.x11.display, info.info.x11.window);
+}
+
+// The keyboard to a shown window. A window manager is asked to activate it: it then gives it the
+// keyboard and puts a full-screen window above the desktop's panels, where focus set behind its
+// back leaves it believing another window active. Without one only the program can give the
+// window the keyboard, and a window that had it and went would leave it to nobody.
+void ActivateX11Window(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (!Shown(w) || !X11InfoOf(w, info)) return;
+  Display* d = info.info.x11.display;
+  const Window x = info.info.x11.window;
+  if (!X11WindowManagerRunning(d))
+    XSetInputFocus(d, x, RevertToParent, CurrentTime);
+  else if (!X11WindowActive(d, x))
+    RequestX11Activation(d, x, X11ServerTime(d, x));
+  XFlush(d);
+}
+
+// Restacked only: an activation would take the keyboard, and the layer above the panels, from
+// the window the user works in.
+void RaiseX11Window(SDL_Window* w) {
+  SDL_SysWMinfo info;
+  if (!X11InfoOf(w, info)) return;
+  XRaiseWindow(info.info.x11.display, info.info.x11.window);
+  XFlush(info.info.x11.display);
 }
 
 // The window surface of a window system other than X11. Scaled, the rectangle's blocks are made
@@ -267,7 +319,9 @@ int ChooseScale(bool wayland, int pointScale) {
 
 void TSdlBackend::SetDesktopId(const char* id) { setenv("SDL_VIDEO_WAYLAND_WMCLASS", id, 1); }
 
-TSdlBackend::TSdlBackend() : FImpl(std::make_unique<TImpl>()) {
+TSdlBackend::TSdlBackend(const TSdlBackendOptions& options) : FImpl(std::make_unique<TImpl>()) {
+  FImpl->KeyboardLock = options.KeyboardLock;
+  KeepSessionBusFromStarting();
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
@@ -299,24 +353,11 @@ TRect TSdlBackend::ScreenRect() { return FImpl->Scale.ToLogical(PhysicalScreen(F
 
 // ---- windows ----
 
-// The connection SDL's windows on X11 use, known once one exists (the splash, at start-up).
-static Display* X11DisplayOf(const TSdlBackend::TImpl& impl) {
-  SDL_SysWMinfo info;
-  for (const auto& [id, presenter] : impl.Presenters)
-    if (SDL_Window* w = Win(id); w && X11InfoOf(w, info)) return info.info.x11.display;
-  return nullptr;
-}
-
 TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   Uint32 flags = SDL_WINDOW_HIDDEN;
   if (params.Borderless) flags |= SDL_WINDOW_BORDERLESS;
   if (params.StayOnTop) flags |= SDL_WINDOW_ALWAYS_ON_TOP;
-  // Full-screen as the window system understands it: the X11 full-screen state through the
-  // window manager, the xdg-shell full-screen request on Wayland. An X server without a window
-  // manager answers no such request, and SDL would wait for the answer in vain at every show;
-  // there the window sized to the display below is what full-screen means.
-  if (params.FullScreen && (FImpl->Wayland || !Driver("x11") || X11WindowManagerRunning(X11DisplayOf(*FImpl))))
-    flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  flags |= FullScreenFlags(params);
   if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
   // On Wayland the window's pixels are the output's, not its points: the program draws them.
   if (FImpl->Wayland) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
@@ -338,7 +379,28 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
       FImpl->RendererPresenters[id] = std::move(rendered);
   }
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
+  if (params.FullScreen) PrepareFullScreen(w);
   return id;
+}
+
+// Full-screen as the window system understands it. On Wayland the xdg-shell full-screen request,
+// through SDL. On X11 the full-screen state, written on the window before it maps and asked for
+// once it has (PrepareFullScreen, ShowWindow): SDL would ask only after mapping and then wait for
+// an answer, in vain where no window manager runs, where the window sized to the display is what
+// full-screen means. The window is resizable there, since managers refuse full-screen to a window
+// of fixed size, or float it as a dialog.
+std::uint32_t TSdlBackend::FullScreenFlags(const TWindowParams& params) const {
+  if (!params.FullScreen) return 0;
+  return Driver("x11") ? SDL_WINDOW_RESIZABLE : SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+// The child lock: while the full-screen window has the keyboard it holds the desktop's keys too
+// (an X11 keyboard grab; on Wayland the compositor's keyboard-shortcuts inhibitor), which SDL
+// takes when the window gains the focus and gives up when it loses it.
+void TSdlBackend::PrepareFullScreen(SDL_Window* w) {
+  PrepareX11FullScreenWindow(w);
+  FImpl->FullScreen.push_back(SDL_GetWindowID(w));
+  if (FImpl->KeyboardLock) SDL_SetWindowKeyboardGrab(w, SDL_TRUE);
 }
 
 void TSdlBackend::DestroyWindow(TWindowId window) {
@@ -346,7 +408,9 @@ void TSdlBackend::DestroyWindow(TWindowId window) {
   FImpl->ShmPresenters.erase(window);
   FImpl->RendererPresenters.erase(window);
   std::erase(FImpl->StayOnTop, window);
+  std::erase(FImpl->FullScreen, window);
   if (SDL_Window* w = Win(window)) {
+    SDL_SetWindowKeyboardGrab(w, SDL_FALSE);
     FImpl->HotKeys.ForgetWindow(w);
     SDL_DestroyWindow(w);
   }
@@ -361,6 +425,7 @@ void TSdlBackend::ShowWindow(TWindowId window, bool visible) {
   }
   bool wasShown = Shown(w);
   SDL_ShowWindow(w);
+  if (!wasShown && std::ranges::count(FImpl->FullScreen, window) != 0) RequestX11FullScreenWindow(w);
   RaiseStayOnTop();
   if (!wasShown) AwaitExposed(window);
 }
@@ -371,20 +436,19 @@ void TSdlBackend::RaiseWindow(TWindowId window) {
   // itself; an activation asked for a window that goes before the compositor answers (the splash
   // moving into the main window) even brings some compositors down.
   if (!w || FImpl->Wayland) return;
-  SDL_RaiseWindow(w);
+  RaiseX11Window(w);
   RaiseStayOnTop();
-  // Asking a window manager to activate the window gives it the keyboard; without one only the
-  // program can, and a window that had it and went would leave the keyboard to nobody.
-  if (Shown(w)) SDL_SetWindowInputFocus(w);
+  ActivateX11Window(w);
 }
 
-// Without a window manager, raising is what keeps a stay-on-top window above the others. A window
-// manager may put a focused screen-sized window above every "always on top" one, so the window
-// is also made the active one; the windows it covers take no input while it is up anyway.
+// Without a window manager, raising is what keeps a stay-on-top window above the others; a
+// window manager keeps it above by its state. Neither is made active: a full-screen window that
+// lost the keyboard to it would lose its place above the desktop's panels, or under some
+// managers its full-screen state.
 void TSdlBackend::RaiseStayOnTop() {
   if (FImpl->Wayland) return;
   for (TWindowId id : FImpl->StayOnTop)
-    if (SDL_Window* w = Win(id); w && Shown(w)) SDL_RaiseWindow(w);
+    if (SDL_Window* w = Win(id); w && Shown(w)) RaiseX11Window(w);
 }
 
 void TSdlBackend::SetWindowTitle(TWindowId window, const std::string& title) {

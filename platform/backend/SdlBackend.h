@@ -10,9 +10,17 @@
 
 #include "platform/backend/Backend.h"
 
+struct SDL_Window;
+
+struct TSdlBackendOptions {
+  // Full-screen windows hold the desktop's shortcut keys while they have the keyboard (the child
+  // lock); the system's own keys (virtual terminals) stay with the system.
+  bool KeyboardLock = true;
+};
+
 class TSdlBackend : public TBackend {
  public:
-  TSdlBackend();
+  explicit TSdlBackend(const TSdlBackendOptions& options = {});
   ~TSdlBackend() override;
 
   // The name desktops know the program by, its desktop file's name without ".desktop": Wayland
@@ -51,6 +59,8 @@ class TSdlBackend : public TBackend {
 
  private:
   void RaiseStayOnTop();
+  std::uint32_t FullScreenFlags(const TWindowParams& params) const;
+  void PrepareFullScreen(SDL_Window* w);
 
   std::unique_ptr<TImpl> FImpl;
 };

@@ -1,20 +1,26 @@
 // The SDL backend on a bare X display (no window manager, as under Xvfb): stay-on-top windows
 // stay above windows shown or raised after them, and a connection the server drops ends the
-// program through the lost-display hook. Needs an X display; skipped without one.
+// program through the lost-display hook. A full-screen window says so before it maps, and holds
+// the keyboard while it has the focus unless the child lock is off. Needs an X display; skipped
+// without one.
 #include <gtest/gtest.h>
 
 #include <SDL.h>
 #include <SDL_syswm.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <thread>
 #include <vector>
 
 #include "platform/backend/SdlBackend.h"
 
 // After gtest: Xlib's macros (Bool, Status...) would rewrite its names.
+#include <X11/Xatom.h>
 #include <X11/Xlib.h>
+#include <X11/Xutil.h>
 
 namespace {
 
@@ -165,6 +171,100 @@ TEST(SdlBackendX11DeathTest, ARequestToAWindowThatIsGoneDoesNotEndTheProgram) {
   if (!HaveDisplay()) GTEST_SKIP() << "no X display";
   GTEST_FLAG_SET(death_test_style, "threadsafe");
   EXPECT_EXIT(SendToAGoneWindow(), testing::ExitedWithCode(0), "lived on");
+}
+
+TWindowParams FullScreenParams() {
+  TWindowParams p;
+  p.Title = "full";
+  p.Borderless = true;
+  p.FullScreen = true;
+  return p;
+}
+
+bool HasAtom(Display* d, Window w, const char* property, const char* value) {
+  Atom type = None;
+  int format = 0;
+  unsigned long count = 0, after = 0;
+  unsigned char* data = nullptr;
+  XGetWindowProperty(d, w, XInternAtom(d, property, False), 0, 32, False, XA_ATOM, &type, &format, &count, &after,
+                     &data);
+  const Atom wanted = XInternAtom(d, value, False);
+  bool found = false;
+  for (unsigned long i = 0; data && i < count; ++i) found = found || reinterpret_cast<Atom*>(data)[i] == wanted;
+  if (data) XFree(data);
+  return found;
+}
+
+// Runs in a child process. A window manager that starts managing the window, now or later, reads
+// its state and hints before anything else: they must be there before the window maps.
+[[noreturn]] void DescribeFullScreenBeforeMapping() {
+  TSdlBackend backend;
+  const TX11Window x11 = X11WindowOf(backend.CreateWindow(FullScreenParams()));
+  if (!x11.Dpy) _exit(3);
+  if (!HasAtom(x11.Dpy, x11.Id, "_NET_WM_STATE", "_NET_WM_STATE_FULLSCREEN")) Finish("no full-screen state");
+  XWMHints* hints = XGetWMHints(x11.Dpy, x11.Id);
+  const bool input = hints && (hints->flags & InputHint) && hints->input;
+  if (hints) XFree(hints);
+  if (!input) Finish("no input hint");
+  std::fputs("described\n", stderr);
+  _exit(0);
+}
+
+TEST(SdlBackendX11DeathTest, FullScreenWindowCarriesItsStateAndInputHintBeforeItMaps) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  EXPECT_EXIT(DescribeFullScreenBeforeMapping(), testing::ExitedWithCode(0), "described");
+}
+
+// What another client gets when it tries to take the keyboard.
+int GrabFromElsewhere() {
+  Display* other = XOpenDisplay(nullptr);
+  if (!other) return -1;
+  const int status = XGrabKeyboard(other, DefaultRootWindow(other), True, GrabModeAsync, GrabModeAsync, CurrentTime);
+  XUngrabKeyboard(other, CurrentTime);
+  XCloseDisplay(other);
+  return status;
+}
+
+// Runs in a child process: the full-screen window shown on a bare display gets the focus, and with
+// the lock holds the keyboard, so another client cannot take it; without the lock it can. Once
+// the window goes, the keyboard is free again.
+[[noreturn]] void HoldTheKeyboard(bool lock) {
+  TSdlBackend backend(TSdlBackendOptions{.KeyboardLock = lock});
+  const TWindowId window = backend.CreateWindow(FullScreenParams());
+  backend.ShowWindow(window, true);
+  backend.RaiseWindow(window);
+  const int wanted = lock ? AlreadyGrabbed : GrabSuccess;
+  const TX11Window x11 = X11WindowOf(window);
+  int got = -1;
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+  for (;;) {
+    TBackendEvent e;
+    while (backend.WaitEvent(e, 0)) {
+    }
+    Window focus = None;
+    int revert = 0;
+    XGetInputFocus(x11.Dpy, &focus, &revert);
+    got = GrabFromElsewhere();
+    if ((focus == x11.Id && got == wanted) || std::chrono::steady_clock::now() > deadline) break;
+    std::this_thread::sleep_for(std::chrono::milliseconds(20));
+  }
+  if (got != wanted) Finish(lock ? "the keyboard was not held" : "the keyboard was held without the lock");
+  backend.DestroyWindow(window);
+  XSync(x11.Dpy, False);
+  if (GrabFromElsewhere() != GrabSuccess) Finish("the keyboard stayed held after the window went");
+  std::fputs("keyboard as wanted\n", stderr);
+  _exit(0);
+}
+
+TEST(SdlBackendX11DeathTest, FullScreenWindowHoldsTheKeyboardOnlyWithTheLock) {
+  if (!HaveDisplay()) GTEST_SKIP() << "no X display";
+  if (WindowManagerRunning()) GTEST_SKIP() << "a window manager gives the focus";
+  GTEST_FLAG_SET(death_test_style, "threadsafe");
+  for (bool lock : {true, false}) {
+    SCOPED_TRACE(lock ? "with the lock" : "without the lock");
+    EXPECT_EXIT(HoldTheKeyboard(lock), testing::ExitedWithCode(0), "keyboard as wanted");
+  }
 }
 
 }  // namespace

@@ -71,8 +71,9 @@ wait_for_pixel 350 $stroke_y "#000000" || fail "the stroke is not shown"
 quit
 [ "$(file_hex "$data/Picture.bmp" $((350 - 58)) $((stroke_y - 84)))" = "#000000" ] || fail "the stroke was not kept"
 
-# Second start through the menu entry's Exec line (field codes dropped), from the installed bin.
-exec_line=$(sed -n 's/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
+# Second start through the menu entry's Exec line (field codes dropped), from the installed bin:
+# the entry's own, not its actions'.
+exec_line=$(sed -n '/^\[Desktop Entry\]/,/^\[/ s/^Exec=//p' "$entry" | sed 's/ %[fFuUick]//g')
 [ -n "$exec_line" ] || fail "no Exec line"
 (cd "$e2e_work" && PATH="$prefix/bin:$PATH" exec $exec_line >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
 e2e_program=$!

@@ -1,9 +1,9 @@
 # shellcheck shell=bash
 # Shared steps of the start-up end-to-end tests (sourced, not run by itself): a virtual screen at
-# 1024 x 768, optionally with a window manager, a fresh program folder holding a copy of the
-# program, starting it and waiting for its splash to go, and cleaning everything up.
-# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick, openbox for the window-manager runs; without them
-# the test reports itself skipped.
+# 1024 x 768, optionally with a window manager or a desktop, a fresh program folder holding a
+# copy of the program, starting it and waiting for its splash to go, and cleaning everything up.
+# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick; openbox, xfwm4 with xfce4-panel and dbus-daemon,
+# or i3 for the window-manager runs; without them the test reports itself skipped.
 
 # e2e_need TOOL...: ends the test as skipped (77) unless every TOOL is installed: a machine
 # without the test tools says nothing about the program.
@@ -20,12 +20,13 @@ source "$(dirname "${BASH_SOURCE[0]}")/wait_lib.sh"
 e2e_work=$(mktemp -d)
 e2e_xvfb=""
 e2e_wm=""
+e2e_desktop=""  # the desktop's other processes: its panel, its session bus
 e2e_program=""
 e2e_recorder=""
 
 e2e_cleanup() {
-  for pid in $e2e_recorder $e2e_program $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
-  for pid in $e2e_program $e2e_wm $e2e_xvfb; do
+  for pid in $e2e_recorder $e2e_program $e2e_desktop $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $e2e_program $e2e_desktop $e2e_wm $e2e_xvfb; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
     kill -9 "$pid" 2>/dev/null || true
   done
@@ -36,28 +37,109 @@ trap e2e_cleanup EXIT
 fail() { echo "FAIL ($e2e_mode): $*"; exit 1; }
 
 # e2e_screen MODE [SIZE]: a new screen (SIZE as 3840x2160, 1024x768 when left out); MODE "wm"
-# also starts openbox on it. Its display number is the first free one from E2E_FIRST_DISPLAY to
-# E2E_LAST_DISPLAY (200 to 260 unless set).
+# also starts openbox on it, "xfce" Xfce's window manager xfwm4 and its panels on a session bus
+# of their own (DBUS_SESSION_BUS_ADDRESS names it from then on), "i3" the tiling window manager
+# i3 with its bar (see e2e_start_i3). Its display number is the first free one from
+# E2E_FIRST_DISPLAY to E2E_LAST_DISPLAY (200 to 260 unless set).
 e2e_screen() {
   e2e_mode=$1
   local size=${2:-1024x768}
-  [ "$e2e_mode" != wm ] || e2e_need openbox
+  case $e2e_mode in
+    wm) e2e_need openbox ;;
+    xfce) e2e_need xfwm4 xfce4-panel dbus-daemon xprop ;;
+    i3) e2e_need i3 i3bar xprop ;;
+  esac
   e2e_screen_size=$size
   e2e_display "$size" || fail "no virtual screen: $(cat "$e2e_work/xvfb.log")"
   xdpyinfo >/dev/null 2>&1 || fail "no virtual screen"
-  if [ "$e2e_mode" = wm ]; then
-    openbox >"$e2e_work/wm.log" 2>&1 &
-    e2e_wm=$!
-    wait_for wm_ready || fail "openbox did not take the screen: $(cat "$e2e_work/wm.log")"
-  fi
+  case $e2e_mode in
+    wm)
+      openbox >"$e2e_work/wm.log" 2>&1 &
+      e2e_wm=$!
+      e2e_await_wm
+      ;;
+    xfce) e2e_start_xfce ;;
+    i3) e2e_start_i3 ;;
+  esac
 }
 
 e2e_end_screen() {
-  for pid in $e2e_program $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
-  for pid in $e2e_program $e2e_wm $e2e_xvfb; do
+  for pid in $e2e_program $e2e_desktop $e2e_wm $e2e_xvfb; do kill "$pid" 2>/dev/null || true; done
+  for pid in $e2e_program $e2e_desktop $e2e_wm $e2e_xvfb; do
     for _ in $(seq 50); do kill -0 "$pid" 2>/dev/null || break; sleep 0.1; done
+    kill -9 "$pid" 2>/dev/null || true
   done
-  e2e_program="" e2e_wm="" e2e_xvfb=""
+  # A server killed outright leaves its lock and socket: the next screen takes another number.
+  e2e_program="" e2e_desktop="" e2e_wm="" e2e_xvfb=""
+  # The desktop's own session bus went with it.
+  if [ "$e2e_mode" = xfce ]; then DBUS_SESSION_BUS_ADDRESS=$e2e_outer_bus; fi
+}
+
+# wm_check_window: the window a window manager following the desktop conventions names on the
+# root window, once that window names itself too; nothing before.
+wm_check_window() {
+  local named
+  named=$(xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$') || return 1
+  [ "$(xprop -id "$named" _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -o '0x[0-9a-f]*$')" = "$named" ] && echo "$named"
+}
+
+# e2e_await_wm: waits until the window manager has taken the screen.
+e2e_await_wm() {
+  for _ in $(seq 150); do wm_check_window >/dev/null && return 0; sleep 0.1; done
+  fail "the window manager did not start: $(tail -3 "$e2e_work/wm.log")"
+}
+
+# visible_window_of CLASS WIDTH: a shown window of that class (case as xdotool matches it) and
+# that width, as the panels and bars of desktops are.
+visible_window_of() {
+  local w
+  for w in $(xdotool search --onlyvisible --class "$1" 2>/dev/null); do
+    xdotool getwindowgeometry "$w" 2>/dev/null | grep -q "Geometry: $2x" && { echo "$w"; return 0; }
+  done
+  return 1
+}
+
+# Xfce: xfwm4 and then xfce4-panel with its default panels (the top one across the screen and a
+# dock of launchers at the bottom) in a home folder and on a session bus of their own, the bus
+# the desktop's settings service is started on.
+e2e_start_xfce() {
+  local home=$e2e_work/xfce-home
+  mkdir -p "$home"
+  e2e_outer_bus=${DBUS_SESSION_BUS_ADDRESS-}
+  dbus-daemon --session --fork --print-address=1 --print-pid=1 >"$e2e_work/bus.txt"
+  export DBUS_SESSION_BUS_ADDRESS
+  DBUS_SESSION_BUS_ADDRESS=$(sed -n 1p "$e2e_work/bus.txt")
+  e2e_desktop=$(sed -n 2p "$e2e_work/bus.txt")
+  HOME=$home NO_AT_BRIDGE=1 xfwm4 >"$e2e_work/wm.log" 2>&1 &
+  e2e_wm=$!
+  e2e_await_wm
+  HOME=$home NO_AT_BRIDGE=1 xfce4-panel >"$e2e_work/panel.log" 2>&1 &
+  e2e_desktop="$e2e_desktop $!"
+  for _ in $(seq 200); do visible_window_of xfce4-panel "${e2e_screen_size%x*}" >/dev/null && return 0; sleep 0.1; done
+  fail "xfce4-panel showed no panel: $(tail -3 "$e2e_work/panel.log")"
+}
+
+# i3 with its bar at the bottom and, so that a test sees whether the desktop's keys reach it,
+# bindings that leave a file in $e2e_work/keys: "alt-tab" for Alt+Tab, "alt-f4" for Alt+F4,
+# "super" for the Super key alone. A configuration is given, since i3 without one starts its
+# first-start wizard.
+e2e_start_i3() {
+  mkdir -p "$e2e_work/keys"
+  cat >"$e2e_work/i3.conf" <<END_OF_CONFIG
+# i3 config file (v4)
+font pango:monospace 8
+bindsym Mod1+Tab exec touch $e2e_work/keys/alt-tab
+bindsym Mod1+F4 exec touch $e2e_work/keys/alt-f4
+bindsym --release Super_L exec touch $e2e_work/keys/super
+bar {
+  position bottom
+}
+END_OF_CONFIG
+  i3 -c "$e2e_work/i3.conf" >"$e2e_work/wm.log" 2>&1 &
+  e2e_wm=$!
+  e2e_await_wm
+  for _ in $(seq 150); do visible_window_of i3bar "${e2e_screen_size%x*}" >/dev/null && return 0; sleep 0.1; done
+  fail "i3 showed no bar: $(tail -3 "$e2e_work/wm.log")"
 }
 
 # e2e_folder PROGRAM: a fresh program folder with the program in it; prints its path.
@@ -88,15 +170,31 @@ e2e_await_main() {
   wait_for main_usable || fail "the splash of $1 did not go"
 }
 
-# e2e_start FOLDER: starts the program there and waits until its splash has gone.
+# e2e_start FOLDER [ARGUMENT...]: starts the program there with the arguments and waits until
+# its splash has gone. The program's environment carries a mark of this test run, which every
+# process it starts inherits (see e2e_leftovers).
 e2e_start() {
-  "$1/tikodaub" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
+  local folder=$1
+  shift
+  TD_E2E_RUN=$e2e_work "$folder/tikodaub" "$@" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
   e2e_program=$!
   e2e_await_main "the program"
   running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
 }
 
 running() { kill -0 "$e2e_program" 2>/dev/null; }
+
+# e2e_leftovers: the processes still running that a program started by e2e_start started in turn
+# (they carry its mark in their environment), one "PID COMMAND" a line.
+e2e_leftovers() {
+  local environ pid
+  for environ in /proc/[0-9]*/environ; do
+    pid=${environ#/proc/}
+    pid=${pid%/environ}
+    { tr '\0' '\n' <"$environ"; } 2>/dev/null | grep -qx "TD_E2E_RUN=$e2e_work" || continue
+    echo "$pid $({ tr '\0' ' ' <"/proc/$pid/cmdline"; } 2>/dev/null)"
+  done
+}
 
 # Keys go to the main window: the pointer over it and the keyboard focus on it.
 press() {

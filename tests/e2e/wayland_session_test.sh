@@ -8,8 +8,9 @@
 # screen with the splash inside, no desktop showing again until it ends; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
 # "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
 # shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
-# at the logical place in "Picture.bmp". When the compositor ends, the program keeps its drawing
-# and ends too. The slide menu demonstration, beside the program, works with its own Alt keys.
+# at the logical place in "Picture.bmp". The child lock holds sway's Alt+Tab binding back from
+# the compositor; started with --no-lock, the binding runs. When the compositor ends, the program
+# keeps its drawing and ends too. The slide menu demonstration, beside the program, works with its own Alt keys.
 # Argument: the program.
 set -euo pipefail
 here=$(dirname "$0")
@@ -31,7 +32,10 @@ wayland_screen() {
   local size=$1 scale=$2
   e2e_display "$size" || fail "no virtual screen: $(cat "$e2e_work/xvfb.log")"
   rm -rf "$runtime" && mkdir -m 700 "$runtime"
-  printf 'output * bg #336699 solid_color\noutput * mode %s scale %s\n' "$size" "$scale" >"$runtime/sway.conf"
+  # The binding leaves a file where sway's user may write: whether the desktop had the key.
+  [ -d "$e2e_work/keys" ] || mkdir -m 777 "$e2e_work/keys"
+  printf 'output * bg #336699 solid_color\noutput * mode %s scale %s\nbindsym Mod1+Tab exec touch %s\n' \
+    "$size" "$scale" "$e2e_work/keys/alt-tab" >"$runtime/sway.conf"
   chown -R nobody "$runtime"
   runuser -u nobody -- env -i HOME="$runtime" XDG_RUNTIME_DIR="$runtime" WLR_BACKENDS=x11 WLR_RENDERER=pixman \
     WLR_X11_OUTPUTS=1 DISPLAY="$DISPLAY" sway -c "$runtime/sway.conf" >"$e2e_work/sway.log" 2>&1 &
@@ -93,12 +97,14 @@ pointer_drag() {
 # program's own leaks are checked in every X11 run. Memory errors stay checked here too.
 no_library_leaks() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"; }
 
-# start_program FOLDER SCALE: starts the program there on an output of SCALE; view is then its
-# window as sway sees it. The screen is recorded meanwhile (see startup_lib.sh), from before the
-# start until the splash is gone.
+# start_program FOLDER SCALE [ARGUMENT...]: starts the program there on an output of SCALE, with
+# the arguments; view is then its window as sway sees it. The screen is recorded meanwhile (see
+# startup_lib.sh), from before the start until the splash is gone.
 start_program() {
+  local folder=$1 scale=$2
+  shift 2
   e2e_record_start
-  (cd "$1" && WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks ./tikodaub >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
+  (cd "$folder" && WAYLAND_DISPLAY=wayland-1 XDG_RUNTIME_DIR="$runtime" no_library_leaks ./tikodaub "$@" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
   e2e_program=$!
   view=""
   full_screen_view() {
@@ -107,7 +113,7 @@ start_program() {
     return 1
   }
   wait_for full_screen_view || true
-  wait_for program_usable "$2" || fail "the program's splash did not go"
+  wait_for program_usable "$scale" || fail "the program's splash did not go"
   e2e_record_stop
   running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
 }
@@ -145,6 +151,9 @@ shot
 # The tool bar's face reaches the top edge: no title bar above the window.
 [ "$(shot_hex 512 0)" != "#336699" ] || fail "the output's background shows above the window"
 [ "$(program_view | wc -l)" = 1 ] || fail "the program shows more than one window"
+# The child lock: sway's binding must not run. Looked for once the session below has gone on for
+# seconds, in which the binding would long have run.
+xdotool mousemove 500 400 key alt+Tab
 
 pointer_click $((921 + 10)) $((86 + 80 + 10))       # red on the palette
 pointer_click $((212 + 25)) 55                      # the pen
@@ -161,6 +170,7 @@ wait_for output_is $((162 + 100 + 48)) $((134 + 48)) "#00A000" || fail "the choo
 [ "$(program_view | wc -l)" = 1 ] || fail "the chooser opened a second window"
 pointer_click $((162 + 100 + 48)) $((134 + 48))     # the first clip (cell 0)
 quit_program
+[ ! -e "$e2e_work/keys/alt-tab" ] || fail "with the child lock Alt+Tab reached sway"
 picture=$folder/Picture.bmp
 [ "$(bmp_size "$picture")" = 861x674 ] || fail "the drawing is $(bmp_size "$picture")"
 [ "$(file_hex "$picture" 430 337)" = "#00A000" ] || fail "the chosen clip is not the drawing"
@@ -217,10 +227,13 @@ if [ -x "$demo" ]; then
   wait_end 5 || fail "Esc did not close the demonstration"
 fi
 
-# ---- the compositor goes ----
-# Its session ends with the program still up: the program keeps the stroke and ends.
+# ---- without the lock, then the compositor goes ----
+# Without the lock sway's binding runs. Then its session ends with the program still up: the
+# program keeps the stroke and ends.
 folder=$(e2e_folder "$program")
-start_program "$folder" 2
+start_program "$folder" 2 --no-lock
+xdotool mousemove 500 400 key alt+Tab
+wait_for test -e "$e2e_work/keys/alt-tab" || fail "without the lock Alt+Tab did not reach sway"
 pointer_drag $((2 * 158)) $((2 * 284)) $((2 * 308)) $((2 * 284)) $((2 * 458)) $((2 * 284))
 wait_for output_is $((2 * 308)) $((2 * 284)) "#000000" || fail "the stroke is not shown"
 kill "$e2e_wm"

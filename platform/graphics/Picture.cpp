@@ -1,5 +1,6 @@
 // Picture kinds by extension. This is the one place of the graphics layer that uses the image
-// decoding library; its surfaces are converted to 0xAARRGGBB and copied into a TBitmap.
+// decoding library; its surfaces are converted to 0xAARRGGBB and copied into a TBitmap. JPEG and
+// PNG files have decoders of their own (PictureJpeg, PicturePng), which keep to a decode's limits.
 #include "platform/graphics/Picture.h"
 
 #include <SDL.h>
@@ -13,8 +14,11 @@
 #include <vector>
 
 #include "platform/graphics/BmpCodec.h"
+#include "platform/graphics/DrawingContent.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/PictureHeader.h"
+#include "platform/graphics/PictureJpeg.h"
+#include "platform/graphics/PicturePng.h"
 #include "platform/system/Files.h"
 #include "platform/system/InOutError.h"
 #include "platform/system/RegularFile.h"
@@ -169,10 +173,31 @@ void ToBitmap(SDL_Surface* decoded, TBitmap& bitmap) {
   bitmap.Palette.clear();
 }
 
+// Pixels a picture decoded whole by the image decoding library may have within the limits'
+// memory: the decoder's surface, its conversion and the bitmap each hold all of them.
+unsigned long long LibraryPixelBudget(const TDecodeLimits& limits) {
+  return std::min<unsigned long long>(kMaxPicturePixels, limits.MaxBytes / (3 * sizeof(TPixel)));
+}
+
+// The size a drawing is rasterised at: fitted into the limits' box when there is one, else as
+// asked (width x height, either 0 to keep its proportions) or its own size.
+TClaimedSize RasterSize(std::string_view bytes, int width, int height, const TDecodeLimits& limits) {
+  if (!limits.Fits()) return DrawingSize(bytes, width, height);
+  const std::optional<TClaimedSize> own = ClaimedSize(bytes, "SVG");
+  if (!own || own->Width <= 0 || own->Height <= 0) throw EGraphicError("drawing without a size");
+  const double scale = std::min(static_cast<double>(limits.FitWidth) / static_cast<double>(own->Width),
+                                static_cast<double>(limits.FitHeight) / static_cast<double>(own->Height));
+  return {std::max(1LL, std::llround(static_cast<double>(own->Width) * scale)),
+          std::max(1LL, std::llround(static_cast<double>(own->Height) * scale))};
+}
+
 // Decodes bytes into bitmap, by the kind their content shows; the extension (normalised) only
-// tells TGA files, which show none.
+// tells TGA files, which show none. Every kind's claimed size is checked before its decoder
+// runs: JPEG and PNG files are then read by decoders that keep to the limits as they go; the
+// image decoding library reads the others whole, so their claimed pixels must fit the limits'
+// memory, and drawings are checked for more content than a picture needs.
 void Decode(std::string_view bytes, const std::string& kind, std::string_view extension, int width, int height,
-            TBitmap& bitmap) {
+            const TDecodeLimits& limits, TBitmap& bitmap) {
   if (!TPicture::IsKnownExtension(kind)) throw EGraphicError("unknown picture kind: " + std::string(extension));
   if (bytes.size() > static_cast<std::size_t>(INT32_MAX)) throw EGraphicError("picture file too large");
   if (bytes.empty()) throw EGraphicError("empty picture file");
@@ -184,15 +209,22 @@ void Decode(std::string_view bytes, const std::string& kind, std::string_view ex
     return;
   }
   if (bytes.size() > kMaxPictureFileSize) throw EGraphicError("picture file too large");
+  if (*type == "JPG" || *type == "PNG") {
+    CheckClaimedSize(bytes, *type, kMaxPicturePixels);
+    (*type == "JPG" ? DecodeJpeg : DecodePng)(bytes, limits, bitmap);
+    return;
+  }
   if (*type == "SVG") {
-    // A drawing loses nothing by being rasterised smaller: one whose own size is more than a
-    // picture may hold is drawn at the largest size of its proportions that fits.
-    const TClaimedSize size = DrawingSize(bytes, width, height);
+    // The size a drawing claims is its size, checked as any picture's; it is then drawn at the
+    // size asked for, which is all the rasteriser allocates for.
+    CheckClaimedSize(bytes, *type, kMaxPicturePixels);
+    CheckDrawingContent(bytes);
+    const TClaimedSize size = RasterSize(bytes, width, height, limits);
     width = static_cast<int>(size.Width);
     height = static_cast<int>(size.Height);
   } else {
     // Refused before the decoder takes memory for a claimed size, as the BMP reader does.
-    CheckClaimedSize(bytes, *type, kMaxPicturePixels);
+    CheckClaimedSize(bytes, *type, LibraryPixelBudget(limits));
   }
   ToBitmap(DecodeSurface(bytes, *type, width, height).get(), bitmap);
 }
@@ -207,27 +239,39 @@ bool TPicture::IsKnownExtension(std::string_view extension) {
   return kind == "bmp" || LibraryType(kind) != nullptr;
 }
 
-void TPicture::LoadFromFile(const std::string& path) {
+void TPicture::LoadFromFile(const std::string& path) { LoadFromFile(path, TDecodeLimits{}); }
+
+void TPicture::LoadFromFile(const std::string& path, const TDecodeLimits& limits) {
   const std::string extension = ExtractFileExt(path);
   if (!IsKnownExtension(extension)) throw EGraphicError("unknown picture kind: " + path);
   try {
     const TFileContent content = ReadFile(path);
-    LoadFromMemory(std::string_view(reinterpret_cast<const char*>(content.Bytes.get()), content.Size), extension);
+    LoadFromMemory(std::string_view(reinterpret_cast<const char*>(content.Bytes.get()), content.Size), extension,
+                   limits);
   } catch (const EGraphicError& error) {
     throw EGraphicError(path + ": " + error.what());
   }
 }
 
 void TPicture::LoadFromMemory(std::string_view bytes, std::string_view extension, int width, int height) {
+  Load(bytes, extension, width, height, TDecodeLimits{});
+}
+
+void TPicture::LoadFromMemory(std::string_view bytes, std::string_view extension, const TDecodeLimits& limits) {
+  Load(bytes, extension, 0, 0, limits);
+}
+
+void TPicture::Load(std::string_view bytes, std::string_view extension, int width, int height,
+                    const TDecodeLimits& limits) {
   const std::string kind = Normalised(extension);
   // The held bitmap takes the new picture, reusing its pixel storage when the size agrees (a run
   // of same-sized pictures then costs no fresh memory); it is unchanged when loading fails.
   if (FBitmap) {
-    Decode(bytes, kind, extension, width, height, *FBitmap);
+    Decode(bytes, kind, extension, width, height, limits, *FBitmap);
     return;
   }
   auto bitmap = std::make_unique<TBitmap>();
-  Decode(bytes, kind, extension, width, height, *bitmap);
+  Decode(bytes, kind, extension, width, height, limits, *bitmap);
   FBitmap = std::move(bitmap);
 }
 

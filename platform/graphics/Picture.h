@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DecodeLimits.h"
 
 // Picture files of kinds other than BMP larger than this are refused unread: no picture the
 // program takes needs more, and reading a huge (or sparse) file whole would take the memory.
@@ -26,10 +27,16 @@ class TPicture {
   // Raises EGraphicError for an extension of no known kind and for a file that cannot be read
   // (or is no regular file) or decoded; the picture held before stays in place then.
   void LoadFromFile(const std::string& path);
+  // The same within limits: the picture may come out smaller than its file's, reduced towards
+  // the limits' box (as far as its kind allows, never below the size it is drawn at there), and
+  // a picture whose decoding would take more time or memory than the limits is refused as
+  // unreadable.
+  void LoadFromFile(const std::string& path, const TDecodeLimits& limits);
   // The same for bytes in memory; extension names the kind, with or without its dot. Vector
   // drawings (SVG) are rasterised at width x height when a size is given (one of the two may be
   // 0 to keep the drawing's proportions), at their own size otherwise.
   void LoadFromMemory(std::string_view bytes, std::string_view extension, int width = 0, int height = 0);
+  void LoadFromMemory(std::string_view bytes, std::string_view extension, const TDecodeLimits& limits);
 
   // The loaded picture, or nullptr when there is none.
   TBitmap* Graphic() { return FBitmap.get(); }
@@ -43,6 +50,8 @@ class TPicture {
   static bool IsKnownExtension(std::string_view extension);
 
  private:
+  void Load(std::string_view bytes, std::string_view extension, int width, int height, const TDecodeLimits& limits);
+
   std::unique_ptr<TBitmap> FBitmap;
 };
 

@@ -326,34 +326,36 @@ std::string_view Attribute(std::string_view tag, std::string_view name) {
   return {};
 }
 
-// A length in pixels at 96 per inch; nothing for a relative one (percent, em, ex), one that is
-// not a finite number, or none at all.
+// A claim beyond every limit: what a length too large for a double, or any larger one, counts as.
+constexpr double kBeyondAnyLimit = 1e12;
+
+// A length in pixels at 96 per inch, up to kBeyondAnyLimit. Nothing for a relative one (percent,
+// em, ex), one that is not a number, or none at all: the view box then tells the size. A
+// negative length gives -1.
 std::optional<double> PixelLength(std::string_view text) {
-  std::size_t used = 0;
-  double value = 0;
-  try {
-    value = std::stod(std::string(text), &used);
-  } catch (...) {
-    return {};
-  }
-  if (!std::isfinite(value) || value < 0) return {};
-  std::string_view unit = text.substr(used);
+  // Numbers as drawings write them: a sign, digits and a point; no "inf" or "nan".
+  const std::size_t first = text.find_first_not_of(" \t\n\r+-");
+  if (first == std::string_view::npos || (text[first] != '.' && (text[first] < '0' || text[first] > '9'))) return {};
+  const std::string copy(text);
+  char* end = nullptr;
+  const double value = std::strtod(copy.c_str(), &end);
+  if (end == copy.c_str() || std::isnan(value)) return {};
+  std::string_view unit = std::string_view(copy).substr(static_cast<std::size_t>(end - copy.c_str()));
   while (!unit.empty() && unit.back() == ' ') unit.remove_suffix(1);
   static const std::pair<std::string_view, double> kUnits[] = {
       {"", 1}, {"px", 1}, {"pt", 96.0 / 72}, {"pc", 16}, {"mm", 96 / 25.4}, {"cm", 96 / 2.54}, {"in", 96}};
-  for (const auto& [name, factor] : kUnits)
-    if (unit == name) return value * factor;
+  for (const auto& [name, factor] : kUnits) {
+    if (unit != name) continue;
+    if (value < 0) return -1;
+    return std::min(value * factor, kBeyondAnyLimit);
+  }
   return {};
 }
 
-// The root element's width and height, or its view box's where they are relative or missing,
-// as the drawing is rasterised at its own size.
-std::optional<TClaimedSize> SvgSize(std::string_view bytes) {
-  const std::size_t start = bytes.find("<svg");
-  if (start == std::string_view::npos) return {};
-  const std::size_t end = bytes.find('>', start);
-  if (end == std::string_view::npos) return {};
-  const std::string_view tag = bytes.substr(start + 4, end - start - 4);
+// The size one svg element claims (its tag is the text between "<svg" and ">"): its width and
+// height, its view box's where they are relative or missing. Nothing when it claims none; -1
+// sides when it claims a negative one.
+std::optional<TClaimedSize> SvgElementSize(std::string_view tag) {
   std::optional<double> width = PixelLength(Attribute(tag, "width"));
   std::optional<double> height = PixelLength(Attribute(tag, "height"));
   if (!width || !height) {
@@ -363,14 +365,33 @@ std::optional<TClaimedSize> SvgSize(std::string_view bytes) {
       if (c == ',') c = ' ';
     if (std::sscanf(viewBox.c_str(), "%lf %lf %lf %lf", &box[0], &box[1], &box[2], &box[3]) == 4 &&
         std::isfinite(box[2]) && std::isfinite(box[3])) {
-      if (!width) width = box[2];
-      if (!height) height = box[3];
+      if (!width) width = box[2] < 0 ? -1 : std::min(box[2], kBeyondAnyLimit);
+      if (!height) height = box[3] < 0 ? -1 : std::min(box[3], kBeyondAnyLimit);
     }
   }
   if (!width || !height) return {};
-  constexpr double kBeyondAnyLimit = 1e12;
-  return TClaimedSize{static_cast<long long>(std::clamp(*width, 0.0, kBeyondAnyLimit)),
-                      static_cast<long long>(std::clamp(*height, 0.0, kBeyondAnyLimit))};
+  if (*width < 0 || *height < 0) return TClaimedSize{-1, -1};
+  return TClaimedSize{static_cast<long long>(*width), static_cast<long long>(*height)};
+}
+
+// The size the drawing claims: the largest claim of its svg elements, the outermost and any
+// nested one (the rasteriser takes the size of each it meets). The outermost must claim a size;
+// a negative or empty side anywhere, or an element without its end, claims nothing.
+std::optional<TClaimedSize> SvgSize(std::string_view bytes) {
+  std::optional<TClaimedSize> size;
+  bool outermost = true;
+  for (std::size_t start = bytes.find("<svg"), end = 0; start != std::string_view::npos;
+       start = bytes.find("<svg", end)) {
+    end = bytes.find('>', start);
+    if (end == std::string_view::npos) return {};
+    const std::optional<TClaimedSize> claim = SvgElementSize(bytes.substr(start + 4, end - start - 4));
+    if (outermost && !claim) return {};
+    outermost = false;
+    if (!claim) continue;
+    if (claim->Width < 1 || claim->Height < 1) return {};
+    size = Larger(size, claim);
+  }
+  return size;
 }
 
 bool StartsWith(std::string_view bytes, std::string_view prefix) { return bytes.substr(0, prefix.size()) == prefix; }

@@ -16,7 +16,7 @@ struct TClaimedSize {
 std::optional<std::string_view> PictureKind(std::string_view bytes);
 
 // The width and height in the header of a file of the given type, as PictureKind names them
-// (and "TGA"); for "SVG" the size a drawing is rasterised at when no other is asked for. Nothing
+// (and "TGA"); for "SVG" the largest size its svg elements claim, in pixels. Nothing
 // for other kinds, or when the header is not where it belongs or cannot be read as the kind's
 // decoder reads it: such a file is not decoded.
 std::optional<TClaimedSize> ClaimedSize(std::string_view bytes, std::string_view type);

@@ -302,21 +302,18 @@ TEST(Picture, HeaderSizesOfTheOtherKinds) {
     EXPECT_FALSE(ClaimedSize(bytes, type)) << type;
 }
 
-// A drawing loses nothing by being drawn smaller: one claiming more than a picture may hold, at
-// its own size, is rasterised at the largest size of its proportions that fits.
-TEST(Picture, DrawingsClaimingHugeSizesAreDrawnAtTheLargestSizeThatFits) {
+// A drawing's claimed size is its size: one larger than any screen is refused unread, as any
+// picture claiming it, even where it would be drawn smaller.
+TEST(Picture, DrawingsClaimingHugeSizesAreRefused) {
   TTempFolder temp;
   temp.Write("strip.svg",
              "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"100%\" viewBox=\"0,0,60000,100\">"
              "<rect width=\"60000\" height=\"100\" fill=\"#00ff00\"/></svg>");
   TPicture picture;
-  picture.LoadFromFile(temp / "strip.svg");
-  // 16384 x 27 asked for; the rasteriser rounds its scale to whole pixels.
-  EXPECT_GE(picture.Width(), 16000);
-  EXPECT_LE(picture.Width(), kMaxBmpDimension);
-  EXPECT_GE(picture.Height(), 26);
-  EXPECT_LE(picture.Height(), 28);
-  EXPECT_EQ(picture.Graphic()->ScanLine(13)[8000] & 0xFFFFFF, 0x00FF00u);
+  EXPECT_THROW(picture.LoadFromFile(temp / "strip.svg"), EGraphicError);
+  EXPECT_THROW(picture.LoadFromFile(temp / "strip.svg", TDecodeLimits::Fitting(96, 96)), EGraphicError);
+  EXPECT_TRUE(picture.Empty());
+  // A size asked for explicitly is still kept within the limits, at the drawing's proportions.
   struct Case {
     TClaimedSize claimed, fitted;
   };

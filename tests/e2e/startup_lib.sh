@@ -1,9 +1,10 @@
 # shellcheck shell=bash
 # Shared steps of the start-up end-to-end tests (sourced, not run by itself): a virtual screen at
 # 1024 x 768, optionally with a window manager, a fresh program folder holding a copy of the
-# program, starting it and waiting for its splash to go, and cleaning everything up.
-# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick, openbox for the window-manager runs; without them
-# the test reports itself skipped.
+# program, starting it and waiting for its splash to go, recording and checking a start's frames,
+# and cleaning everything up.
+# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick, xwd for recorded starts, openbox for the
+# window-manager runs; without them the test reports itself skipped.
 
 # e2e_need TOOL...: ends the test as skipped (77) unless every TOOL is installed: a machine
 # without the test tools says nothing about the program.

@@ -2,9 +2,9 @@
 // the splash inside it made and shown, the main window created (buffers sized, cursors, design
 // pictures) and shown in that window, until the splash's one-second timer is armed, and the
 // loop's first turn (the buffers made white and the saved drawing, the thumbnails, the chooser's
-// first pages and the first paint, which run during the splash's second). The one second itself is the splash's own wait and is not measured; the
-// figure "vs_limit" is (work + 1000 ms) / 1000 ms, an upper bound now that most of the work
-// overlaps that second.
+// first pages and the first paint, which run during the splash's second). The one second itself
+// is the splash's own wait and is not measured; the figure "vs_limit" is (work + 1000 ms) /
+// 1000 ms, an upper bound now that most of the work overlaps that second.
 // Beside it: memcpy of the drawing's bytes, measured in the same run.
 // After the benchmarks: where a start's time goes at 1920 x 1080 and 3840 x 2160, step by step,
 // and the program itself started on an X screen of each size (Xvfb), timed until a click leaves

@@ -315,6 +315,12 @@ int ChooseScale(bool wayland, int pointScale) {
   return ChooseDisplayScale(sources);
 }
 
+// SDL 2 makes every Wayland window an EGL one, though the program presents in shared memory, and
+// loading the EGL driver is the slowest step of a start there. Loaded now, while the program's
+// other thread reads the font configuration, rather than when the first window is made; the
+// windows then reuse it.
+void LoadWaylandEgl() { SDL_GL_LoadLibrary(nullptr); }
+
 }  // namespace
 
 void TSdlBackend::SetDesktopId(const char* id) { setenv("SDL_VIDEO_WAYLAND_WMCLASS", id, 1); }
@@ -328,10 +334,12 @@ TSdlBackend::TSdlBackend(const TSdlBackendOptions& options) : FImpl(std::make_un
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
   StartVideo();
   FImpl->Wayland = Driver("wayland");
-  if (FImpl->Wayland)
+  if (FImpl->Wayland) {
     FImpl->PointScale = WaylandOutputScale();
-  else
+    LoadWaylandEgl();
+  } else {
     InstallX11LostDisplayHandler();
+  }
   FImpl->Scale.Factor = ChooseScale(FImpl->Wayland, FImpl->PointScale);
   FImpl->FrameIntervalMs = FrameInterval();
   FImpl->WakeEvent = SDL_RegisterEvents(1);
@@ -427,7 +435,9 @@ void TSdlBackend::ShowWindow(TWindowId window, bool visible) {
   SDL_ShowWindow(w);
   if (!wasShown && std::ranges::count(FImpl->FullScreen, window) != 0) RequestX11FullScreenWindow(w);
   RaiseStayOnTop();
-  if (!wasShown) AwaitExposed(window);
+  // A Wayland compositor shows a window only once its first picture is committed, and reports no
+  // expose to wait for: what is presented next is its first frame.
+  if (!wasShown && !FImpl->Wayland) AwaitExposed(window);
 }
 
 void TSdlBackend::RaiseWindow(TWindowId window) {

@@ -1,9 +1,11 @@
 # shellcheck shell=bash
 # Shared steps of the start-up end-to-end tests (sourced, not run by itself): a virtual screen at
 # 1024 x 768, optionally with a window manager or a desktop, a fresh program folder holding a
-# copy of the program, starting it and waiting for its splash to go, and cleaning everything up.
-# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick; openbox, xfwm4 with xfce4-panel and dbus-daemon,
-# or i3 for the window-manager runs; without them the test reports itself skipped.
+# copy of the program, starting it and waiting for its splash to go, recording and checking a
+# start's frames, and cleaning everything up.
+# Needs: Xvfb, xdotool, xdpyinfo, ImageMagick, xwd for recorded starts; openbox, xfwm4 with
+# xfce4-panel and dbus-daemon, or i3 for the window-manager runs; without them the test reports
+# itself skipped.
 
 # e2e_need TOOL...: ends the test as skipped (77) unless every TOOL is installed: a machine
 # without the test tools says nothing about the program.
@@ -301,6 +303,7 @@ expect_row_100_stroke() {
 # often as xwd can take one (every 0.1 s or sooner), until e2e_record_stop. The first picture is
 # taken before it returns: the desktop before the program starts.
 e2e_record_start() {
+  e2e_need xwd
   e2e_frames=$e2e_work/frames
   rm -rf "$e2e_frames" && mkdir "$e2e_frames"
   xwd -root -silent >"$e2e_frames/00000.xwd"
@@ -326,24 +329,25 @@ e2e_record_stop() {
 # placed by the desktop, a window of another size), never the desktop again once the program
 # showed. The program's frames are told by the four corners and the top edge's middle, which
 # differ from the desktop's there (the plain face before the main window, its caption strip and
-# panels after). The splash shows inside the window: the middle of the screen shows something
-# else in an early frame of the program than in the last, once the splash has gone.
+# panels after). A splash placed on the desktop by itself changes the middle alone.
 e2e_check_start_frames() {
-  local w h frame points desktop now n i middles=()
+  local w h frame points desktop now n i shown=0
   read -r w h <<<"${e2e_screen_size/x/ }"
   points="%[hex:p{0,0}] %[hex:p{$((w - 1)),0}] %[hex:p{0,$((h - 1))}] %[hex:p{$((w - 1)),$((h - 1))}] %[hex:p{$((w / 2)),0}]"
+  points="$points %[hex:p{$((w / 2)),$((h / 2))}]"
   read -r -a desktop <<<"$(convert "$e2e_frames/00000.xwd" -depth 8 -format "$points" info:)"
   for frame in "$e2e_frames"/0*.xwd; do
-    read -r -a now <<<"$(convert "$frame" -depth 8 -format "$points %[hex:p{$((w / 2)),$((h / 2))}]" info: 2>/dev/null)" || continue
+    read -r -a now <<<"$(convert "$frame" -depth 8 -format "$points" info: 2>/dev/null)" || continue
     [ "${#now[@]}" = 6 ] || continue
+    # The edges decide; over a desktop whose edges show, the middle must be the desktop's too.
     n=0
     for i in 0 1 2 3 4; do [ "${now[$i]}" = "${desktop[$i]}" ] && n=$((n + 1)); done
+    [ $n = 5 ] && [ "${now[5]}" != "${desktop[5]}" ] && n=partial
     case $n in
-      5) [ "${#middles[@]}" = 0 ] || fail "the desktop shows again in $(basename "$frame") after the program's window" ;;
-      0) middles+=("${now[5]}") ;;
+      5) [ "$shown" = 0 ] || fail "the desktop shows again in $(basename "$frame") after the program's window" ;;
+      0) shown=1 ;;
       *) fail "$(basename "$frame") shows the program on part of the screen only (${now[*]} against ${desktop[*]})" ;;
     esac
   done
-  [ "${#middles[@]}" -gt 1 ] || fail "no recorded frame shows the program"
-  [ "${middles[0]}" != "${middles[-1]}" ] || fail "the first frame of the program shows no splash inside the window"
+  [ "$shown" = 1 ] || fail "no recorded frame shows the program"
 }

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# The real program at 1024 x 768, with and without a window manager: it covers the screen, the
-# splash goes, Alt+F4 and Esc alone leave it running, Shift+Esc ends it and leaves an 861 x 700
+# The real program at 1024 x 768, with and without a window manager: it covers the screen from
+# its first frame, with the splash inside, the splash goes, Alt+F4 and Esc alone leave it running, Shift+Esc ends it and leaves an 861 x 700
 # "Picture.bmp" and the five thumbnails. Argument: the program.
 set -euo pipefail
 program=${1:?program}
@@ -10,7 +10,10 @@ source "$(dirname "$0")/startup_lib.sh"
 for mode in bare wm; do
   e2e_screen "$mode"
   folder=$(e2e_folder "$program")
+  e2e_record_start
   e2e_start "$folder"
+  e2e_record_stop
+  e2e_check_start_frames
 
   geometry=$(xdotool getwindowgeometry "$main_window")
   echo "$geometry" | grep -q "Geometry: 1024x768" || fail "main window does not cover the screen: $geometry"

@@ -5,7 +5,8 @@
 # Xwayland: the Wayland session still wins.
 # At scale 1 (1024 x 768): the main window is sway's full-screen xdg-shell window with no title
 # bar, named by the desktop file's app id, and the program's first frame already covers the
-# screen with the splash inside, no desktop showing again until it ends; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
+# screen with the splash inside, no desktop showing again until it ends; a fast stroke of 2,000
+# moves does not end it; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
 # "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
 # shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
 # at the logical place in "Picture.bmp". The child lock holds sway's Alt+Tab binding back from
@@ -165,6 +166,14 @@ wait_for output_is 978 491 "#808080" || fail "the gallery did not open"
 pointer_click 978 $((26 + 58 * 2 + 29))
 xdotool mousemove 400 400
 wait_for output_is 978 96 "#000080" || fail "the gallery did not close"
+# A burst of 2,000 moves in one stroke, far faster than the compositor's frames: the program
+# keeps reading its events and writing its pictures, and goes on.
+burst="mousemove 160 300 mousedown 1"
+for i in $(seq 0 1999); do burst="$burst mousemove $((160 + (i * 7) % 700)) $((300 + (i % 40) * 5))"; done
+# shellcheck disable=SC2086 # one word per xdotool argument
+xdotool $burst mouseup 1
+wait_for output_is 853 495 "#FF0000" || fail "the fast stroke is not shown"
+running || fail "the program ended during a fast stroke: $(cat "$e2e_work/err.txt")"
 pointer_click $((56 + 25)) 55                       # clip art: the chooser inside the window
 wait_for output_is $((162 + 100 + 48)) $((134 + 48)) "#00A000" || fail "the chooser does not show the clip"
 [ "$(program_view | wc -l)" = 1 ] || fail "the chooser opened a second window"

@@ -433,7 +433,12 @@ void TSdlBackend::ShowWindow(TWindowId window, bool visible) {
   }
   bool wasShown = Shown(w);
   SDL_ShowWindow(w);
-  if (!wasShown && std::ranges::count(FImpl->FullScreen, window) != 0) RequestX11FullScreenWindow(w);
+  // The full-screen window is the program itself: it comes up full-screen and active, whatever
+  // the window manager made of it when it mapped.
+  if (!wasShown && std::ranges::count(FImpl->FullScreen, window) != 0) {
+    RequestX11FullScreenWindow(w);
+    ActivateX11Window(w);
+  }
   RaiseStayOnTop();
   // A Wayland compositor shows a window only once its first picture is committed, and reports no
   // expose to wait for: what is presented next is its first frame.

@@ -58,17 +58,19 @@ expect_full_screen_and_active() {
   fail "the main window is not the active window (the active one is ${active:-none})"
 }
 
-# expect_screen_as_bare: the screen comes to show exactly what the bare server showed.
+# expect_screen_as_bare: the screen comes to show exactly what the bare server showed. With
+# E2E_KEEP naming a folder, the last look at the screen is kept there as MODE.png.
 expect_screen_as_bare() {
   local diff=""
   for _ in $(seq 100); do
     xdotool mousemove 500 400
     import -window root "$e2e_work/shot.png"
     diff=$(differing_pixels "$e2e_work/shot.png" "$e2e_work/bare.png")
-    [ "$diff" = 0 ] && return 0
+    [ "$diff" = 0 ] && break
     sleep 0.1
   done
-  fail "$diff pixels differ from the bare server's screen: something of the desktop shows"
+  if [ -n "${E2E_KEEP:-}" ]; then cp "$e2e_work/shot.png" "$E2E_KEEP/$e2e_mode.png"; fi
+  [ "$diff" = 0 ] || fail "$diff pixels differ from the bare server's screen: something of the desktop shows"
 }
 
 # expect_first_drag_draws: the first press in the drawing area starts a stroke that shows.
@@ -107,7 +109,7 @@ press_desktop_keys() {
 expect_keys_held() {
   import -window root "$e2e_work/before-keys.png"
   if press_desktop_keys "$e2e_work/before-keys.png"; then
-    cp "$e2e_work/watch.png" "${E2E_KEEP:-$e2e_work}/keys-changed-the-screen.png" 2>/dev/null || true
+    if [ -n "${E2E_KEEP:-}" ]; then cp "$e2e_work/watch.png" "$E2E_KEEP/$e2e_mode-after-keys.png"; fi
     fail "the desktop's keys changed the screen"
   fi
   running || fail "the desktop's keys ended the program"

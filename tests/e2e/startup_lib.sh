@@ -206,7 +206,7 @@ press() {
 }
 
 # Screen points of the main window on a 1024 x 768 screen: a drawing-area point, a click (button
-# 1 unless given; the test then waits for what the click does), a tool button by its left edge on the
+# 1 unless given; the test then waits for what it does), a tool button by its left edge on the
 # tool bar, a palette cell by column and row.
 area() { echo $((58 + $1)) $((84 + $2)); }
 click_at() { xdotool mousemove "$1" "$2"; sleep 0.1; xdotool click "${3:-1}"; }

@@ -133,9 +133,9 @@ await_quiet
 
 # A store as a new picture from the gallery in the top-right corner: hovering slides it open
 # (with its whoosh), then the store row.
-xdotool mousemove 978 40
 gallery_opened() { [ "$(screen_hex 978 $((26 + 58 * 7 + 29)))" != "$palette_pixel" ]; }
 palette_pixel=$(screen_hex 978 $((26 + 58 * 7 + 29)))
+xdotool mousemove 978 40
 await gallery_opened
 xdotool mousemove 978 $((26 + 58 * 2 + 29))
 await_quiet

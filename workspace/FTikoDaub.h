@@ -418,6 +418,13 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void EndGestureSound(int X);
   // A command's cue, panned to the middle of the control it came from.
   static void PlayCue(TCue Cue, const TControl& From, float Value = 0);
+  // The pan of the drawing area's X during a gesture: Left + X * PerPixel.
+  struct TLinearPan {
+    float Left = 0.5f;
+    float PerPixel = 0;
+    float At(int X) const { return Left + static_cast<float>(X) * PerPixel; }
+  };
+  TLinearPan FSoundPan;
 };
 
 extern TFormTikoDaub* FormTikoDaub;

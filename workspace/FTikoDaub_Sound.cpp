@@ -18,8 +18,12 @@ float TFormTikoDaub::PanAt(const TControl& Control, int X) {
 
 void TFormTikoDaub::StartGestureSound(const TTool& Tool, int X) {
   if (!Sound || Tool.Sound == TToolSound::None) return;
+  // The pan of a drawing-area point is a straight line in X: worked out once per gesture, so
+  // that a move costs the user-interface thread next to nothing.
+  const float left = PanAt(*FPaintBox, 0);
+  FSoundPan = {left, PanAt(*FPaintBox, 1) - left};
   const bool shimmer = (Tool.Rainbow && RainbowOn()) || (Tool.MultiPen && MultiPenOn());
-  Sound->StartGesture(Tool.Sound, PanAt(*FPaintBox, X), shimmer);
+  Sound->StartGesture(Tool.Sound, FSoundPan.At(X), shimmer);
 }
 
 void TFormTikoDaub::MoveGestureSound(int X, int Y) {
@@ -27,14 +31,14 @@ void TFormTikoDaub::MoveGestureSound(int X, int Y) {
   // A shape's size is the distance from its press (where the band started); a stroke's step is
   // the distance from where the pointer was last seen.
   const TPoint from = FGesture.Shaping ? FGesture.LastPoint : FGesture.Point;
-  const float value = std::hypot(static_cast<float>(X - from.X), static_cast<float>(Y - from.Y));
-  Sound->MoveGesture(PanAt(*FPaintBox, X), value);
+  const float dx = static_cast<float>(X - from.X), dy = static_cast<float>(Y - from.Y);
+  Sound->MoveGesture(FSoundPan.At(X), std::sqrt(dx * dx + dy * dy));
 }
 
 void TFormTikoDaub::EndGestureSound(int X) {
   if (!Sound) return;
   // The fill's bloop is the rainbow's when it fills in rainbow colours.
-  Sound->EndGesture(PanAt(*FPaintBox, X), RainbowOn() && CurrentTool().Rainbow);
+  Sound->EndGesture(FSoundPan.At(X), RainbowOn() && CurrentTool().Rainbow);
 }
 
 void TFormTikoDaub::PlayCue(TCue Cue, const TControl& From, float Value) {

@@ -73,7 +73,7 @@ void TGestureVoice::BeginBuffer(int Frames) {
   // The mean speed over this buffer's moves and the last's: the pointer's events and the audio
   // buffers do not come at the same rate, and one buffer may get two moves and the next none.
   const float seconds = 2.0f * static_cast<float>(Frames) / FRate;
-  FSpeed.Target(FHeld ? (FDistance + FDistanceBefore) / seconds : 0);
+  FSpeed.Target((FDistance + FDistanceBefore) / seconds);
   FDistanceBefore = FDistance;
   FDistance = 0;
   if (FKind == TToolSound::Tone) {

@@ -16,8 +16,11 @@ class TGestureVoice {
   // Distance (strokes) or size (shapes) in pixels, see TSoundEvent::Value.
   void Move(float Pan, float Value);
   void End();
-  // Nothing more to hear: released and faded out.
-  bool Idle() const { return !FHeld && FLevel.Value() == 0 && FLevel.TargetValue() == 0; }
+  // Nothing more to hear: released, faded out, and no movement (a tap's touch) still to sound.
+  bool Idle() const {
+    return !FHeld && FLevel.Value() == 0 && FLevel.TargetValue() == 0 && FSpeed.Value() == 0 && FDistance == 0 &&
+           FDistanceBefore == 0;
+  }
   bool Held() const { return FHeld; }
   TToolSound Kind() const { return FKind; }
   // Adds Frames stereo frames of the voice to Out.

@@ -21,7 +21,8 @@ void TLimiter::Process(float* Stereo, int Frames) {
     const float peak = std::max(std::fabs(left), std::fabs(right));
     const float allowed = peak > kCeiling ? kCeiling / peak : 1.0f;
     FGain = std::min(allowed, FGain + FRecovery * (1 - FGain));
-    left *= FGain;
-    right *= FGain;
+    // The clamp only catches the last bit of rounding in the product.
+    left = std::clamp(left * FGain, -kCeiling, kCeiling);
+    right = std::clamp(right * FGain, -kCeiling, kCeiling);
   }
 }

@@ -88,12 +88,17 @@ TEST(SynthTest, AStillPointerIsSilent) {
   }
 }
 
+// The pen's touch on the paper: a press alone is heard briefly, also a tap released before the
+// next buffer.
 TEST(SynthTest, APressAloneIsHeardBriefly) {
-  TSynth synth;
-  synth.Post(Start(TToolSound::Scratch));
-  const TRendered touch = RenderBuffers(synth, 4);
-  EXPECT_GT(touch.Peak(), 0.001f);
-  EXPECT_LT(RenderBuffers(synth, 40).Tail(kFrames).Peak(), kSilence);
+  for (bool tap : {false, true}) {
+    TSynth synth;
+    synth.Post(Start(TToolSound::Scratch));
+    if (tap) synth.Post(End());
+    const TRendered touch = RenderBuffers(synth, 4);
+    EXPECT_GT(touch.Peak(), 0.001f) << tap;
+    EXPECT_LT(RenderBuffers(synth, 40).Tail(kFrames).Peak(), kSilence) << tap;
+  }
 }
 
 // A faster hand is louder and brighter (more zero crossings of the band-passed noise).

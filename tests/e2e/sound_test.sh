@@ -50,15 +50,19 @@ await() {
   for _ in $(seq 100); do "$@" && return 0; sleep 0.05; done
   fail "waited in vain for: $*"
 }
-# level_on SIDE FROM TO: fails unless channel SIDE (left or right) is the louder by half again.
+# level_on SIDE FROM TO: fails unless the range is heard (a mean level above -50 dB) and channel
+# SIDE (left or right) is the louder by half again.
 level_on() {
   local left right
   read -r left right < <(measure rms "$audio" "$2" "$3")
   if [ "$1" = right ]; then
-    python3 -c "import sys; sys.exit(0 if $right > 1.5 * $left > 0 else 1)" || fail "right $right not louder than left $left"
+    python3 -c "import sys; sys.exit(0 if $right > 1.5 * $left and $right > 0.003 else 1)" ||
+      fail "right $right not louder than left $left"
   else
-    python3 -c "import sys; sys.exit(0 if $left > 1.5 * $right > 0 else 1)" || fail "left $left not louder than right $right"
+    python3 -c "import sys; sys.exit(0 if $left > 1.5 * $right and $left > 0.003 else 1)" ||
+      fail "left $left not louder than right $right"
   fi
+  echo "levels left $left, right $right"
 }
 
 export SDL_AUDIODRIVER=disk SDL_DISKAUDIOFILE="$audio"
@@ -129,9 +133,9 @@ await_quiet
 
 # A store as a new picture from the gallery in the top-right corner: hovering slides it open
 # (with its whoosh), then the store row.
-xdotool mousemove 978 40
 gallery_opened() { [ "$(screen_hex 978 $((26 + 58 * 7 + 29)))" != "$palette_pixel" ]; }
 palette_pixel=$(screen_hex 978 $((26 + 58 * 7 + 29)))
+xdotool mousemove 978 40
 await gallery_opened
 xdotool mousemove 978 $((26 + 58 * 2 + 29))
 await_quiet

@@ -33,15 +33,17 @@ usable_after() {
   fail "the program never became usable"
 }
 
-# start_timed FOLDER: starts the program there; prints how long it took to become usable.
+# start_timed FOLDER: starts the program there; sets usable_time to how long it took to become
+# usable.
 start_timed() {
   local start
   start=$(date +%s.%N)
   "$1/tikodaub" >"$e2e_work/out.txt" 2>"$e2e_work/err.txt" &
   e2e_program=$!
+  main_window=""
   for _ in $(seq 300); do main_window=$(full_screen_window) && break; sleep 0.1; done
   [ -n "${main_window:-}" ] || fail "no main window"
-  usable_after "$start"
+  usable_time=$(usable_after "$start")
 }
 
 # The good picture shows in one of a page's first three cells (the photograph may come before
@@ -61,7 +63,8 @@ e2e_screen bare
 
 # An empty start first, on the same machine at the same moment, as the measure.
 empty=$(e2e_folder "$program")
-empty_time=$(start_timed "$empty")
+start_timed "$empty"
+empty_time=$usable_time
 press shift+Escape
 wait_end 20 || fail "Shift+Esc did not end the empty start"
 
@@ -77,7 +80,8 @@ mkfifo "$folder/Clips/waiting.png" "$folder/Clips/waiting.bmp" "$folder/Bmps/One
 convert -size 40x30 xc:'#FF0000' "BMP3:$folder/Clips/zz-good.bmp"
 cp "$folder/Clips/zz-good.bmp" "$folder/Bmps/One/zz-good.bmp"
 
-hostile_time=$(start_timed "$folder")
+start_timed "$folder"
+hostile_time=$usable_time
 limit=$(echo "2 * $empty_time + 1" | bc)
 [ "$(echo "$hostile_time <= $limit" | bc)" = 1 ] ||
   fail "usable after ${hostile_time}s with these pictures, ${empty_time}s empty"

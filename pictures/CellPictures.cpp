@@ -1,5 +1,9 @@
 #include "pictures/CellPictures.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 #include <string_view>
@@ -10,6 +14,9 @@
 #include "platform/graphics/Picture.h"
 
 namespace {
+
+// How much less than the rest of the program the cell workers count when the processors are busy.
+constexpr int kWorkerNice = 10;
 
 // Every pixel of a picture with transparent parts is fully transparent. A picture of one solid
 // colour still shows that colour.
@@ -179,6 +186,9 @@ bool TCellPictures::TShared::MakeNextQueued(std::unique_lock<std::mutex>& lock, 
 }
 
 void TCellPictures::Work(const std::shared_ptr<TShared>& shared) {
+  // Cells are made in the time the user-interface thread leaves: on a busy machine the window
+  // answers first. (On Linux a thread's nice value is its own; failing to set it changes nothing.)
+  setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kWorkerNice);
   {
     TPicture picture;
     std::unique_lock<std::mutex> lock(shared->Lock);

@@ -103,6 +103,7 @@ void BM_BuildClipPage(benchmark::State& state) {
     FormClips->ImageListClip->Clear();
     state.ResumeTiming();
     FormTikoDaub->BuildNextClipPage();
+    FormTikoDaub->FinishPageBuilds();
   }
   EndProgram();
 }
@@ -204,8 +205,8 @@ void RunPageTurns(benchmark::State& state, bool buildsLeft) {
   if (buildsLeft)
     FormTikoDaub->BuildNextClipPage();
   else
-    while (FormTikoDaub->BuildNextClipPage()) {
-    }
+    while (FormTikoDaub->BuildNextClipPage()) FormTikoDaub->FinishPageBuilds();
+  FormTikoDaub->FinishPageBuilds();
   FormClips->ShowBmps = false;
   FormClips->Show();
   Application->ProcessMessages();

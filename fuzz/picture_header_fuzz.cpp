@@ -1,17 +1,23 @@
-// libFuzzer target for the picture header checks: any input, read as every kind, must either
-// claim a size of no negative side or claim nothing, without crashes, reads outside the input,
-// undefined arithmetic (not-a-number sizes turned into integers) or unbounded work. The kind the
-// content shows must be one whose header is checked.
+// libFuzzer target for the picture header checks and the decoders behind them: any input, read
+// as every kind, must either claim a size of no negative side or claim nothing, without crashes,
+// reads outside the input, undefined arithmetic (not-a-number sizes turned into integers) or
+// unbounded work. The kind the content shows must be one whose header is checked. Then the whole
+// decoding path runs on the input within a time and memory limit, as a chooser cell and as a
+// picture put into the drawing: it either gives a picture within the limit's memory or refuses.
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <string_view>
 
 #include "platform/graphics/Bitmap.h"
+#include "platform/graphics/DecodeLimits.h"
 #include "platform/graphics/GraphicError.h"
+#include "platform/graphics/Picture.h"
 #include "platform/graphics/PictureHeader.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+namespace {
+
+void CheckHeaders(std::string_view bytes) {
   static constexpr std::string_view kTypes[] = {"PNG", "GIF", "JPG", "TGA", "TIF", "WEBP", "QOI", "PCX",
                                                 "PNM", "ICO", "CUR", "LBM", "XCF", "SVG",  "XPM", "XV"};
   for (std::string_view type : kTypes) {
@@ -30,5 +36,30 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     for (std::string_view type : kTypes) checked |= type == *kind;
     if (!checked) __builtin_trap();
   }
+}
+
+// Decodes the bytes as a file named by extension (which only tells TGA files) within limits.
+void Decode(std::string_view bytes, std::string_view extension, int box) {
+  TDecodeLimits limits = TDecodeLimits::Fitting(box, box, std::chrono::milliseconds(2000));
+  limits.MaxBytes = 64u << 20;
+  TPicture picture;
+  try {
+    picture.LoadFromMemory(bytes, extension, limits);
+  } catch (const EGraphicError&) {
+    return;
+  }
+  // BMP files are read whole by their own reader, within its own limit.
+  if (PictureKind(bytes) == std::optional<std::string_view>("BMP")) return;
+  const auto bytesHeld = static_cast<std::size_t>(picture.Width()) * picture.Height() * sizeof(TPixel);
+  if (picture.Empty() || bytesHeld > limits.MaxBytes) __builtin_trap();
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  const std::string_view bytes(reinterpret_cast<const char*>(data), size);
+  CheckHeaders(bytes);
+  Decode(bytes, "png", 96);
+  Decode(bytes, "tga", 1024);
   return 0;
 }

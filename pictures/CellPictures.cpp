@@ -1,5 +1,9 @@
 #include "pictures/CellPictures.h"
 
+#include <sys/resource.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <exception>
 #include <string_view>
@@ -10,6 +14,9 @@
 #include "platform/graphics/Picture.h"
 
 namespace {
+
+// How much less than the rest of the program the cell workers count when the processors are busy.
+constexpr int kWorkerNice = 10;
 
 // Every pixel of a picture with transparent parts is fully transparent. A picture of one solid
 // colour still shows that colour.
@@ -32,9 +39,10 @@ std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, 
       TCanvas& canvas = cell->Canvas();
       if (DrawOneBitBmpScaled(bmp.Span(), *cell, [&](int w, int h) { return FitAndCentre(canvas.ClipRect(), w, h); }))
         return cell;
-      picture.LoadFromMemory(std::string_view(reinterpret_cast<const char*>(bmp.Bytes.get()), bmp.Size), "bmp");
+      picture.LoadFromMemory(std::string_view(reinterpret_cast<const char*>(bmp.Bytes.get()), bmp.Size), "bmp",
+                             TDecodeLimits::Fitting(size, size));
     } else {
-      picture.LoadFromFile(file);
+      picture.LoadFromFile(file, TDecodeLimits::Fitting(size, size));
     }
   } catch (const std::exception&) {
     return nullptr;
@@ -57,6 +65,7 @@ TCellPictures::TCellPictures(int size, int workers, std::chrono::milliseconds pa
 TCellPictures::~TCellPictures() {
   std::unique_lock<std::mutex> lock(FShared->Lock);
   FShared->Stopping = true;
+  FShared->OnMade = nullptr;  // a worker left to end by itself tells nobody
   FShared->Changed.notify_all();
   const bool ended = FShared->Changed.wait_for(lock, FPatience, [this] { return FShared->Working == 0; });
   lock.unlock();
@@ -113,6 +122,51 @@ std::unique_ptr<TBitmap> TCellPictures::Take(const std::string& file, TCellFit f
   return cell;
 }
 
+std::optional<std::unique_ptr<TBitmap>> TCellPictures::Poll(const std::string& file, TCellFit fit) {
+  if (FWorkers.empty()) return Take(file, fit);  // nobody else makes cells
+  const TKey key{file, fit};
+  std::unique_lock<std::mutex> lock(FShared->Lock);
+  auto entry = FShared->Entries.find(key);
+  if (entry == FShared->Entries.end()) {
+    lock.unlock();
+    Request({file}, fit);
+    return std::nullopt;
+  }
+  switch (entry->second.State) {
+    case TState::Queued: return std::nullopt;
+    case TState::Abandoned: return std::unique_ptr<TBitmap>();  // its worker is still stuck
+    case TState::Making:
+      if (std::chrono::steady_clock::now() - entry->second.Started < FPatience) return std::nullopt;
+      entry->second.State = TState::Abandoned;  // dropped when its worker finishes
+      return std::unique_ptr<TBitmap>();
+    case TState::Made: break;
+  }
+  std::unique_ptr<TBitmap> cell = std::move(entry->second.Cell);
+  FShared->Entries.erase(entry);
+  return cell;
+}
+
+void TCellPictures::Forget(const std::string& file, TCellFit fit) {
+  std::lock_guard<std::mutex> lock(FShared->Lock);
+  auto entry = FShared->Entries.find({file, fit});
+  if (entry == FShared->Entries.end()) return;
+  if (entry->second.State == TState::Making)
+    entry->second.State = TState::Abandoned;  // dropped when its worker finishes
+  else if (entry->second.State != TState::Abandoned)
+    FShared->Entries.erase(entry);  // a queued key left behind is skipped
+}
+
+void TCellPictures::SetOnMade(std::function<void()> onMade) {
+  std::lock_guard<std::mutex> lock(FShared->Lock);
+  FShared->OnMade = std::move(onMade);
+}
+
+bool TCellPictures::WaitForMade(std::chrono::milliseconds timeout) {
+  std::unique_lock<std::mutex> lock(FShared->Lock);
+  const unsigned long long before = FShared->MadeCount;
+  return FShared->Changed.wait_for(lock, timeout, [&] { return FShared->MadeCount != before; });
+}
+
 bool TCellPictures::TShared::MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture) {
   while (!Queue.empty()) {
     const TKey key = std::move(Queue.front());
@@ -121,6 +175,7 @@ bool TCellPictures::TShared::MakeNextQueued(std::unique_lock<std::mutex>& lock, 
     // Taken (and made) by its taker since it was queued.
     if (entry == Entries.end() || entry->second.State != TState::Queued) continue;
     entry->second.State = TState::Making;
+    entry->second.Started = std::chrono::steady_clock::now();
     lock.unlock();
     std::unique_ptr<TBitmap> cell = Maker(key.first, key.second, Size, picture);
     lock.lock();
@@ -131,6 +186,9 @@ bool TCellPictures::TShared::MakeNextQueued(std::unique_lock<std::mutex>& lock, 
 }
 
 void TCellPictures::Work(const std::shared_ptr<TShared>& shared) {
+  // Cells are made in the time the user-interface thread leaves: on a busy machine the window
+  // answers first. (On Linux a thread's nice value is its own; failing to set it changes nothing.)
+  setpriority(PRIO_PROCESS, static_cast<id_t>(::syscall(SYS_gettid)), kWorkerNice);
   {
     TPicture picture;
     std::unique_lock<std::mutex> lock(shared->Lock);
@@ -154,5 +212,8 @@ void TCellPictures::TShared::Finish(const TKey& key, std::unique_ptr<TBitmap> ce
     entry.Cell = std::move(cell);
     entry.State = TState::Made;
   }
+  ++MadeCount;
   Changed.notify_all();
+  // Told under the lock, so that it is never called once this object has cleared it.
+  if (OnMade) OnMade();
 }

@@ -5,11 +5,12 @@
 // the cells of a page first and then takes them in its own order, so a page is the same whether
 // one thread or several made its cells.
 //
-// A file asked for and not yet started by a worker when it is taken is made by the taker itself,
-// and while a taker waits for a worker it makes other queued cells, so the user-interface thread
-// works beside the workers instead of waiting for them. Cells asked
-// for and not taken (the start-up asks for the first pages' files before the lists exist) stay
-// until they are taken or this object goes.
+// Cells are taken in one of two ways. Take makes a file asked for and not yet started by a worker
+// itself, and while it waits for a worker it makes other queued cells. Poll never waits and makes
+// nothing: it hands over a cell once a worker has made it, and whoever polls hears through
+// OnMade when one is made, so the user-interface thread builds pages from ready cells only.
+// Cells asked for and not taken (the start-up asks for the first pages' files before the lists
+// exist) stay until they are taken or this object goes.
 #include <chrono>
 #include <condition_variable>
 #include <deque>
@@ -17,6 +18,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <string>
 #include <thread>
 #include <utility>
@@ -31,8 +33,9 @@ class TPicture;
 enum class TCellFit { Stretch, CopyPixels };
 
 // The cell picture of a file: a size x size white square with the picture fitted and centred;
-// nullptr when the file cannot be loaded. picture is where the file is loaded; reused from one
-// call to the next, it keeps the memory of the last picture.
+// nullptr when the file cannot be loaded, or not within the decoding limits (the picture is read
+// at the smallest scale still at least size x size). picture is where the file is loaded; reused
+// from one call to the next, it keeps the memory of the last picture.
 std::unique_ptr<TBitmap> MakeCellPicture(const std::string& file, TCellFit fit, int size, TPicture& picture);
 
 // Makes one cell: MakeCellPicture unless told otherwise.
@@ -63,6 +66,17 @@ class TCellPictures {
   // Waits for a worker that is making it, up to the patience (nullptr after that: the cell
   // stays empty); makes it now when nobody has started it.
   std::unique_ptr<TBitmap> Take(const std::string& file, TCellFit fit);
+  // Without waiting: the file's cell once a worker has made it (then forgotten here; nullptr when
+  // the file cannot be loaded, or its worker has been making it for longer than the patience),
+  // nothing while it is queued or being made. A file not asked for is asked for now.
+  std::optional<std::unique_ptr<TBitmap>> Poll(const std::string& file, TCellFit fit);
+  // The file's cell is no longer wanted: dropped when queued or made, when made otherwise.
+  void Forget(const std::string& file, TCellFit fit);
+  // Called on a worker thread each time a cell has been made; set before cells are asked for
+  // (it is read without the lock's order otherwise). Whoever it notifies must not poll from it.
+  void SetOnMade(std::function<void()> onMade);
+  // Waits up to timeout for a cell to be made; false when none was.
+  bool WaitForMade(std::chrono::milliseconds timeout);
 
   // Workers that fit the processors: one fewer than there are, at least one, at most two (the
   // user-interface thread makes cells beside them).
@@ -74,6 +88,7 @@ class TCellPictures {
   struct TEntry {
     TState State = TState::Queued;
     std::unique_ptr<TBitmap> Cell;
+    std::chrono::steady_clock::time_point Started;  // when a worker began making it
   };
   // What the workers share with this object; a worker left to end by itself keeps it alive.
   struct TShared {
@@ -84,7 +99,9 @@ class TCellPictures {
     std::map<TKey, TEntry> Entries;
     std::deque<TKey> Queue;  // keys of queued entries, oldest first; may hold keys taken since
     bool Stopping = false;
-    int Working = 0;  // workers that have not ended
+    int Working = 0;               // workers that have not ended
+    std::function<void()> OnMade;  // cleared when this object goes
+    unsigned long long MadeCount = 0;
 
     // Makes the oldest queued cell, unlocking while it is made; false when none is queued.
     bool MakeNextQueued(std::unique_lock<std::mutex>& lock, TPicture& picture);

@@ -142,7 +142,15 @@ void TFormClips::FinishPendingBuild() {
   BuildNextPage(backgrounds);
 }
 
-void TFormClips::DrawPage() { ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page()); }
+void TFormClips::DrawPage() {
+  if (FPages) FPages->PageShown(ShowBmps, Page());
+  ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page());
+}
+
+void TFormClips::PageChanged(bool Backgrounds, int Page) {
+  if (Backgrounds != ShowBmps || Page != this->Page() || !PaintBox->Showing()) return;
+  ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page);
+}
 
 void TFormClips::FormCreate(TObject*) {
   ClipPage = 0;

@@ -7,7 +7,11 @@
 // Pages are pictures of their own, built one page ahead of the user by the main window, which
 // holds the file lists and is handed to the chooser as its TChooserPages when the program starts:
 // the chooser asks for one more page when it opens and at each next-page press, that one once the
-// page turned to is on the screen.
+// page turned to is on the screen. A page is there (blank) as soon as its build starts and fills
+// cell by cell as its pictures are decoded on worker threads: the chooser shows a page as far as
+// it is built, and is told (PageChanged) when more of it is there. The builder may let pages go
+// to bound their memory; the chooser tells it which page it shows (PageShown), so that a page let
+// go is built again.
 #include <memory>
 #include <optional>
 
@@ -28,6 +32,8 @@ class TChooserPages {
   virtual bool BuildNextBackgroundPage() = 0;
   // The pattern tile the chooser's panels share with the main window; nullptr for none.
   virtual TPatternHolder* ChooserPattern() = 0;
+  // The chooser shows (or is about to show) that page of its kind.
+  virtual void PageShown(bool Backgrounds, int Page) = 0;
 
  protected:
   ~TChooserPages() = default;
@@ -75,6 +81,9 @@ class TFormClips : public TForm {
   void PaintBoxClick(TObject* Sender);
   void BtnPriorClick(TObject* Sender);
   void BtnNextClick(TObject* Sender);
+
+  // More of a page of that kind has been built: drawn at once when it is the page shown.
+  void PageChanged(bool Backgrounds, int Page);
 
   // Not owned; forgotten when it goes away.
   TChooserPages* Pages() const { return FPages; }

@@ -5,9 +5,18 @@ kind's name, bytes a decoder passes over before the size, sizes stored in a rare
 relative units). The program must refuse every one before it takes memory for the claim. They
 seed the fuzz target of the picture header checks and fill the folders of the end-to-end test of
 hostile pictures. Every file is built here byte by byte; run again after changing this script.
+
+With --large FOLDER it writes, instead, pictures that tell the truth about their size but cost
+too much to decode, too large to keep in the repository (the end-to-end test makes them at test
+time): a 100 x 100 PNG whose data inflates to tens of gigabytes of zeros, a progressive photograph
+of 8192 x 4608 (made with ImageMagick's convert), a progressive JPEG of thousands of scans, an
+SVG of huge path data and one of deep nesting.
 """
 import os
 import struct
+import subprocess
+import sys
+import zlib
 
 ROOT = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "fixtures", "pictures", "hostile")
 HUGE = 20000
@@ -74,7 +83,65 @@ FILES = {
 }
 
 
+def png_chunk(kind, data):
+    return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
+
+
+def png_bomb(width, height, megabytes):
+    """White rows, then megabytes of zeros in the same data stream (about a thousandth of that
+    in the file): every further megabyte of zeros compresses to the same bytes."""
+    z = zlib.compressobj(9)
+    rows = (b"\x00" + b"\xff" * (width * 3)) * height
+    stream = z.compress(rows) + z.compress(b"\x00" * (1 << 20)) + z.flush(zlib.Z_SYNC_FLUSH)
+    megabyte = z.compress(b"\x00" * (1 << 20)) + z.flush(zlib.Z_SYNC_FLUSH)
+    stream += megabyte * (megabytes - 2) + z.flush(zlib.Z_FINISH)
+    header = struct.pack(">IIBBBBB", width, height, 8, 2, 0, 0, 0)
+    return b"\x89PNG\r\n\x1a\n" + png_chunk(b"IHDR", header) + png_chunk(b"IDAT", stream) + png_chunk(b"IEND", b"")
+
+
+def progressive_jpeg(path, size, pattern="gradient:#3060c0-#f0d040"):
+    subprocess.run(["convert", "-size", size, pattern, "-interlace", "JPEG", "-quality", "80", path], check=True)
+
+
+def with_repeated_last_scan(jpeg, times):
+    """The file with its last scan repeated: each repetition is one more scan to decode."""
+    scan = jpeg.rfind(b"\xff\xda")
+    return jpeg[:-2] + jpeg[scan:-2] * times + b"\xff\xd9"
+
+
+def huge_path_svg(megabytes):
+    step = b" l 3 4 -3 -4" * 1000
+    body = step * (megabytes * 1024 * 1024 // len(step))
+    return (b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300"><path fill="#f00" d="M10 10'
+            + body + b'"/></svg>')
+
+
+def deep_svg(depth):
+    return (b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">' + b"<g>" * depth
+            + b'<rect width="400" height="300" fill="#0f0"/>' + b"</g>" * depth + b"</svg>")
+
+
+def write_large(folder):
+    os.makedirs(folder, exist_ok=True)
+    with open(os.path.join(folder, "bomb.png"), "wb") as out:
+        out.write(png_bomb(100, 100, 58 * 1024))
+    progressive_jpeg(os.path.join(folder, "panorama.jpg"), "8192x4608")
+    small = os.path.join(folder, "scans.jpg")
+    progressive_jpeg(small, "640x480")
+    with open(small, "rb") as f:
+        many = with_repeated_last_scan(f.read(), 5000)
+    with open(small, "wb") as out:
+        out.write(many)
+    with open(os.path.join(folder, "long-path.svg"), "wb") as out:
+        out.write(huge_path_svg(32))
+    with open(os.path.join(folder, "deep.svg"), "wb") as out:
+        out.write(deep_svg(1000000))
+
+
 def main():
+    if len(sys.argv) == 3 and sys.argv[1] == "--large":
+        write_large(sys.argv[2])
+        return
     os.makedirs(ROOT, exist_ok=True)
     for name, data in FILES.items():
         with open(os.path.join(ROOT, name), "wb") as out:

@@ -69,6 +69,8 @@ void TFormTikoDaub::FormCreate(TObject*) {
   FLoadPicture = std::make_unique<TPicture>();
   // Loading the first pages' pictures goes on beside the rest of the start-up.
   FCellPictures = std::make_unique<TCellPictures>(ChooserPicture, TCellPictures::DefaultWorkers());
+  // Pages are built as their cells are made: a worker that made one has the loop place it.
+  FCellPictures->SetOnMade([this] { PostAdvance(); });
   RequestFirstPages();
 
   LoadToolCursors();
@@ -163,10 +165,11 @@ void TFormTikoDaub::KeepDrawingElsewhere() {
 
 void TFormTikoDaub::FormDestroy(TObject*) {
   FDrawingLoaded = false;
+  // The cell workers first: once they are gone, nothing they posted is left to run.
+  FCellPictures.reset();
   Application->RemovePosted(this);
   Application->Backend().SetLostDisplayHandler(nullptr);
   FAutoSave.reset();  // before the drawing it reads
-  FCellPictures.reset();
   FLoadPicture.reset();
   FThumbBitmap.reset();
   FThumbWorkBitmap.reset();

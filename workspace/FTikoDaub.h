@@ -20,6 +20,8 @@
 //   FTikoDaub_Clips.cpp     the clip-art and background lists, the chooser's pages, the choice
 //   FTikoDaub_Sound.cpp     the sounds of the gestures and the commands
 #include <array>
+#include <atomic>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -46,6 +48,7 @@ class TPatternHolder;
 class TLabel3D;
 class TStringHolder;
 class TAutoSave;
+class TTimer;
 class TCellPictures;
 enum class TCellFit;
 
@@ -267,9 +270,20 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void ScanPictureFolders();
   // Starts making the cells of the first clip and background pages while the start-up goes on.
   void RequestFirstPages();
+  // Each starts one more page (a page already being built of the kind, the new one follows it)
+  // and returns at once: the page fills as its cells are made on worker threads.
   bool BuildNextClipPage() override;
   bool BuildNextBackgroundPage() override;
   TPatternHolder* ChooserPattern() override;
+  void PageShown(bool Backgrounds, int Page) override;
+  // Pages of each kind held in memory at most; pages let go are built again when shown.
+  static constexpr int HeldChooserPages = 6;
+  // Whether pages are being built, and waiting (up to the cells' patience each) until none is:
+  // for what must see whole pages, such as tests and measurements.
+  bool PageBuildsPending() const {
+    return !FPageBuilds.empty() || !FWaitingClipPages.empty() || !FWaitingBmpPages.empty();
+  }
+  void FinishPageBuilds();
   void BtnClipsClick(TObject* Sender);
   // Makes the picture of a file (none for an empty name) the new drawing, fitted and centred.
   void ApplyChosenPicture(const std::string& FileName);
@@ -344,13 +358,49 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void ShowGalleryChanges();
   void WireControlEvents();
   void UpdateToggles();
-  // Draws a file's picture into a cell of the page being built; false when it cannot be read.
-  // Takes the file's cell picture and copies it into the page being built; false when the file
-  // could not be loaded.
-  bool PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit);
-  // Puts a background folder's pictures from Group[Next] on, which its page had no room for,
-  // back at the head of the groups left, so that the next page goes on with them.
-  void ContinueBackgroundGroup(const std::vector<std::string>& Group, std::size_t Next);
+  // ---- the chooser's pages, built as their cells are made ----
+  // A page being filled: its files placed in order, each into the next free cell, as their cells
+  // are made (on a page built again after it was let go, each into the cell it had).
+  struct TPageBuild {
+    bool Backgrounds = false;
+    int Page = 0;
+    bool Again = false;                               // built again: the lists stay as they are
+    std::deque<std::pair<std::string, int>> Waiting;  // asked for, in order: file, cell when built again
+    std::deque<std::string> Rest;                     // a background folder's files not asked for yet
+    int Cell = 0;                                     // the next free cell
+  };
+  std::vector<TPageBuild> FPageBuilds;
+  std::deque<int> FWaitingClipPages;  // pages asked for while one of the kind was being built
+  std::deque<int> FWaitingBmpPages;
+  std::deque<int> FShownClipPages;  // pages held, the one shown last at the front
+  std::deque<int> FShownBmpPages;
+  TTimer* FPageBuildTimer = nullptr;  // polls while pages are built, for cells that never come
+  std::atomic<bool> FAdvancePosted{false};
+  bool Building(bool Backgrounds) const;  // a page of the kind is being built (not again)
+  int GroupsLeft() const;                 // background folders not yet on a page
+  void StartClipPage(int Page);
+  void StartBackgroundPage(int Page);
+  void BuildPageAgain(bool Backgrounds, int Page);
+  // Has AdvancePageBuilds run at the loop's next turn (once, however often it is asked).
+  void PostAdvance();
+  // Gives a page let go a blank picture again, for its build to fill.
+  void HoldPage(bool Backgrounds, int Page);
+  // Adds a blank page of the kind and returns its number; its build fills it.
+  int AddBlankPage(bool Backgrounds);
+  // Asks for as many more files as the page has free cells (clips drawn from the pool at random).
+  void RequestMoreCells(TPageBuild& Build);
+  // Places the cells made so far, finishes pages with nothing left to wait for and starts the
+  // pages asked for meanwhile; the chooser is told of every page that changed.
+  void AdvancePageBuilds();
+  // Places what has been made of one build; true when it changed its page.
+  bool PlaceMadeCells(TPageBuild& Build);
+  void FinishPage(TPageBuild& Build);
+  void PlaceOnPage(const TBitmap& CellPicture, bool Backgrounds, int Page, int Cell);
+  // Keeps at most HeldChooserPages pages of the kind, letting go the ones shown longest ago.
+  void LetOldPagesGo(bool Backgrounds);
+  // Puts a background folder's pictures, which its page had no room for, back at the head of
+  // the groups left, so that the next page goes on with them.
+  void ContinueBackgroundGroup(const std::deque<std::string>& Rest);
 
   // The three canvases pens and brushes are set on, in their order.
   std::array<TCanvas*, 3> Canvases();

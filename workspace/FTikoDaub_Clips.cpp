@@ -5,8 +5,11 @@
 // file, a background that is not a BMP) takes no cell: it is dropped for the run and the next
 // file takes its place, so every build finishes and adds its page. A background folder gives
 // pages of at most 32 pictures each, as many as its pictures need, and no page mixes folders.
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <exception>
+#include <optional>
 #include <vector>
 
 #include "pictures/CellPictures.h"
@@ -20,23 +23,18 @@
 #include "platform/graphics/SharpStretch.h"
 #include "platform/system/Files.h"
 #include "platform/system/Random.h"
+#include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
-#include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
+#include "platform/ui/Timer.h"
 #include "workspace/FTikoDaub.h"
 
 namespace {
 
 constexpr int BackgroundsPerPage = ChooserPageCells - 1;
-
-// Shows the hourglass over every window while a page is built.
-class THourGlass {
- public:
-  THourGlass() { Screen->SetCursor(crHourGlass); }
-  ~THourGlass() { Screen->SetCursor(crDefault); }
-  THourGlass(const THourGlass&) = delete;
-  THourGlass& operator=(const THourGlass&) = delete;
-};
+// While pages are built, how often the cells are looked at even when no worker has told of one
+// (a worker stuck in a file is given up after the cells' patience).
+constexpr unsigned PageBuildPoll = 100;
 
 // Top-left corner of a cell's picture on the page.
 TPoint CellOrigin(int cell) {
@@ -106,91 +104,254 @@ void TFormTikoDaub::RequestFirstPages() {
   FCellPictures->Request(backgrounds, TCellFit::CopyPixels);
 }
 
-bool TFormTikoDaub::PlaceOnPage(const std::string& FileName, int Cell, TCellFit Fit) {
-  std::unique_ptr<TBitmap> picture = FCellPictures->Take(FileName, Fit);
-  if (!picture) return false;
-  FLoadBitmap->Exchange(*picture);
-  const TPoint at = CellOrigin(Cell);
-  FThumbWorkBitmap->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), FLoadBitmap->Canvas(),
-                                      FLoadBitmap->BoundsRect());
-  Blank(*FLoadBitmap, ChooserPicture, ChooserPicture);
-  return true;
+int TFormTikoDaub::AddBlankPage(bool Backgrounds) {
+  Blank(*FThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
+  // The page is handed over whole; the next page blanks fresh memory.
+  TImageList& pages = Backgrounds ? *FormClips->ImageListBmp : *FormClips->ImageListClip;
+  return pages.AddTaking(*FThumbWorkBitmap);
+}
+
+void TFormTikoDaub::HoldPage(bool Backgrounds, int Page) {
+  TImageList& pages = Backgrounds ? *FormClips->ImageListBmp : *FormClips->ImageListClip;
+  if (pages.Held(Page)) return;
+  Blank(*FThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
+  pages.Replace(Page, *FThumbWorkBitmap);
 }
 
 bool TFormTikoDaub::BuildNextClipPage() {
-  TStringList& pool = FSHClipsAux->Strings();
-  if (pool.Count() == 0 || !FormClips) return false;
-  THourGlass hourglass;
-  Blank(*FThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
-  Randomize();
-  // Each clip is drawn from the pool at random and placed once. As many are drawn as cells are
-  // left and all are started at once; a file that does not load makes way for one more draw, so
-  // the draws and the page are those of drawing and loading one file at a time.
-  for (int cell = 0; cell < ChooserPageCells && pool.Count() > 0;) {
-    std::vector<std::string> drawn;
-    for (int left = ChooserPageCells - cell; left > 0 && pool.Count() > 0; --left) {
-      const int r = Random(pool.Count());
-      drawn.push_back(pool[r]);
-      pool.Delete(r);
-    }
-    FCellPictures->Request(drawn, TCellFit::Stretch);
-    for (const std::string& file : drawn) {
-      if (!PlaceOnPage(file, cell, TCellFit::Stretch)) continue;
-      FSHClips->Strings().Add(file);
-      ++cell;
-    }
+  if (FSHClipsAux->Strings().Count() == 0 || !FormClips) return false;
+  // One page of a kind at a time, so that the lists take the pages' files in page order; a page
+  // asked for meanwhile is there (blank) at once and filled after, if the pool still fills it.
+  if (Building(false)) {
+    if (FSHClipsAux->Strings().Count() <= static_cast<int>(FWaitingClipPages.size()) * ChooserPageCells) return false;
+    FWaitingClipPages.push_back(AddBlankPage(false));
+    return true;
   }
-  // The page is handed over whole; the next build blanks fresh memory.
-  FormClips->ImageListClip->AddTaking(*FThumbWorkBitmap);
+  StartClipPage(AddBlankPage(false));
   return true;
 }
 
 bool TFormTikoDaub::BuildNextBackgroundPage() {
-  TStringList& groups = FSHBmpsAux->Strings();
-  if (groups.Count() == 0 || !FormClips) return false;
-  THourGlass hourglass;
-  Blank(*FThumbWorkBitmap, ChooserPageWidth, ChooserPageHeight);
-  const int count = GroupCount(groups[0]);
-  groups.Delete(0);
-  std::vector<std::string> group;
-  for (int i = 0; i < count && groups.Count() > 0; ++i) {
-    group.push_back(groups[0]);
-    groups.Delete(0);
+  if (FSHBmpsAux->Strings().Count() == 0 || !FormClips) return false;
+  if (Building(true)) {
+    if (GroupsLeft() <= static_cast<int>(FWaitingBmpPages.size())) return false;
+    FWaitingBmpPages.push_back(AddBlankPage(true));
+    return true;
   }
-  // The page takes its group and owns exactly 33 entries, empty cells as empty strings. The BMP
-  // files are started in batches of as many as cells are left and placed in order; those beyond
-  // a full page go on to the next page.
-  int cell = 0;
-  std::size_t next = 0;
-  while (next < group.size() && cell < BackgroundsPerPage) {
-    std::vector<std::string> batch;
-    for (; next < group.size() && static_cast<int>(batch.size()) < BackgroundsPerPage - cell; ++next) {
-      if (!IsBmpFile(group[next])) continue;
-      batch.push_back(group[next]);
-    }
-    FCellPictures->Request(batch, TCellFit::CopyPixels);
-    for (const std::string& file : batch) {
-      if (!PlaceOnPage(file, cell, TCellFit::CopyPixels)) continue;
-      FSHBmps->Strings().Add(file);
-      ++cell;
-    }
-  }
-  for (; cell < ChooserPageCells; ++cell) FSHBmps->Strings().Add("");
-  ContinueBackgroundGroup(group, next);
-  FormClips->ImageListBmp->AddTaking(*FThumbWorkBitmap);
+  StartBackgroundPage(AddBlankPage(true));
   return true;
 }
 
-void TFormTikoDaub::ContinueBackgroundGroup(const std::vector<std::string>& Group, std::size_t Next) {
+int TFormTikoDaub::GroupsLeft() const {
+  const TStringList& groups = FSHBmpsAux->Strings();
+  int count = 0;
+  for (int at = 0; at < groups.Count(); at += 1 + GroupCount(groups[at])) ++count;
+  return count;
+}
+
+bool TFormTikoDaub::Building(bool Backgrounds) const {
+  return std::any_of(FPageBuilds.begin(), FPageBuilds.end(),
+                     [&](const TPageBuild& b) { return b.Backgrounds == Backgrounds && !b.Again; });
+}
+
+void TFormTikoDaub::StartClipPage(int Page) {
+  HoldPage(false, Page);
+  TPageBuild build;
+  build.Page = Page;
+  Randomize();
+  RequestMoreCells(build);
+  FPageBuilds.push_back(std::move(build));
+  LetOldPagesGo(false);
+  PostAdvance();
+}
+
+void TFormTikoDaub::StartBackgroundPage(int Page) {
+  HoldPage(true, Page);
+  TStringList& groups = FSHBmpsAux->Strings();
+  TPageBuild build;
+  build.Backgrounds = true;
+  build.Page = Page;
+  // The page takes its group; its BMP files are asked for in order, as many as cells are free.
+  const int count = GroupCount(groups[0]);
+  groups.Delete(0);
+  for (int i = 0; i < count && groups.Count() > 0; ++i) {
+    if (IsBmpFile(groups[0])) build.Rest.push_back(groups[0]);
+    groups.Delete(0);
+  }
+  RequestMoreCells(build);
+  FPageBuilds.push_back(std::move(build));
+  LetOldPagesGo(true);
+  PostAdvance();
+}
+
+void TFormTikoDaub::RequestMoreCells(TPageBuild& Build) {
+  const int cells = Build.Backgrounds ? BackgroundsPerPage : ChooserPageCells;
+  std::vector<std::string> files;
+  // Each clip is drawn from the pool at random and placed once. As many are drawn as cells are
+  // left; a file that does not load makes way for one more draw, so the draws and the page are
+  // those of drawing and loading one file at a time.
+  TStringList& pool = FSHClipsAux->Strings();
+  for (int left = cells - Build.Cell - static_cast<int>(Build.Waiting.size()); left > 0; --left) {
+    if (Build.Backgrounds) {
+      if (Build.Rest.empty()) break;
+      files.push_back(Build.Rest.front());
+      Build.Rest.pop_front();
+    } else {
+      if (pool.Count() == 0) break;
+      const int r = Random(pool.Count());
+      files.push_back(pool[r]);
+      pool.Delete(r);
+    }
+    Build.Waiting.emplace_back(files.back(), -1);
+  }
+  FCellPictures->Request(files, Build.Backgrounds ? TCellFit::CopyPixels : TCellFit::Stretch);
+}
+
+bool TFormTikoDaub::PlaceMadeCells(TPageBuild& Build) {
+  bool changed = false;
+  const TCellFit fit = Build.Backgrounds ? TCellFit::CopyPixels : TCellFit::Stretch;
+  while (!Build.Waiting.empty()) {
+    const auto [file, cell] = Build.Waiting.front();
+    std::optional<std::unique_ptr<TBitmap>> made = FCellPictures->Poll(file, fit);
+    if (!made) break;  // not made yet: later cells wait for it, so that the page keeps its order
+    Build.Waiting.pop_front();
+    if (*made) {
+      PlaceOnPage(**made, Build.Backgrounds, Build.Page, Build.Again ? cell : Build.Cell);
+      if (!Build.Again) {
+        (Build.Backgrounds ? FSHBmps : FSHClips)->Strings().Add(file);
+        ++Build.Cell;
+      }
+      changed = true;
+    }
+    if (Build.Waiting.empty() && !Build.Again) RequestMoreCells(Build);
+  }
+  return changed;
+}
+
+void TFormTikoDaub::PlaceOnPage(const TBitmap& CellPicture, bool Backgrounds, int Page, int Cell) {
+  TImageList& pages = Backgrounds ? *FormClips->ImageListBmp : *FormClips->ImageListClip;
+  TBitmap* page = pages.Image(Page);
+  if (!page) return;
+  const TPoint at = CellOrigin(Cell);
+  page->Canvas().CopyRect(Bounds(at.X, at.Y, ChooserPicture, ChooserPicture), CellPicture.Canvas(),
+                          CellPicture.BoundsRect());
+}
+
+void TFormTikoDaub::FinishPage(TPageBuild& Build) {
+  if (Build.Again) return;
+  if (Build.Backgrounds) {
+    // The page owns exactly 33 entries, empty cells as empty strings.
+    for (int cell = Build.Cell; cell < ChooserPageCells; ++cell) FSHBmps->Strings().Add("");
+    ContinueBackgroundGroup(Build.Rest);
+  }
+}
+
+void TFormTikoDaub::PostAdvance() {
+  if (!FAdvancePosted.exchange(true)) Application->Post([this] { AdvancePageBuilds(); }, this);
+}
+
+void TFormTikoDaub::AdvancePageBuilds() {
+  FAdvancePosted = false;
+  if (!FCellPictures || !FormClips) return;
+  for (std::size_t i = 0; i < FPageBuilds.size(); ++i) {
+    TPageBuild& build = FPageBuilds[i];
+    const bool backgrounds = build.Backgrounds;
+    const int page = build.Page;
+    if (PlaceMadeCells(build)) FormClips->PageChanged(backgrounds, page);
+    if (!build.Waiting.empty()) continue;
+    FinishPage(build);
+    FPageBuilds.erase(FPageBuilds.begin() + static_cast<std::ptrdiff_t>(i--));
+  }
+  // The pages asked for while one of their kind was built follow, if files are left for them;
+  // otherwise they stay blank.
+  if (!Building(false) && !FWaitingClipPages.empty()) {
+    const int page = FWaitingClipPages.front();
+    FWaitingClipPages.pop_front();
+    if (FSHClipsAux->Strings().Count() > 0) StartClipPage(page);
+  }
+  if (!Building(true) && !FWaitingBmpPages.empty()) {
+    const int page = FWaitingBmpPages.front();
+    FWaitingBmpPages.pop_front();
+    if (GroupsLeft() > 0) StartBackgroundPage(page);
+  }
+  if (!FPageBuildTimer) {
+    FPageBuildTimer = new TTimer(this);
+    FPageBuildTimer->SetInterval(PageBuildPoll);
+    FPageBuildTimer->OnTimer = [this](TObject*) { AdvancePageBuilds(); };
+  }
+  FPageBuildTimer->SetEnabled(PageBuildsPending());
+}
+
+void TFormTikoDaub::FinishPageBuilds() {
+  AdvancePageBuilds();
+  while (PageBuildsPending() && FCellPictures) {
+    FCellPictures->WaitForMade(std::chrono::milliseconds(PageBuildPoll));
+    AdvancePageBuilds();
+  }
+}
+
+void TFormTikoDaub::PageShown(bool Backgrounds, int Page) {
+  std::deque<int>& shown = Backgrounds ? FShownBmpPages : FShownClipPages;
+  std::erase(shown, Page);
+  shown.push_front(Page);
+  TImageList& pages = Backgrounds ? *FormClips->ImageListBmp : *FormClips->ImageListClip;
+  if (Page < pages.Count() && !pages.Held(Page)) BuildPageAgain(Backgrounds, Page);
+  LetOldPagesGo(Backgrounds);
+}
+
+void TFormTikoDaub::BuildPageAgain(bool Backgrounds, int Page) {
+  // A page let go is built again from the files its cells had, each into its own cell.
+  const TStringList& list = (Backgrounds ? FSHBmps : FSHClips)->Strings();
+  TPageBuild build;
+  build.Backgrounds = Backgrounds;
+  build.Page = Page;
+  build.Again = true;
+  std::vector<std::string> files;
+  for (int cell = 0; cell < ChooserPageCells; ++cell) {
+    const int index = Page * ChooserPageCells + cell;
+    if (index >= list.Count() || list[index].empty()) continue;
+    files.push_back(list[index]);
+    build.Waiting.emplace_back(list[index], cell);
+  }
+  HoldPage(Backgrounds, Page);
+  FCellPictures->Request(files, Backgrounds ? TCellFit::CopyPixels : TCellFit::Stretch);
+  FPageBuilds.push_back(std::move(build));
+  PostAdvance();
+}
+
+void TFormTikoDaub::LetOldPagesGo(bool Backgrounds) {
+  TImageList& pages = Backgrounds ? *FormClips->ImageListBmp : *FormClips->ImageListClip;
+  const std::deque<int>& shown = Backgrounds ? FShownBmpPages : FShownClipPages;
+  auto building = [&](int page) {
+    return std::any_of(FPageBuilds.begin(), FPageBuilds.end(),
+                       [&](const TPageBuild& b) { return b.Backgrounds == Backgrounds && b.Page == page; });
+  };
+  auto shownLately = [&](int page) {
+    const auto at = std::find(shown.begin(), shown.end(), page);
+    return at != shown.end() && at - shown.begin() < HeldChooserPages / 2;
+  };
+  // A page built again that is no longer among those shown lately is not built after all.
+  for (std::size_t i = 0; i < FPageBuilds.size(); ++i) {
+    TPageBuild& build = FPageBuilds[i];
+    if (build.Backgrounds != Backgrounds || !build.Again || shownLately(build.Page)) continue;
+    for (const auto& waiting : build.Waiting)
+      FCellPictures->Forget(waiting.first, Backgrounds ? TCellFit::CopyPixels : TCellFit::Stretch);
+    FPageBuilds.erase(FPageBuilds.begin() + static_cast<std::ptrdiff_t>(i--));
+  }
+  // The pages shown most recently stay, and so do those being built and the newest (the page
+  // ahead of the user); the others go, lowest first.
+  const int newest = pages.Count() - HeldChooserPages / 2;
+  for (int page = 0; page < pages.Count() && pages.HeldCount() > HeldChooserPages; ++page)
+    if (pages.Held(page) && page < newest && !building(page) && !shownLately(page)) pages.Release(page);
+}
+
+void TFormTikoDaub::ContinueBackgroundGroup(const std::deque<std::string>& Rest) {
   // The pictures of a folder that did not fit on its page come first in the groups left, as a
   // group of their own: the next background page goes on with the same folder.
-  std::vector<std::string> rest;
-  for (std::size_t i = Next; i < Group.size(); ++i)
-    if (IsBmpFile(Group[i])) rest.push_back(Group[i]);
-  if (rest.empty()) return;
+  if (Rest.empty()) return;
   TStringList& groups = FSHBmpsAux->Strings();
-  groups.Insert(0, std::to_string(rest.size()));
-  for (std::size_t i = 0; i < rest.size(); ++i) groups.Insert(static_cast<int>(i) + 1, rest[i]);
+  groups.Insert(0, std::to_string(Rest.size()));
+  for (std::size_t i = 0; i < Rest.size(); ++i) groups.Insert(static_cast<int>(i) + 1, Rest[i]);
 }
 
 void TFormTikoDaub::BtnClipsClick(TObject* Sender) {
@@ -210,7 +371,8 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   // Loaded before anything changes: a file gone since the scan leaves the drawing as it was.
   if (!FileName.empty()) {
     try {
-      FLoadPicture->LoadFromFile(FileName);
+      // Read no larger than the drawing area shows it (a photograph at a reduced scale).
+      FLoadPicture->LoadFromFile(FileName, TDecodeLimits::Fitting(FPaintBox->Width(), FPaintBox->Height()));
     } catch (const std::exception&) {
       return;
     }

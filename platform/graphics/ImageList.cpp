@@ -49,10 +49,20 @@ void TImageList::Replace(int index, const TBitmap& image) {
   if (Valid(index)) FImages[index] = MakeImage(image);
 }
 
+void TImageList::Release(int index) {
+  if (Valid(index)) FImages[index].reset();
+}
+
+int TImageList::HeldCount() const {
+  return static_cast<int>(
+      std::count_if(FImages.begin(), FImages.end(), [](const auto& image) { return image != nullptr; }));
+}
+
 void TImageList::GetBitmap(int index, TBitmap& target) const {
   if (!Valid(index)) return;
+  if (!FImages[index]) target.SetSize(0, 0);  // released: blank white
   target.SetSize(FWidth, FHeight);
-  target.Canvas().Draw(0, 0, *FImages[index]);
+  if (FImages[index]) target.Canvas().Draw(0, 0, *FImages[index]);
 }
 
 namespace {
@@ -69,6 +79,11 @@ TPixel Greyed(TPixel p) {
 
 void TImageList::Draw(TCanvas& canvas, int x, int y, int index, bool enabled) const {
   if (!Valid(index)) return;
+  if (!FImages[index]) {  // released: blank
+    TBitmap blank(FWidth, FHeight);
+    canvas.Draw(x, y, blank);
+    return;
+  }
   if (enabled) {
     canvas.Draw(x, y, *FImages[index]);
     return;

@@ -33,6 +33,14 @@ class TImageList {
   void Replace(int index, const TBitmap& image);
   void Clear() { FImages.clear(); }
 
+  // An image let go to bound memory keeps its place and index but holds no pixels: it is drawn
+  // (and got) blank white until Replace gives it a picture again.
+  void Release(int index);
+  bool Held(int index) const { return Valid(index) && FImages[index] != nullptr; }
+  int HeldCount() const;
+  // The image itself, to draw into; nullptr for an index outside the list or a released image.
+  TBitmap* Image(int index) { return Held(index) ? FImages[index].get() : nullptr; }
+
   // Sizes target to the image size and draws the image into it.
   void GetBitmap(int index, TBitmap& target) const;
   // Draws the image with its top-left corner at (x, y); nothing for an index outside the list.

@@ -74,15 +74,10 @@ using TSurface = std::unique_ptr<SDL_Surface, TSurfaceFree>;
 // Pictures are decoded on several threads at once. The window library shares one description of
 // each RGB pixel format among all surfaces of that format, counts its users under a lock of its
 // own and frees it with the last one, so that a description may be made on one thread and freed
-// on another. Each is made once here, before any decoding, and kept for the run; the decoders'
-// one-time set-up happens here too. The descriptions go at exit, when no decoding runs any more.
-struct TKeptPixelFormats {
-  std::vector<SDL_PixelFormat*> Formats;
-  ~TKeptPixelFormats() {
-    for (SDL_PixelFormat* format : Formats) SDL_FreeFormat(format);
-  }
-};
-
+// on another. Each is made once here, before any decoding, and kept for the whole run, exit
+// included: a decoding thread left to end by itself (one stuck in a slow file when the program
+// closes) may still use them while the program's statics are destroyed. The decoders' one-time
+// set-up happens here too.
 void PreparePictureLibrary() {
   static std::once_flag once;
   std::call_once(once, [] {
@@ -95,9 +90,9 @@ void PreparePictureLibrary() {
         SDL_PIXELFORMAT_BGRX8888, SDL_PIXELFORMAT_ARGB8888,    SDL_PIXELFORMAT_RGBA8888, SDL_PIXELFORMAT_ABGR8888,
         SDL_PIXELFORMAT_BGRA8888, SDL_PIXELFORMAT_ARGB2101010,
     };
-    static TKeptPixelFormats kept;
+    static auto* const kept = new std::vector<SDL_PixelFormat*>;  // never freed, see above
     for (Uint32 format : kFormats)
-      if (SDL_PixelFormat* description = SDL_AllocFormat(format)) kept.Formats.push_back(description);
+      if (SDL_PixelFormat* description = SDL_AllocFormat(format)) kept->push_back(description);
     IMG_Init(IMG_INIT_JPG | IMG_INIT_PNG | IMG_INIT_TIF | IMG_INIT_WEBP);
   });
 }

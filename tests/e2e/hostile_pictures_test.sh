@@ -1,31 +1,55 @@
 #!/usr/bin/env bash
 # Clip art and colouring pages someone else put in the program folder cannot hang or bloat the
 # program: a "Clips" folder and a "Bmps" page folder full of files claiming huge pictures in ways
-# a check by name misses, and FIFOs under picture names. The program starts, both choosers open
-# and close, it stays under a few hundred MB, and Shift+Esc saves the stroke drawn meanwhile.
-# Argument: the program.
+# a check by name misses, FIFOs under picture names, and pictures that tell the truth about their
+# size but cost too much to decode (a PNG whose data inflates to gigabytes, a progressive
+# photograph of 8192 x 4608, a JPEG of thousands of scans, SVGs of huge path data and of deep
+# nesting), made at test time by scripts/make-picture-fixtures.py --large. The program becomes
+# usable (how soon is the start-up benchmark's matter), stays under a few hundred MB, both
+# choosers open and show the one good picture among them, and Shift+Esc saves the stroke drawn
+# meanwhile. Argument: the program.
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
 # shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
+e2e_need python3
 hostile="$(dirname "$0")/../fixtures/pictures/hostile"
 max_peak_kb=$((400 * 1024))
 
+# The good picture shows in one of a page's first three cells (the photograph may come before
+# it; the others take no cell), on a 1024 x 768 screen.
+good_picture_shown() {
+  local x
+  for x in 310 410 510; do [ "$(screen_hex "$x" 182)" = '#FF0000' ] && return 0; done
+  return 1
+}
+wait_good_picture() {
+  wait_for good_picture_shown || fail "the chooser did not show the good picture among the bad ones"
+}
+
 folder=$(e2e_folder "$program")
 mkdir -p "$folder/Clips" "$folder/Bmps/One"
-cp "$hostile"/* "$folder/Clips/"
-for file in "$hostile"/*; do cp "$file" "$folder/Bmps/One/$(basename "$file").bmp"; done
+python3 "$(dirname "$0")/../../scripts/make-picture-fixtures.py" --large "$e2e_work/large"
+for file in "$hostile"/* "$e2e_work/large"/*; do
+  cp "$file" "$folder/Clips/"
+  cp "$file" "$folder/Bmps/One/$(basename "$file").bmp"
+done
 mkfifo "$folder/Clips/waiting.png" "$folder/Clips/waiting.bmp" "$folder/Bmps/One/waiting.bmp"
+# One good picture in each, which the chooser must show.
+convert -size 40x30 xc:'#FF0000' "BMP3:$folder/Clips/zz-good.bmp"
+cp "$folder/Clips/zz-good.bmp" "$folder/Bmps/One/zz-good.bmp"
 
 e2e_screen bare
 e2e_start "$folder"
 tool 56                # clip art
 wait_for chooser_shown || fail "the clip-art chooser did not open"
+wait_good_picture
 click_at 360 334 3     # a right press closes the chooser
 wait_for not chooser_shown || fail "a right press did not close the clip-art chooser"
 tool 108               # colouring pages
 wait_for chooser_shown || fail "the colouring-page chooser did not open"
+wait_good_picture
 click_at 360 334 3
 wait_for not chooser_shown || fail "a right press did not close the colouring-page chooser"
 running || fail "the program ended with the choosers: $(cat "$e2e_work/err.txt")"

@@ -188,7 +188,9 @@ class ChooserPagesThreads : public TChooserTest {
     if (workers > 0) FormTikoDaub->RequestFirstPages();
     ShowMainWindow();
     while (FormTikoDaub->BuildNextClipPage()) {
+      FormTikoDaub->FinishPageBuilds();
     }
+    FormTikoDaub->FinishPageBuilds();
     std::vector<std::unique_ptr<TBitmap>> pages;
     for (TImageList* list : {FormClips->ImageListClip.get(), FormClips->ImageListBmp.get()})
       for (int i = 0; i < list->Count(); ++i) {

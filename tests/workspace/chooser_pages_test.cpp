@@ -31,6 +31,7 @@ TEST_P(ClipPages, ComeInPagesOf33EachClipOnce) {
   // The show handler built the first page; the builders then go on until the pool is empty.
   EXPECT_EQ(FormClips->ImageListClip->Count(), c.clips > 0 ? 1 : 0);
   while (FormTikoDaub->BuildNextClipPage()) {
+    FormTikoDaub->FinishPageBuilds();
   }
   TImageList& pages = *FormClips->ImageListClip;
   ASSERT_EQ(pages.Count(), static_cast<int>(c.pageSizes.size()));
@@ -85,6 +86,7 @@ TEST_F(ChooserPages, EachBackgroundFolderGivesPagesOf33Entries) {
   const int pageCount = static_cast<int>(std::size(pages));
   Start();
   while (FormTikoDaub->BuildNextBackgroundPage()) {
+    FormTikoDaub->FinishPageBuilds();
   }
   const std::vector<std::string> entries = Lines(FormTikoDaub->SHBmps());
   ASSERT_EQ(entries.size(), static_cast<std::size_t>(pageCount * ChooserPageCells));
@@ -93,6 +95,9 @@ TEST_F(ChooserPages, EachBackgroundFolderGivesPagesOf33Entries) {
   for (int page = 0; page < pageCount; ++page) {
     const TPage& p = pages[page];
     SCOPED_TRACE(std::string(p.folder) + " page " + std::to_string(page));
+    // Pages shown long ago are let go; shown again, a page is built again as it was.
+    FormTikoDaub->PageShown(true, page);
+    FormTikoDaub->FinishPageBuilds();
     for (int cell = 0; cell < ChooserPageCells; ++cell) {
       const std::string& entry = entries[page * ChooserPageCells + cell];
       if (cell < p.placed) {
@@ -165,6 +170,42 @@ TEST_F(ChooserPages, PicturesThatDrawAsNothingTakeNoCell) {
   EXPECT_EQ(clips, (std::vector<std::string>{"b_solid.svg", "d_white.svg", "e_good.bmp"}));
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 0), clBlue);
   EXPECT_EQ(PageCell(*FormClips->ImageListClip, 0, 2), clRed);
+}
+
+// Turning pages holds a bounded number of pages in memory, however many pages there are and
+// however often they are turned, whether the builds keep up or not: pages shown long ago are let
+// go, and built again as they were when they are shown again.
+TEST_F(ChooserPages, FiveHundredTurnsHoldABoundedNumberOfPages) {
+  constexpr int kPages = 20;
+  WriteClips(kPages * ChooserPageCells);
+  Start();
+  FormClips->ShowBmps = false;
+  FormClips->Show();
+  Pump();
+  int mostHeld = 0;
+  for (int turn = 0; turn < 500; ++turn) {
+    FormClips->BtnNextClick(nullptr);
+    Pump();
+    if (turn % 3 == 0) FormTikoDaub->FinishPageBuilds();
+    mostHeld = std::max(mostHeld, FormClips->ImageListClip->HeldCount());
+  }
+  FormTikoDaub->FinishPageBuilds();
+  TImageList& pages = *FormClips->ImageListClip;
+  EXPECT_EQ(pages.Count(), kPages);
+  EXPECT_LE(mostHeld, TFormTikoDaub::HeldChooserPages + 1);
+  EXPECT_GE(mostHeld, TFormTikoDaub::HeldChooserPages);
+  const std::vector<std::string> placed = Lines(FormTikoDaub->SHClips());
+  ASSERT_EQ(static_cast<int>(placed.size()), kPages * ChooserPageCells);
+  for (int page : {FormClips->ClipPage, (FormClips->ClipPage + 7) % kPages}) {
+    FormTikoDaub->PageShown(false, page);
+    FormTikoDaub->FinishPageBuilds();
+    ASSERT_TRUE(pages.Held(page));
+    for (int cell : {0, 16, 32}) {
+      const std::string& clip = placed[page * ChooserPageCells + cell];
+      EXPECT_EQ(PageCell(pages, page, cell), ClipColor(std::stoi(NameOf(clip).substr(4))))
+          << "page " << page << " cell " << cell;
+    }
+  }
 }
 
 TEST_F(ChooserPages, MissingFoldersGiveNoPages) {

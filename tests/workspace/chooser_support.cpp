@@ -39,6 +39,7 @@ void TChooserTest::Start() {
   ShowMainWindow();
   FormTikoDaub->SetEnabled(true);
   Pump();
+  FormTikoDaub->FinishPageBuilds();
 }
 
 void TChooserTest::OpenChooser(TSpeedButton* button, const std::function<void()>& whileOpen) {

@@ -29,6 +29,7 @@ TEST_P(ChooserPaging, ButtonsTurnPagesRoundAndBuildOneAhead) {
   WriteClips(67);
   Start();
   FormTikoDaub->BuildNextClipPage();
+  FormTikoDaub->FinishPageBuilds();
   ASSERT_EQ(FormClips->ImageListClip->Count(), 2);
   FormClips->ShowBmps = false;
   FormClips->ClipPage = c.shownPage;
@@ -75,6 +76,7 @@ TEST_F(ChooserWindow, APagingPressBeforeTheWaitingBuildFindsItsPageBuilt) {
   EXPECT_EQ(FormClips->ClipPage, 0);
   EXPECT_EQ(FormClips->ImageListClip->Count(), 3);
   Pump();
+  FormTikoDaub->FinishPageBuilds();
   EXPECT_EQ(FormClips->ImageListClip->Count(), 3);  // nothing was left waiting
   // Drawn from the front of the pool, page k holds clips 33k, 33k + 1, ...
   for (int page = 0; page < 3; ++page)
@@ -99,6 +101,7 @@ TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageSh
   EXPECT_EQ(FormClips->BmpPage, 1);
   EXPECT_EQ(FormClips->ClipPage, 0);
   // Reopened, the background page shown last shows again.
+  FormTikoDaub->FinishPageBuilds();
   TColor shown = clNone;
   OpenChooser(FormTikoDaub->BtnBmps(), [&] {
     Pump();
@@ -142,6 +145,7 @@ TEST_P(ChooserPress, PressesChooseOrClose) {
   TScopedRandomSource first([](int) { return 0; });
   Start();
   FormTikoDaub->BuildNextClipPage();
+  FormTikoDaub->FinishPageBuilds();
   FormClips->ClipPage = c.page;
   FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
   FormTikoDaub->DrawBitmap()->Canvas().FillRect(FormTikoDaub->DrawBitmap()->BoundsRect());
@@ -186,6 +190,7 @@ TEST_P(ChooserPagingCell, APressThereNeitherChoosesNorCloses) {
   TScopedRandomSource first([](int) { return 0; });
   Start();
   FormTikoDaub->BuildNextClipPage();
+  FormTikoDaub->FinishPageBuilds();
   FormClips->ClipPage = 1;
   FormClips->ChosenIndex = -1;
   FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;

@@ -12,7 +12,7 @@ packages=(
 if [ "${1:-}" = --test ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim
+    xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim bindfs
     desktop-file-utils appstream lintian shellcheck clang-format dpkg-dev
   )
 fi

@@ -52,6 +52,9 @@ press shift+Escape
 wait_status
 [ "$status" != 0 ] || fail "the program ended with status 0 though the drawing was not saved"
 grep -q "kept as $picture" "$e2e_work/err.txt" || fail "standard error does not say where the drawing is: $(cat "$e2e_work/err.txt")"
+# The folder is named by its path, not by the link the program opens it through.
+grep -q "could not be saved as $e2e_work/full/tikodaub/Picture.bmp;" "$e2e_work/err.txt" ||
+  fail "standard error does not name the program folder by its path: $(cat "$e2e_work/err.txt")"
 expect_row_100_stroke
 echo "ok (full disk: status $status)"
 

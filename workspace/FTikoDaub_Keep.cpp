@@ -48,14 +48,18 @@ struct TExitFiles {
   std::vector<std::unique_ptr<TBitmap>> Thumbs;
   std::atomic<bool> PictureSaved{false};
 
-  void Write() {
-    if (!UnreadableSuffix.empty() && FileExists(PicturePath) && !MoveAside(PicturePath, UnreadableSuffix)) return;
+  bool WritePicture() {
+    if (!UnreadableSuffix.empty() && FileExists(PicturePath) && !MoveAside(PicturePath, UnreadableSuffix)) return false;
     try {
       Drawing.SaveToFile(PicturePath);
+      return true;
     } catch (const std::exception&) {
-      return;
+      return false;
     }
-    PictureSaved = true;
+  }
+
+  void Write() {
+    PictureSaved = WritePicture();
     // The program creates no folder: without "Images" no thumbnail is saved.
     if (!Thumbnails || !FolderExists(InProgramFolder(ImagesFolderName))) return;
     for (std::size_t n = 0; n < Thumbs.size(); ++n)

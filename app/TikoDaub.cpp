@@ -18,6 +18,7 @@
 #include "platform/audio/Sound.h"
 #include "platform/backend/SdlBackend.h"
 #include "platform/graphics/FontEngine.h"
+#include "platform/system/FallbackFolder.h"
 #include "platform/system/PinnedFolder.h"
 #include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
@@ -109,6 +110,8 @@ int main(int argc, char** argv) {
     case TFolderTaken::Taken: break;
   }
   RemoveStaleSaves();
+  // Where the drawing goes when it cannot be saved at the end, opened now and kept open.
+  if (const std::string notice = OpenFallbackFolder(); !notice.empty()) std::cerr << "Tiko Daub: " << notice << "\n";
   // The platform's windows need the window system from the first one on, the splash included.
   // The font configuration, which the splash's letters need next, is read meanwhile beside it.
   std::thread fonts([] { TFontEngine::Instance(); });

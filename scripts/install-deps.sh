@@ -12,7 +12,7 @@ packages=(
 if [ "${1:-}" = --test ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
-    xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim xfwm4 xfce4-panel i3-wm dbus-x11 weston
+    xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim xfwm4 xfce4-panel i3-wm dbus-x11 weston bindfs
     desktop-file-utils appstream lintian shellcheck clang-format dpkg-dev
   )
 fi

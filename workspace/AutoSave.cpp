@@ -39,8 +39,8 @@ TAutoSave::~TAutoSave() {
   std::unique_lock lock(FShared->Mutex);
   FShared->Quit = true;
   FShared->Wake.notify_all();
-  const bool ended =
-      FShared->Wake.wait_for(lock, std::chrono::milliseconds(kEndWaitMs), [this] { return FShared->Ended; });
+  const unsigned wait = FAbandoned ? 0 : kEndWaitMs;
+  const bool ended = FShared->Wake.wait_for(lock, std::chrono::milliseconds(wait), [this] { return FShared->Ended; });
   lock.unlock();
   if (ended)
     FWriter.join();
@@ -179,7 +179,8 @@ bool TAutoSave::Stop(unsigned limitMs) {
   FStopped = true;
   FTimer->SetEnabled(false);
   std::unique_lock lock(FShared->Mutex);
-  return FShared->Wake.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return !FShared->Busy; });
+  FAbandoned = !FShared->Wake.wait_for(lock, std::chrono::milliseconds(limitMs), [this] { return !FShared->Busy; });
+  return !FAbandoned;
 }
 
 unsigned TAutoSave::SavesDone() const {

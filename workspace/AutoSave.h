@@ -51,7 +51,7 @@ class TAutoSave {
   // Waits until no save is in flight (before the program writes the same file itself).
   void WaitIdle();
   // No more saves: the timer stops and a save in flight may end within limitMs. False when it
-  // is still going then.
+  // is still going then; the end then leaves the writer behind at once.
   bool Stop(unsigned limitMs);
 
   // Saves written so far (successful or not), and of them those that failed; for tests.
@@ -80,6 +80,7 @@ class TAutoSave {
   std::uint64_t FSavingSince = 0;   // FUnsavedSince of the changes that save holds
   std::uint64_t FNotBefore = 0;     // after a failure, no save before this clock time
   bool FStopped = false;
+  bool FAbandoned = false;  // Stop found the writer hanging: the end does not wait for it again
 
   // What the writing thread works with, shared so that a writer stuck in the file system can
   // outlive this object.

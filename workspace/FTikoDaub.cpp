@@ -137,32 +137,6 @@ void TFormTikoDaub::FormClose(TObject*, TCloseAction&) {
   KeepDrawingAtExit();
 }
 
-void TFormTikoDaub::KeepDrawingAtExit() {
-  if (!FDrawingLoaded) return;
-  FDrawingLoaded = false;
-  // The latest drawing is written here; no background save may follow it.
-  if (FAutoSave) FAutoSave->Stop(TAutoSave::kEndWaitMs);
-  if (!SaveDrawing(WorkingPictureName)) KeepDrawingElsewhere();
-  SaveSlotThumbnails();
-}
-
-void TFormTikoDaub::KeepDrawingElsewhere() {
-  ExitSaveFailed = true;
-  const std::string failed = InProgramFolder(WorkingPictureName);
-  const std::string fallback = PrivateFallbackFolder();
-  const std::string kept = fallback.empty() ? "" : JoinPath(fallback, WorkingPictureName);
-  bool saved = false;
-  if (!kept.empty() && kept != failed) {
-    try {
-      FDrawBitmap->SaveToFile(kept);
-      saved = true;
-    } catch (const std::exception&) {
-    }
-  }
-  std::cerr << "Tiko Daub: the drawing could not be saved as " << failed
-            << (saved ? "; it is kept as " + kept : std::string("; it could not be kept anywhere")) << "\n";
-}
-
 void TFormTikoDaub::FormDestroy(TObject*) {
   FDrawingLoaded = false;
   // The cell workers first: once they are gone, nothing they posted is left to run.

@@ -228,6 +228,9 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // as belonging to its slot's picture file as that file is now.
   void SaveSlotThumbnails();
   void SaveSlotThumbnail(int Slot);
+  // Writes Thumb as slot Slot's thumbnail file, marked as belonging to its picture file; failures
+  // are swallowed. Touches no window state (the exit runs it on a thread of its own).
+  static void WriteSlotThumbnail(const TBitmap& Thumb, int Slot);
   // Makes a slot's thumbnail from its picture file, shows it and writes it; a picture that
   // cannot be read leaves the thumbnail as it was.
   void RebuildSlotThumbnail(int Slot);
@@ -252,9 +255,13 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // closed (Shift+Esc, or a signal that closes the window) or the display gone. Once only, and
   // only after the drawing was loaded, so that a blank sheet never replaces the last drawing.
   void KeepDrawingAtExit();
-  // When the exit save failed: saves the drawing into the private fallback folder if it can,
-  // and says on standard error where it is (or that it could not be kept).
-  void KeepDrawingElsewhere();
+  // A file system that stops answering (a network share) holds the exit save no longer than
+  // this; the drawing then goes to the fallback folder.
+  static constexpr unsigned ExitSaveDeadlineMs = 5000;
+  // When the exit save failed (or did not answer, stalled): saves the drawing into the private
+  // fallback folder if it can, and says on standard error where it is (or that it could not be
+  // kept).
+  void KeepDrawingElsewhere(bool stalled);
   // Set when the exit save failed; the program then ends with a non-zero status.
   static inline bool ExitSaveFailed = false;
   // Remembers that the picture file Name exists but could not be loaded.

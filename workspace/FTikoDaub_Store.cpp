@@ -163,12 +163,20 @@ void TFormTikoDaub::SaveSlotThumbnails() {
 void TFormTikoDaub::SaveSlotThumbnail(int Slot) {
   // The program creates no folder: without "Images" nothing is saved.
   if (!FolderExists(InProgramFolder(ImagesFolderName))) return;
-  const std::string thumb = InProgramFolder(SlotThumbName(Slot));
   try {
     FThumbBitmap->SetWidth(0);
     FThumbBitmap->SetWidth(ThumbWidth);
     FImageListPict->GetBitmap(SlotImageIndex(Slot), *FThumbBitmap);
-    FThumbBitmap->SaveToFile(thumb);
+  } catch (const std::exception&) {
+    return;
+  }
+  WriteSlotThumbnail(*FThumbBitmap, Slot);
+}
+
+void TFormTikoDaub::WriteSlotThumbnail(const TBitmap& Thumb, int Slot) {
+  const std::string thumb = InProgramFolder(SlotThumbName(Slot));
+  try {
+    Thumb.SaveToFile(thumb);
   } catch (const std::exception&) {
     return;
   }

@@ -16,6 +16,8 @@
 #include <optional>
 #include <string>
 
+#include "platform/system/TimedWork.h"
+
 namespace {
 
 // Whether path is a folder of this user that nobody else may write into.
@@ -52,6 +54,9 @@ bool SameUser(int connection) {
   socklen_t size = sizeof peer;
   return ::getsockopt(connection, SOL_SOCKET, SO_PEERCRED, &peer, &size) == 0 && peer.uid == ::getuid();
 }
+
+// How long the end waits for the socket's name to go.
+constexpr unsigned kUnlinkWaitMs = 1000;
 
 // A call closes the connection without a word; a second line looking whether this one is alive
 // sends one byte first. A caller silent for a second is no call either.
@@ -199,7 +204,9 @@ TFolderHolderLine::~TFolderHolderLine() {
   ::shutdown(FSocket, SHUT_RDWR);
   FThread.join();
   ::close(FSocket);
-  ::unlink(FPath.c_str());
+  // In the program folder the name may lie on a file system that stopped answering: the end of
+  // the program does not wait for it long.
+  RunWithin(kUnlinkWaitMs, [path = FPath] { ::unlink(path.c_str()); });
 }
 
 void TFolderHolderLine::Answer() {

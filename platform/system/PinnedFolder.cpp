@@ -14,15 +14,27 @@ constexpr const char* kDescriptorLinks = "/proc/self/fd/";
 
 }  // namespace
 
-TPinnedFolder::TPinnedFolder(const std::string& folder) : FPath(folder) {
-  if (!FPath.empty() && FPath.back() != '/') FPath += '/';
+TPinnedFolder::TPinnedFolder(const std::string& folder) : TPinnedFolder(-1, folder) {
   FFd = ::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  Pin();
+}
+
+TPinnedFolder::TPinnedFolder(int fd, const std::string& folder) : FFd(fd), FPath(folder) {
+  if (!FPath.empty() && FPath.back() != '/') FPath += '/';
+  FGiven = FPath;
+  if (FFd >= 0) Pin();
+}
+
+void TPinnedFolder::Pin() {
   if (FFd < 0) return;
   // The descriptor link is used only once it is known to lead to this very folder.
   const std::string viaDescriptor = kDescriptorLinks + std::to_string(FFd) + "/";
   struct stat opened {
   }, linked{};
-  if (::fstat(FFd, &opened) != 0 || ::stat(viaDescriptor.c_str(), &linked) != 0 || !SameFile(opened, linked)) return;
+  if (::fstat(FFd, &opened) != 0) return;
+  FDevice = opened.st_dev;
+  FInode = opened.st_ino;
+  if (::stat(viaDescriptor.c_str(), &linked) != 0 || !SameFile(opened, linked)) return;
   FPath = viaDescriptor;
   FPinned = true;
 }

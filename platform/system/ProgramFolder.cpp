@@ -58,6 +58,8 @@ std::string ProgramFolder() {
   return Pinned().Path();
 }
 
+bool IsProgramFolder(const TPinnedFolder& folder) { return Override().empty() && Pinned().SameFolder(folder); }
+
 int ProgramFolderDescriptor() { return Override().empty() ? Pinned().Descriptor() : -1; }
 
 void SetProgramFolder(const std::string& folder) {

@@ -12,6 +12,11 @@ std::string ProgramFolder();
 // override there is none.
 int ProgramFolderDescriptor();
 
+// Whether folder is the open program folder (known from the descriptors, without asking the
+// file system). Never so under a test override.
+class TPinnedFolder;
+bool IsProgramFolder(const TPinnedFolder& folder);
+
 // The running executable's folder with a trailing '/', from /proc/self/exe (never the working
 // directory).
 std::string ExecutableFolder();

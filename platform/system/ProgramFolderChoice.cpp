@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <vector>
 
+#include "platform/system/FallbackFolder.h"
 #include "platform/system/Files.h"
 #include "platform/system/FolderSeeding.h"
 #include "platform/system/ProgramFolder.h"
@@ -74,45 +75,19 @@ std::string PreparedFallback(const std::string& folder, const std::string& conte
   return folder;
 }
 
-// A folder for this run only, for when not even the user's fallback folder can be had (someone
-// else took its name).
-std::string SessionFolder() {
-  std::error_code error;
-  const fs::path temporary = fs::temp_directory_path(error);
-  if (error) return "";
-  std::string pattern = (temporary / "tikodaub-XXXXXX").string();
-  if (!::mkdtemp(pattern.data())) return "";
-  return WithSlash(pattern);
-}
-
 // Where the drawing goes when the program folder of choice cannot hold it; empty when nothing
 // can be made. A folder that is there but cannot be written (why names it) would surprise its
 // user, so notice then says where the drawings are; a home that cannot be had at all (a guest
 // session) is no surprise.
 std::string Fallback(const std::string& content, const TPictureFolderNames& pictures, const std::string& why,
-                     std::string* notice) {
-  std::string folder = PrivateFallbackFolder();
-  if (folder.empty()) folder = SessionFolder();
+                     const std::string& systemTemporary, std::string* notice) {
+  const std::string folder = PrivateFallbackFolder(systemTemporary);
   if (folder.empty()) return "";
   if (notice && !why.empty()) *notice = why + " cannot be written; the drawings are kept in " + folder;
   return PreparedFallback(folder, content, pictures);
 }
 
 }  // namespace
-
-std::string PrivateFallbackFolder() {
-  std::error_code error;
-  const fs::path temporary = fs::temp_directory_path(error);
-  if (error) return "";
-  const std::string folder = (temporary / ("tikodaub-" + std::to_string(::getuid()))).string();
-  // Made private; an existing one is used only when it is a real folder (never a link) of this
-  // user's own, whose mode is then made private again.
-  if (::mkdir(folder.c_str(), 0700) != 0 && errno != EEXIST) return "";
-  struct stat info {};
-  if (::lstat(folder.c_str(), &info) != 0 || !S_ISDIR(info.st_mode) || info.st_uid != ::getuid()) return "";
-  if ((info.st_mode & 07777) != 0700 && ::chmod(folder.c_str(), 0700) != 0) return "";
-  return WithSlash(folder);
-}
 
 TProgramFolderPlaces CurrentProgramFolderPlaces() {
   TProgramFolderPlaces places;
@@ -142,7 +117,7 @@ std::string ChooseProgramFolder(const TProgramFolderPlaces& places, const TPictu
   const std::string executable = WithSlash(places.ExecutableFolder);
   if (HoldsPictureFolders(executable, pictures)) {
     if (Writable(executable)) return executable;
-    const std::string fallback = Fallback(executable, pictures, executable, notice);
+    const std::string fallback = Fallback(executable, pictures, executable, places.SystemTemporary, notice);
     return fallback.empty() ? executable : fallback;
   }
   const std::string installed = InstalledContentFolder(executable);
@@ -155,7 +130,7 @@ std::string ChooseProgramFolder(const TProgramFolderPlaces& places, const TPictu
     }
     unwritable = data;
   }
-  const std::string fallback = Fallback(installed, pictures, unwritable, notice);
+  const std::string fallback = Fallback(installed, pictures, unwritable, places.SystemTemporary, notice);
   if (!fallback.empty()) return fallback;
   return DirectoryExists(installed) ? installed : executable;
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/system/FallbackFolder.h"
+
 // The picture folders of a program folder, as the program names them: this layer only makes,
 // links and fills them.
 struct TPictureFolderNames {
@@ -17,6 +19,8 @@ struct TProgramFolderPlaces {
   std::string ExecutableFolder;
   std::string XdgDataHome;  // $XDG_DATA_HOME, empty when unset
   std::string Home;         // $HOME, or the password database's home when unset
+  // Where the private fallback folder goes when $TMPDIR names no folder (see FallbackFolder.h).
+  std::string SystemTemporary = kSystemTemporaryFolder;
 };
 
 // The places of the running program.
@@ -31,11 +35,6 @@ std::string InstalledContentFolder(const std::string& executableFolder);
 // absolute path, else <home>/.local/share/tikodaub/; empty when neither is known.
 std::string UserDataFolder(const TProgramFolderPlaces& places);
 
-// The user's private fallback folder, with a trailing '/': $TMPDIR/tikodaub-<uid> (or under
-// /tmp), made with mode 0700 when missing and used only when it is a real folder (not a link)
-// owned by the user; the same folder at every start. Empty when it cannot be had.
-std::string PrivateFallbackFolder();
-
 // The program folder, with a trailing '/':
 // - the executable's folder when it holds one of the picture folders (a portable copy);
 // - otherwise the user's data folder, created when missing (mode 0700), given the Own picture
@@ -47,8 +46,6 @@ std::string PrivateFallbackFolder();
 //   finds the pictures and finds the drawing again at the next start, and nothing is written
 //   among the installed files. When the folder is there but cannot be written, notice (when
 //   given) says so and where the drawings are kept;
-// - when someone else took the fallback folder's name, a new folder for this run under the
-//   temporary folder; when not even that can be made, the installed samples' folder, else the
-//   executable's.
+// - when no fallback folder can be had, the installed samples' folder, else the executable's.
 std::string ChooseProgramFolder(const TProgramFolderPlaces& places, const TPictureFolderNames& pictures,
                                 std::string* notice = nullptr);

@@ -51,6 +51,9 @@ press shift+Escape
 wait_status
 [ "$status" != 0 ] || fail "the program ended with status 0 though the drawing was not saved"
 grep -q "kept as $picture" "$e2e_work/err.txt" || fail "standard error does not say where the drawing is: $(cat "$e2e_work/err.txt")"
+# The folder is named by its path, not by the link the program opens it through.
+grep -q "could not be saved as $e2e_work/full/tikodaub/Picture.bmp;" "$e2e_work/err.txt" ||
+  fail "standard error does not name the program folder by its path: $(cat "$e2e_work/err.txt")"
 expect_row_100_stroke
 echo "ok (full disk: status $status)"
 
@@ -70,3 +73,45 @@ wait_status
 [ ! -e "$e2e_work/readonly/tikodaub/Picture.bmp" ] || fail "a drawing appeared in the read-only folder"
 expect_row_100_stroke
 echo "ok (read-only data folder: status $status)"
+
+# "+" on a full disk: five taps store nothing and move, delete or change no slot picture.
+e2e_mode="store as new"
+mkdir -p "$e2e_work/portable"
+mount -t tmpfs -o size=48m tikodaub-portable "$e2e_work/portable"
+mounts=("$e2e_work/portable" "${mounts[@]}")
+mkdir "$e2e_work/portable/Images"
+cp "$program" "$e2e_work/portable/tikodaub"
+for n in 1 2 3 4 5; do
+  convert -size 60x40 "xc:rgb($((n * 40)),0,0)" "BMP3:$e2e_work/portable/Images/Image$n.bmp"
+done
+slots() { (cd "$e2e_work/portable/Images" && md5sum Image*.bmp); }
+before=$(slots)
+e2e_start "$e2e_work/portable"
+drag 100 100 150 100 200 100
+dd if=/dev/zero of="$e2e_work/portable/filler" bs=64k 2>/dev/null || true
+# The gallery opens under the pointer; its last row then covers the palette at (978, 461).
+closed=$(screen_hex 978 461)
+xdotool mousemove 978 40
+for _ in $(seq 100); do [ "$(screen_hex 978 461)" != "$closed" ] && break; sleep 0.1; done
+[ "$(screen_hex 978 461)" != "$closed" ] || fail "hovering did not open the gallery"
+xdotool mousemove 978 $((26 + 58 * 2 + 29))
+for _ in 1 2 3 4 5; do xdotool click 1; done
+# Once there is room again one tap stores the drawing; the slots move down by one. Events are
+# handled in order: once the program has ended, every tap has been handled.
+first=$(slots | head -1)
+wait_for_taps() {
+  for _ in $(seq 100); do [ "$(slots | head -1)" != "$first" ] && return 0; sleep 0.1; done
+  return 1
+}
+wait_for_taps && fail "a tap on a full disk changed slot 1: $(slots)"
+[ "$(slots)" = "$before" ] || fail "the slot pictures changed: $(slots)"
+rm "$e2e_work/portable/filler"
+xdotool click 1
+wait_for_taps || fail "the tap with room again stored nothing"
+press shift+Escape
+wait_status
+[ "$(slots | sed -n 2p | cut -d' ' -f1)" = "$(echo "$before" | sed -n 1p | cut -d' ' -f1)" ] ||
+  fail "slot 1's picture did not move to slot 2: $(slots)"
+[ "$(slots | sed -n 5p | cut -d' ' -f1)" = "$(echo "$before" | sed -n 4p | cut -d' ' -f1)" ] ||
+  fail "slot 4's picture did not move to slot 5: $(slots)"
+echo "ok (store as new on a full disk: status $status)"

@@ -86,6 +86,8 @@ TEST_P(ProgramFolderChoiceCases, PicksTheFolderAndPreparesIt) {
   places.ExecutableFolder = exe;
   places.XdgDataHome = c.XdgDataHome[0] == '@' ? Root / (c.XdgDataHome + 1) : c.XdgDataHome;
   places.Home = c.Home == THome::Usable ? Root / "home" : c.Home == THome::Unwritable ? Root / "file/home" : "";
+  // The system's temporary folder cannot be had either: an unusable $TMPDIR leaves no fallback.
+  places.SystemTemporary = Root / "file/system-tmp";
   if (!c.TemporaryWritable) UseTemporary(Root / "file/tmp");
   if (c.FallbackExists) {
     fs::create_directories(Root / FallbackName());
@@ -181,8 +183,9 @@ TEST_F(ProgramFolderChoiceTest, APerUserInstallSeedsFromTheSamplesInsideTheDataF
 }
 
 // The fallback folder's name under the shared temporary folder is used only when it is a real
-// folder of the user's own: a link or another user's folder in its place is left alone (a folder
-// for this run is used instead), and a folder of the user's with a wider mode is made private.
+// folder of the user's own: a link or another user's folder in its place is left alone (the
+// first free alternative name is used instead), and a folder of the user's with a wider mode is
+// made private.
 TEST_F(ProgramFolderChoiceTest, TheFallbackFolderIsARealPrivateFolderOfTheUsers) {
   Install();
   const TProgramFolderPlaces places{Root / "prefix/bin/", "", Root / "file/home"};
@@ -190,8 +193,7 @@ TEST_F(ProgramFolderChoiceTest, TheFallbackFolderIsARealPrivateFolderOfTheUsers)
   fs::create_directories(Root / "elsewhere");
   fs::create_directory_symlink(Root / "elsewhere", Root / FallbackName().substr(0, FallbackName().size() - 1));
   std::string chosen = ChooseProgramFolder(places, Pictures);
-  EXPECT_NE(chosen, fallback);
-  EXPECT_EQ(chosen.rfind(Root / "tmp/tikodaub-", 0), 0u) << chosen;
+  EXPECT_EQ(chosen, fallback.substr(0, fallback.size() - 1) + ".1/");
   EXPECT_TRUE(fs::is_empty(Root / "elsewhere"));
   fs::remove(Root / FallbackName().substr(0, FallbackName().size() - 1));
 
@@ -203,8 +205,7 @@ TEST_F(ProgramFolderChoiceTest, TheFallbackFolderIsARealPrivateFolderOfTheUsers)
   if (::geteuid() == 0) {
     ASSERT_EQ(::chown(fallback.c_str(), 65534, 65534), 0);
     chosen = ChooseProgramFolder(places, Pictures);
-    EXPECT_NE(chosen, fallback);
-    EXPECT_EQ(chosen.rfind(Root / "tmp/tikodaub-", 0), 0u) << chosen;
+    EXPECT_EQ(chosen, fallback.substr(0, fallback.size() - 1) + ".1/");
   }
 }
 

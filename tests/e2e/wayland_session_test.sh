@@ -31,6 +31,7 @@ as_sway() { runuser -u nobody -- env XDG_RUNTIME_DIR="$runtime" WAYLAND_DISPLAY=
 # wayland_screen SIZE SCALE: Xvfb of SIZE with sway's output filling it at SCALE.
 wayland_screen() {
   local size=$1 scale=$2
+  e2e_screen_size=$size
   e2e_display "$size" || fail "no virtual screen: $(cat "$e2e_work/xvfb.log")"
   rm -rf "$runtime" && mkdir -m 700 "$runtime"
   # The binding leaves a file where sway's user may write: whether the desktop had the key.

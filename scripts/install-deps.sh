@@ -6,7 +6,7 @@
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
-  libsdl2-dev libsdl2-image-dev libfreetype-dev libfontconfig-dev libx11-dev libwayland-dev
+  libsdl2-dev libsdl2-image-dev libpng-dev libfreetype-dev libfontconfig-dev libx11-dev libwayland-dev
   fonts-comic-neue fonts-liberation2 fonts-dejavu-core fonts-quicksand
 )
 if [ "${1:-}" = --test ]; then

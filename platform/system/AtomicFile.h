@@ -3,6 +3,8 @@
 // goes to a temporary file in the same folder, reaches the disk, and then replaces the target by
 // rename. When anything fails the temporary file is removed and the previous file stays whole.
 // What is written is always readable and writable by its owner.
+#include <sys/types.h>
+
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -15,6 +17,10 @@ bool IsTemporaryName(const std::string& name);
 // Removes the temporary files that killed saves left in folder (not its sub-folders); returns
 // how many went. Only safe while no other program may be saving into the folder.
 int RemoveStaleTemporaryFiles(const std::string& folder);
+
+// The process's file-creation mask, read without changing it (setting it to read it would race
+// with other threads creating files).
+mode_t CurrentUmask();
 
 // Writes the bytes to path atomically; raises EInOutError on failure.
 void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes);

@@ -7,8 +7,10 @@
 #include <string>
 
 #include "controls/decor/PatternPanel.h"
+#include "pictures/Album.h"
 #include "pictures/CellPictures.h"
 #include "pictures/FSplit.h"
+#include "pictures/FileKeys.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
@@ -86,6 +88,8 @@ void TFormTikoDaub::FormCreate(TObject*) {
     return InProgramFolder(WorkingPictureName);
   });
 
+  OpenAlbum();
+
   RainbowTarget = RandomColor();
   RainbowColor = RandomColor();
   CurrentSlot = 1;
@@ -117,6 +121,7 @@ void TFormTikoDaub::LoadStartPictures() {
   Update();
   PresentPending();
   LoadSlotThumbnails();
+  KeepLeftOutPictures();
   ScanPictureFolders();
   BuildNextClipPage();
   BuildNextBackgroundPage();
@@ -143,6 +148,7 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   if (FAutoSave) FAutoSave->Stop();
   if (!SaveDrawing(WorkingPictureName)) KeepDrawingElsewhere();
   SaveSlotThumbnails();
+  FinishAlbum();
 }
 
 void TFormTikoDaub::KeepDrawingElsewhere() {
@@ -167,6 +173,7 @@ void TFormTikoDaub::FormDestroy(TObject*) {
   Application->RemovePosted(this);
   Application->Backend().SetLostDisplayHandler(nullptr);
   FAutoSave.reset();  // before the drawing it reads
+  FAlbum.reset();
   FCellPictures.reset();
   FLoadPicture.reset();
   FThumbBitmap.reset();

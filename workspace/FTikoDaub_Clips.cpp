@@ -214,6 +214,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
       return;
     }
   }
+  KeepReplacedDrawing();
   // A choice made by mistake is one undo away.
   SaveUndo();
   ClearDrawing();
@@ -223,4 +224,5 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   SharpStretchDraw(*FDrawBitmap, FitAndCentre(box, FLoadPicture->Width(), FLoadPicture->Height()),
                    *FLoadPicture->Graphic());
   FPaintBox->Invalidate();
+  NotePlacedPicture();
 }

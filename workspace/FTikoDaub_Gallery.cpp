@@ -91,7 +91,9 @@ void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
 void TFormTikoDaub::StoreIntoCurrentSlot() {
   // A thumbnail shows what its slot file holds: when the file could not be written the old
   // thumbnail stays.
+  KeepOverwrittenSlot(CurrentSlot);
   if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
+  KeepStoredPicture(CurrentSlot);
   MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
   FImageListPict->Replace(SlotImageIndex(CurrentSlot), *FThumbBitmap);
   // The thumbnails on disk are kept as current as the slots, so that a run that ends without
@@ -112,6 +114,7 @@ void TFormTikoDaub::StoreAsNewPicture() {
   if (!ShiftSlotFiles()) return;
   MarkCurrentSlot(1);
   if (SaveDrawing(SlotPictureName(CurrentSlot))) {
+    KeepStoredPicture(CurrentSlot);
     MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
   } else {
     // The files have moved down all the same, so the thumbnails follow them, and slot 1,
@@ -145,6 +148,8 @@ bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
     NoteUnreadablePicture(Name);
     return false;
   }
+  NoteOpenedPicture(Name, opened);
+  KeepReplacedDrawing();
   // The drawing that was on screen becomes the undo copy, so one undo brings it back and a
   // second one returns to the opened picture. Storage is exchanged, never copied; each bitmap
   // keeps its canvas settings.

@@ -28,6 +28,7 @@ void TFormTikoDaub::ClearDrawing() {
 }
 
 void TFormTikoDaub::BtnClearClick(TObject*) {
+  KeepReplacedDrawing();
   ClearDrawing();
   DrawingChanged();
 }

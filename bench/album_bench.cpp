@@ -13,6 +13,7 @@
 #include "bench/BenchFolder.h"
 #include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
+#include "controls/sliding/SlideMenu.h"
 #include "pictures/Album.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Application.h"

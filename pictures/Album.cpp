@@ -93,7 +93,13 @@ void TAlbum::Keep(const TBitmap& picture, TPictureKey key) {
     if (!FKeys.insert(key).second) return;
   }
   TJob job;
-  job.Picture = std::make_unique<TBitmap>();
+  {
+    // The copy goes into the memory of a picture already written when there is one: a fresh
+    // screen-sized bitmap costs more in page faults than copying the pixels.
+    std::lock_guard lock(FMutex);
+    job.Picture = std::move(FSpare);
+  }
+  if (!job.Picture) job.Picture = std::make_unique<TBitmap>();
   job.Picture->Assign(picture);
   job.Key = key;
   Queue(std::move(job));
@@ -158,10 +164,10 @@ void TAlbum::Work() {
 
 void TAlbum::Write(TJob& job) {
   if (job.File.empty()) {
-    if (!WritePicture(*job.Picture, job)) {
-      std::lock_guard lock(FMutex);
-      FKeys.erase(job.Key);  // so that the same picture may be tried again later
-    }
+    const bool written = WritePicture(*job.Picture, job);
+    std::lock_guard lock(FMutex);
+    if (!written) FKeys.erase(job.Key);  // so that the same picture may be tried again later
+    if (!FSpare) FSpare = std::move(job.Picture);
     return;
   }
   TBitmap picture;

@@ -95,8 +95,9 @@ class TAlbum {
   std::condition_variable FWake;
   std::condition_variable FIdle;
   std::deque<TJob> FJobs;
-  std::set<TPictureKey> FKeys;  // kept by this run, or waiting to be
-  bool FBusy = false;           // a job is being written
+  std::set<TPictureKey> FKeys;      // kept by this run, or waiting to be
+  std::unique_ptr<TBitmap> FSpare;  // a written picture's memory, for the next copy
+  bool FBusy = false;               // a job is being written
   bool FQuit = false;
   bool FFailing = false;  // the last write failed: said once until one succeeds again
   int FWritten = 0;

@@ -8,15 +8,10 @@ namespace {
 
 constexpr std::uint64_t kColourBits = 0x00FFFFFF00FFFFFFull;  // two pixels' colours, alpha left out
 constexpr std::uint32_t kWhite = 0x00FFFFFFu;
+constexpr int kLanes = 4;
 
-// Mixes one 64-bit word into a lane; the multiply spreads every bit over the whole lane.
-std::uint64_t Mix(std::uint64_t lane, std::uint64_t word) {
-  lane ^= word;
-  lane *= 0x9E3779B97F4A7C15ull;
-  return lane ^ (lane >> 29);
-}
-
-std::uint64_t Finish(std::uint64_t h) {
+// Spreads every bit of a sum over the whole key.
+std::uint64_t Avalanche(std::uint64_t h) {
   h ^= h >> 33;
   h *= 0xFF51AFD7ED558CCDull;
   h ^= h >> 33;
@@ -27,35 +22,51 @@ std::uint64_t Finish(std::uint64_t h) {
 }  // namespace
 
 TPictureKey PictureKey(const TBitmap& picture) {
-  // Four independent lanes keep the multiplier busy; a screen-sized drawing takes about as long
-  // as reading it once.
-  std::uint64_t lanes[4] = {0x243F6A8885A308D3ull, 0x13198A2E03707344ull, 0xA4093822299F31D0ull, 0x082EFA98EC4E6C89ull};
-  lanes[0] =
-      Mix(lanes[0], static_cast<std::uint64_t>(picture.Width()) << 32 | static_cast<std::uint32_t>(picture.Height()));
+  // Running sums, and sums of the running sums folded by a shift, over 64-bit words (two pixels
+  // each) in four interleaved lanes: additions, shifts and exclusive ors only, so a screen-sized
+  // drawing takes about as long as reading it once. The first sums change with any single
+  // changed pixel, the second ones with where changes lie, so moved or swapped strokes give
+  // other keys; the size takes part too.
+  std::uint64_t sums[kLanes] = {1, 2, 3, 4};
+  std::uint64_t sumsOfSums[kLanes] = {};
   const std::size_t pixels = static_cast<std::size_t>(picture.Width()) * picture.Height();
   const auto* bytes = reinterpret_cast<const unsigned char*>(picture.Bits());
   const std::size_t words = pixels / 2;
   std::size_t i = 0;
-  for (; i + 4 <= words; i += 4) {
-    std::uint64_t w[4];
+  for (; i + kLanes <= words; i += kLanes) {
+    std::uint64_t w[kLanes];
     std::memcpy(w, bytes + i * 8, sizeof w);
-    for (int k = 0; k < 4; ++k) lanes[k] = Mix(lanes[k], w[k] & kColourBits);
+    for (int k = 0; k < kLanes; ++k) {
+      sums[k] += w[k] & kColourBits;
+      sumsOfSums[k] += sums[k] ^ (sums[k] >> 29);
+    }
   }
   for (; i < words; ++i) {
     std::uint64_t w;
     std::memcpy(&w, bytes + i * 8, sizeof w);
-    lanes[i % 4] = Mix(lanes[i % 4], w & kColourBits);
+    sums[0] += w & kColourBits;
+    sumsOfSums[0] += sums[0] ^ (sums[0] >> 29);
   }
-  if (pixels % 2) lanes[3] = Mix(lanes[3], picture.Bits()[pixels - 1] & kWhite);
-  std::uint64_t h = 0;
-  for (const std::uint64_t lane : lanes) h = Mix(h, Finish(lane));
-  return Finish(h);
+  if (pixels % 2) sums[1] += picture.Bits()[pixels - 1] & kWhite;
+  std::uint64_t h =
+      Avalanche(static_cast<std::uint64_t>(picture.Width()) << 32 | static_cast<std::uint32_t>(picture.Height()));
+  for (int k = 0; k < kLanes; ++k) {
+    h = Avalanche(h ^ sums[k]);
+    h = Avalanche(h ^ sumsOfSums[k]);
+  }
+  return h;
 }
 
 bool IsBlankPicture(const TBitmap& picture) {
+  // Checked a block at a time: the loop over a block has no early exit and runs at memory speed.
+  constexpr std::size_t kBlock = 4096;
   const std::size_t pixels = static_cast<std::size_t>(picture.Width()) * picture.Height();
   const TPixel* p = picture.Bits();
-  for (std::size_t i = 0; i < pixels; ++i)
-    if ((p[i] & kWhite) != kWhite) return false;
+  for (std::size_t start = 0; start < pixels; start += kBlock) {
+    const std::size_t end = start + kBlock < pixels ? start + kBlock : pixels;
+    TPixel all = kWhite;
+    for (std::size_t i = start; i < end; ++i) all &= p[i];
+    if ((all & kWhite) != kWhite) return false;
+  }
   return true;
 }

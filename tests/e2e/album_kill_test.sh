@@ -30,16 +30,21 @@ signatures() {
   done
 }
 signatures "$folder"/Images/Image?.bmp >"$e2e_work/ever.txt"
+# A clip of noise, so that each drawing takes the album a while to encode and write.
+mkdir "$folder/Clips"
+convert -size 431x337 xc: +noise Random -type TrueColor "BMP3:$folder/Clips/noise.bmp"
 
 runs=20
 for run in $(seq 1 $runs); do
   e2e_start "$folder"
-  # A drawing of its own: the sheet filled with the run's colour.
-  palette $((run % 5)) $((run / 5))
-  tool 316
-  click_at 300 400
+  # A drawing of its own: the noise with a stroke at the run's height.
+  choose_clip
+  tool 212                      # pen
+  drag 50 $((20 * run)) 500 $((20 * run))
   gallery_open
-  gallery_row 2                 # store as new
+  xdotool mousemove 978 "$(row_y 2)"
+  sleep 0.2
+  xdotool click 1               # store as new
   # Killed at once or a little later: in the middle of the album's writing, or just after.
   sleep "0.0$((run % 10))"
   kill -9 "$e2e_program"

@@ -5,6 +5,7 @@
 
 #include <atomic>
 #include <csignal>
+#include <cstdlib>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -14,6 +15,7 @@
 #include "app/CommandLine.h"
 #include "app/OnePerFolder.h"
 #include "app/StartUp.h"
+#include "pictures/AlbumPlace.h"
 #include "pictures/PictureStore.h"
 #include "platform/audio/Sound.h"
 #include "platform/backend/SdlBackend.h"
@@ -97,7 +99,15 @@ int main(int argc, char** argv) {
   TEndSignals endSignals;
   // Portable beside the executable, or installed with the pictures in the user's data folder.
   std::string fallbackNotice;
-  SetProgramFolder(ChooseProgramFolder(CurrentProgramFolderPlaces(), ProgramPictureFolders(), &fallbackNotice));
+  const TProgramFolderPlaces places = CurrentProgramFolderPlaces();
+  const std::string programFolder = ChooseProgramFolder(places, ProgramPictureFolders(), &fallbackNotice);
+  SetProgramFolder(programFolder);
+  // The album of a copy that keeps its pictures elsewhere than beside itself goes where the
+  // user keeps pictures.
+  if (programFolder != places.ExecutableFolder) {
+    const char* configHome = std::getenv("XDG_CONFIG_HOME");
+    SetAlbumFolder(InstalledAlbumFolder(places.Home, configHome ? configHome : ""));
+  }
   // The drawings are not where the user keeps them: said at the start, and in the exit status.
   if (!fallbackNotice.empty()) std::cerr << "Tiko Daub: " << fallbackNotice << "\n";
   std::string lockObstacle;

@@ -11,4 +11,8 @@ std::string SlotThumbName(int slot) { return JoinPath(ImagesFolderName, "Thumb" 
 
 std::string SlotAsideName() { return JoinPath(ImagesFolderName, ".Image5.aside.bmp"); }
 
+std::string KeptPictureName(const std::string& stem, int number) {
+  return JoinPath(ImagesFolderName, "Kept " + stem + (number > 1 ? " " + std::to_string(number) : "") + ".bmp");
+}
+
 std::string InProgramFolder(const std::string& name) { return JoinPath(ProgramFolder(), name); }

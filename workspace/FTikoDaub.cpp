@@ -7,8 +7,10 @@
 #include <string>
 
 #include "controls/decor/PatternPanel.h"
+#include "pictures/Album.h"
 #include "pictures/CellPictures.h"
 #include "pictures/FSplit.h"
+#include "pictures/FileKeys.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
@@ -87,6 +89,8 @@ void TFormTikoDaub::FormCreate(TObject*) {
     return KeepUnreadablePicture(WorkingPictureName) ? InProgramFolder(WorkingPictureName) : std::string();
   });
 
+  OpenAlbum();
+
   RainbowTarget = RandomColor();
   RainbowColor = RandomColor();
   CurrentSlot = 1;
@@ -118,6 +122,7 @@ void TFormTikoDaub::LoadStartPictures() {
   Update();
   PresentPending();
   LoadSlotThumbnails();
+  KeepLeftOutPictures();
   ScanPictureFolders();
   BuildNextClipPage();
   BuildNextBackgroundPage();
@@ -144,6 +149,7 @@ void TFormTikoDaub::FormDestroy(TObject*) {
   Application->RemovePosted(this);
   Application->Backend().SetLostDisplayHandler(nullptr);
   FAutoSave.reset();  // before the drawing it reads
+  FAlbum.reset();
   FLoadPicture.reset();
   FThumbBitmap.reset();
   FThumbWorkBitmap.reset();

@@ -32,6 +32,7 @@
 #include <vector>
 
 #include "pictures/FClips.h"
+#include "pictures/PictureKey.h"
 #include "pictures/PictureStore.h"
 #include "platform/audio/SoundKinds.h"
 #include "platform/graphics/Canvas.h"
@@ -49,6 +50,8 @@ class TLabel3D;
 class TStringHolder;
 class TAutoSave;
 class TTimer;
+class TAlbum;
+class TFileKeys;
 class TCellPictures;
 enum class TCellFit;
 
@@ -274,6 +277,22 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   static constexpr const char* UnreadableSuffix = ".unreadable";
 
   // ---- clip art and backgrounds ----
+  // The album of every picture that leaves the view (FTikoDaub_Album.cpp).
+  TAlbum* Album() const { return FAlbum.get(); }
+  void OpenAlbum();
+  void FinishAlbum();
+  // From here on nothing goes to the album (for measuring the album's cost; OpenAlbum again
+  // starts it anew).
+  void CloseAlbum();
+  void KeepStoredPicture(int Slot);
+  void KeepReplacedDrawing();
+  void KeepOverwrittenSlot(int Slot);
+  void PushOutOfGallery(const std::string& Aside);
+  void KeepLeftOutPictures();
+  void NotePlacedPicture();
+  void NoteOpenedPicture(const std::string& Name, const TBitmap& Picture);
+  static constexpr int MaxKeptNumber = 1000;
+
   void ScanPictureFolders();
   // Starts making the cells of the first clip and background pages while the start-up goes on.
   void RequestFirstPages();
@@ -346,6 +365,11 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   std::unique_ptr<TPicture> FLoadPicture;
   std::unique_ptr<TCellPictures> FCellPictures;
   std::unique_ptr<TAutoSave> FAutoSave;
+  std::unique_ptr<TAlbum> FAlbum;
+  std::unique_ptr<TFileKeys> FFileKeys;
+  std::set<TPictureKey> FPlacedPictures;  // clips and pages as placed, not kept when replaced
+  bool SlotsHold(TPictureKey Key);
+  bool KnownInAlbum(const std::string& Path) const;
   TGesture FGesture;
   // The tests read and set what the window keeps to itself through their fixture.
   friend class TMainWindowTest;

@@ -377,6 +377,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
       return;
     }
   }
+  KeepReplacedDrawing();
   PlayCue(TCue::Pop, *FPaintBox);
   // A choice made by mistake is one undo away.
   SaveUndo();
@@ -387,4 +388,5 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   SharpStretchDraw(*FDrawBitmap, FitAndCentre(box, FLoadPicture->Width(), FLoadPicture->Height()),
                    *FLoadPicture->Graphic());
   FPaintBox->Invalidate();
+  NotePlacedPicture();
 }

@@ -92,8 +92,10 @@ void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
 void TFormTikoDaub::StoreIntoCurrentSlot() {
   // A thumbnail shows what its slot file holds: when the file could not be written the old
   // thumbnail stays.
+  KeepOverwrittenSlot(CurrentSlot);
   if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
   PlayCue(TCue::Shutter, *FSlideMenuPict);
+  KeepStoredPicture(CurrentSlot);
   MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
   FImageListPict->Replace(SlotImageIndex(CurrentSlot), *FThumbBitmap);
   // The thumbnails on disk are kept as current as the slots, so that a run that ends without
@@ -115,6 +117,7 @@ void TFormTikoDaub::StoreAsNewPicture() {
   if (!StoreAsNewSlotFiles()) return;
   MarkCurrentSlot(1);
   PlayCue(TCue::Shutter, *FSlideMenuPict);
+  KeepStoredPicture(CurrentSlot);
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
   FImageListPict->Insert(SlotImageIndex(1), *FThumbBitmap);
   FImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
@@ -141,6 +144,8 @@ bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
     NoteUnreadablePicture(Name);
     return false;
   }
+  NoteOpenedPicture(Name, opened);
+  KeepReplacedDrawing();
   // The drawing that was on screen becomes the undo copy, so one undo brings it back and a
   // second one returns to the opened picture. Storage is exchanged, never copied; each bitmap
   // keeps its canvas settings.

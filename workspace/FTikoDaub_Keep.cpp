@@ -116,6 +116,7 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   }
   const bool answered = idle && RunWithin(ExitSaveDeadlineMs, [files] { files->Write(); });
   if (!files->PictureSaved) KeepDrawingElsewhere(!answered);
+  FinishAlbum();
 }
 
 void TFormTikoDaub::KeepDrawingElsewhere(bool stalled) {

@@ -70,7 +70,7 @@ bool TFormTikoDaub::ShiftSlotFiles() {
     if (hadLast) RenameFile(aside, last);
     return false;
   }
-  if (hadLast) DeleteFile(aside);
+  if (hadLast) PushOutOfGallery(aside);
   return true;
 }
 

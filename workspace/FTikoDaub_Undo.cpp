@@ -30,6 +30,7 @@ void TFormTikoDaub::ClearDrawing() {
 }
 
 void TFormTikoDaub::BtnClearClick(TObject*) {
+  KeepReplacedDrawing();
   PlayCue(TCue::Crumple, *FBtnClear);
   ClearDrawing();
   DrawingChanged();

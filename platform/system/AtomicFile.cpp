@@ -25,22 +25,6 @@ std::string JoinFolder(const std::string& folder, const std::string& name) {
   throw EInOutError(what + " " + path + ": " + std::strerror(error));
 }
 
-// The process's file-creation mask, read without changing it (umask() can only be read by
-// setting it, which would race with other threads creating files).
-mode_t CurrentUmask() {
-  std::ifstream status("/proc/self/status");
-  std::string key;
-  while (status >> key) {
-    if (key == "Umask:") {
-      unsigned mask = 022;
-      status >> std::oct >> mask;
-      return static_cast<mode_t>(mask);
-    }
-    status.ignore(4096, '\n');
-  }
-  return 022;
-}
-
 // A replaced regular file keeps its permissions, and a new one (or one replacing a link or
 // anything else) gets those of an ordinary new file, within two bounds: the owner can always read
 // and write what the program wrote (a file it cannot read back would lose every drawing saved
@@ -62,6 +46,22 @@ void SyncFolder(const std::string& folder) {
 }
 
 }  // namespace
+
+// The process's file-creation mask, read without changing it (umask() can only be read by
+// setting it, which would race with other threads creating files).
+mode_t CurrentUmask() {
+  std::ifstream status("/proc/self/status");
+  std::string key;
+  while (status >> key) {
+    if (key == "Umask:") {
+      unsigned mask = 022;
+      status >> std::oct >> mask;
+      return static_cast<mode_t>(mask);
+    }
+    status.ignore(4096, '\n');
+  }
+  return 022;
+}
 
 std::string TemporaryNamePrefix(const std::string& name) { return "." + name + kTemporaryMark; }
 

@@ -3,6 +3,8 @@
 // goes to a temporary file in the same folder, reaches the disk, and then replaces the target by
 // rename. When anything fails the temporary file is removed and the previous file stays whole.
 // What is written is always readable and writable by its owner.
+#include <sys/types.h>
+
 #include <cstdio>
 #include <functional>
 #include <span>
@@ -38,6 +40,10 @@ class TStagedFile {
   std::string FPath;
   bool FPlaced = false;
 };
+
+// The process's file-creation mask, read without changing it (setting it to read it would race
+// with other threads creating files).
+mode_t CurrentUmask();
 
 // Writes the bytes to path atomically; raises EInOutError on failure.
 void WriteFileAtomically(const std::string& path, std::span<const unsigned char> bytes);

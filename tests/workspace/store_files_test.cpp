@@ -2,9 +2,12 @@
 // skipped without harm, the slot files shifted, the thumbnails loaded and saved.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include <filesystem>
 #include <fstream>
 
+#include "pictures/Album.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/system/Files.h"
@@ -129,10 +132,10 @@ TEST_F(TStoreFilesTest, ShiftingSlotFilesMakesRoomForSlotOneAndKeepsGaps) {
     std::vector<std::string> After;  // the slot files afterwards with the slot they came from
   };
   const TCase cases[] = {
-      {{1, 2, 3, 4, 5}, {"Image2.bmp=1", "Image3.bmp=2", "Image4.bmp=3", "Image5.bmp=4"}},
-      {{1, 3, 5}, {"Image2.bmp=1", "Image4.bmp=3"}},
+      {{1, 2, 3, 4, 5}, {"Image2.bmp=1", "Image3.bmp=2", "Image4.bmp=3", "Image5.bmp=4", "Kept=5"}},
+      {{1, 3, 5}, {"Image2.bmp=1", "Image4.bmp=3", "Kept=5"}},
       {{2, 4}, {"Image3.bmp=2", "Image5.bmp=4"}},
-      {{5}, {}},
+      {{5}, {"Kept=5"}},
       {{}, {}},
   };
   for (const TCase& c : cases) {
@@ -141,7 +144,11 @@ TEST_F(TStoreFilesTest, ShiftingSlotFilesMakesRoomForSlotOneAndKeepsGaps) {
     for (int n : c.Present) Folder.Write("Images/Image" + std::to_string(n) + ".bmp", std::to_string(n));
     FormTikoDaub->ShiftSlotFiles();
     std::vector<std::string> after;
-    for (const std::string& name : FolderEntries("Images")) after.push_back(name + "=" + Folder.Read("Images/" + name));
+    // Slot 5's file leaves the gallery for the album; one the album cannot read stays beside
+    // the slots under a name of its own.
+    FormTikoDaub->Album()->Finish(std::chrono::seconds(10));
+    for (const std::string& name : FolderEntries("Images"))
+      after.push_back((name.starts_with("Kept ") ? "Kept" : name) + "=" + Folder.Read("Images/" + name));
     EXPECT_EQ(after, c.After);
   }
 }

@@ -14,6 +14,9 @@ source=$(cd "$(dirname "$0")/../.." && pwd)
 # shellcheck source=startup_lib.sh
 source "$(dirname "$0")/startup_lib.sh"
 e2e_mode=install
+# A machine without a sound card makes the audio libraries talk on standard error; what the
+# program itself says is what counts here, so it gets a sound output that always opens.
+export SDL_AUDIODRIVER=dummy
 
 prefix=$e2e_work/prefix
 cmake --install "$build" --prefix "$prefix" >"$e2e_work/install.log" 2>&1 || fail "cmake --install: $(cat "$e2e_work/install.log")"

@@ -139,6 +139,7 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSound> sound = StartSound(commandLine.Quiet);
   CreateProgramWindows();
   Application->Run();
+  if (laterStarts && TFormTikoDaub::ProgramFolderStalled) laterStarts->LeaveNameBehind();
   laterStarts.reset();  // its calls post to the application
   sound.reset();        // before the window system's shutdown ends SDL
   Application->Shutdown();

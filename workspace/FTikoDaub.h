@@ -267,6 +267,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void KeepDrawingElsewhere(bool stalled);
   // Set when the exit save failed; the program then ends with a non-zero status.
   static inline bool ExitSaveFailed = false;
+  // Set when the program folder did not answer the exit save: nothing more is asked of it.
+  static inline bool ProgramFolderStalled = false;
   // Remembers that the picture file Name exists but could not be loaded.
   void NoteUnreadablePicture(const std::string& Name);
   // Before the first save over a picture that could not be loaded, moves it aside as Name +

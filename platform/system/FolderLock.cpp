@@ -206,7 +206,7 @@ TFolderHolderLine::~TFolderHolderLine() {
   ::close(FSocket);
   // In the program folder the name may lie on a file system that stopped answering: the end of
   // the program does not wait for it long.
-  RunWithin(kUnlinkWaitMs, [path = FPath] { ::unlink(path.c_str()); });
+  if (!FLeaveName) RunWithin(kUnlinkWaitMs, [path = FPath] { ::unlink(path.c_str()); });
 }
 
 void TFolderHolderLine::Answer() {

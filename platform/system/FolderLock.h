@@ -46,6 +46,10 @@ class TFolderHolderLine {
 
   // False when the line could not be set up (the program then simply cannot be called).
   bool Listening() const { return FSocket >= 0; }
+  // The socket's name stays when the line ends: for a folder that stopped answering, where
+  // removing it would hold the end of the program. The next start removes a socket nobody
+  // answers on.
+  void LeaveNameBehind() { FLeaveName = true; }
 
  private:
   void Answer();
@@ -53,6 +57,7 @@ class TFolderHolderLine {
   int FSocket = -1;
   std::string FPath;  // the socket's name in the file system
   std::atomic<bool> FStopping{false};
+  bool FLeaveName = false;
   std::function<void()> FOnCall;
   std::thread FThread;
 };

@@ -1,7 +1,9 @@
 #!/usr/bin/env bash
 # A program folder on a share that stops answering (a network share whose server is gone) does
-# not hold the end: the folder is a FUSE mount (bindfs) whose server is stopped with SIGSTOP
-# after a stroke; Shift+Esc still ends the program within the exit save's deadline, the drawing
+# not hold the end: the user's data folder (XDG_DATA_HOME, a home on a network share) is a FUSE
+# mount (bindfs) whose server is stopped with SIGSTOP after a stroke; the program itself lies
+# outside it, as an installed program does (code paged in from a stopped share would stop any
+# program); Shift+Esc still ends the program within the exit save's deadline, the drawing
 # is kept in the private fallback folder, standard error says where (naming the program folder
 # by its path), and the exit status is not 0.
 # Needs bindfs and the right to mount (the superuser); otherwise it ends as skipped (77).
@@ -25,8 +27,9 @@ cleanup() {
 }
 trap cleanup EXIT
 
-mkdir -p "$e2e_work/server/Images" "$e2e_work/share" "$e2e_work/tmp"
-cp "$program" "$e2e_work/server/tikodaub"
+mkdir -p "$e2e_work/server/tikodaub" "$e2e_work/share" "$e2e_work/tmp" "$e2e_work/bin"
+cp "$program" "$e2e_work/bin/tikodaub"
+export XDG_DATA_HOME=$e2e_work/share
 if ! bindfs --no-allow-other "$e2e_work/server" "$e2e_work/share" 2>"$e2e_work/bindfs.txt"; then
   echo "SKIPPED: the share cannot be mounted here: $(cat "$e2e_work/bindfs.txt")"
   exit 77
@@ -42,9 +45,13 @@ export TMPDIR="$e2e_work/tmp"
 picture="$TMPDIR/tikodaub-$(id -u)/Picture.bmp"
 
 e2e_screen bare
-e2e_start "$e2e_work/share"
+e2e_start "$e2e_work/bin"
 palette 0 4            # red
 drag 100 100 150 100 200 100 250 100 300 100 350 100 400 100
+# The share answers for a while: the stroke's background save reaches it. Then, with a second
+# stroke on screen, it stops answering.
+wait_for test -s "$e2e_work/server/tikodaub/Picture.bmp" || fail "the stroke was not saved on the share"
+drag 100 300 200 300 300 300 400 300
 kill -STOP "$server"
 start=$(date +%s)
 press shift+Escape
@@ -58,7 +65,8 @@ wait "$e2e_program" || status=$?
 e2e_program=""
 kill -CONT "$server"
 [ "$status" != 0 ] || fail "the program ended with status 0 though the drawing was not saved in its folder"
-grep -q "the drawing could not be saved as $e2e_work/share/Picture.bmp (its folder did not answer); it is kept as $picture" \
+grep -q "the drawing could not be saved as $e2e_work/share/tikodaub/Picture.bmp (its folder did not answer); it is kept as $picture" \
   "$e2e_work/err.txt" || fail "standard error does not say where the drawing is: $(cat "$e2e_work/err.txt")"
 expect_row_100_stroke
+expect_pixel 250 300 255,0,0 "the stroke drawn after the share's last save"
 echo "ok (stalled share: ended after ${elapsed} s with status $status)"

@@ -14,12 +14,15 @@ gallery_open() {
   xdotool mousemove 978 40
   for _ in $(seq 50); do [ "$(screen_hex $probe_x "$(row_y 7)")" != "$closed_pixel" ] && break; sleep 0.1; done
   [ "$(screen_hex $probe_x "$(row_y 7)")" != "$closed_pixel" ] || fail "hovering did not open the gallery"
-  sleep 0.3
+  # Fully open: its grey shadow shows under its last row.
+  wait_for_pixel 978 491 "#808080" || fail "the gallery did not open fully"
 }
 gallery_leave() {
   xdotool mousemove 400 400
   for _ in $(seq 50); do [ "$(screen_hex $probe_x "$(row_y 7)")" = "$closed_pixel" ] && break; sleep 0.1; done
   [ "$(screen_hex $probe_x "$(row_y 7)")" = "$closed_pixel" ] || fail "leaving did not close the gallery"
+  # Fully closed: the palette's top row shows again where the gallery slid over it.
+  wait_for_pixel 978 96 "#000080" || fail "the gallery did not close fully"
 }
 gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; sleep 0.5; }
 

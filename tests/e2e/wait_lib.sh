@@ -41,14 +41,16 @@ wm_ready() { xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window 
 # E2E_FIRST_DISPLAY to E2E_LAST_DISPLAY (200 to 260 unless set); exports DISPLAY and sets
 # e2e_xvfb. Scripts started at once never share a display: the X server takes the display's lock
 # itself and, through -displayfd, writes its number once it listens, or ends when another server
-# holds it, and then the next one is tried.
+# holds it, and then the next one is tried. The server does not reset when its last client goes:
+# a reset refuses connections for a moment, and a window manager started just after the check
+# that the screen answers would find no display.
 # shellcheck disable=SC2154  # startup_lib.sh makes e2e_work
 e2e_display() {
   local n got fifo=$e2e_work/displayfd
   for n in $(seq "${E2E_FIRST_DISPLAY:-200}" "${E2E_LAST_DISPLAY:-260}"); do
     [ ! -e "/tmp/.X$n-lock" ] || continue
     rm -f "$fifo" && mkfifo "$fifo"
-    Xvfb ":$n" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp 3>"$fifo" >"$e2e_work/xvfb.log" 2>&1 &
+    Xvfb ":$n" -displayfd 3 -screen 0 "${1}x24" -nolisten tcp -noreset 3>"$fifo" >"$e2e_work/xvfb.log" 2>&1 &
     e2e_xvfb=$!
     got=""
     read -r -t "$e2e_patience" got <"$fifo" || true

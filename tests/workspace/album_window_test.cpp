@@ -55,8 +55,9 @@ TEST_F(TAlbumWindowTest, EightNewPicturesLeaveFiveInTheGalleryAndEightInTheAlbum
   for (const TPictureKey key : drawn) EXPECT_TRUE(Has(album, key));
   // The three pushed out were in the album already: nothing waits beside the slots.
   EXPECT_EQ(ImagesEntries().size(), 10u);
-  EXPECT_EQ(SlotFileColours().size(), 5u);
-  EXPECT_EQ(std::count(SlotFileColours().begin(), SlotFileColours().end(), clNone), 0);
+  const std::vector<TColor> slots = SlotFileColours();
+  EXPECT_EQ(slots.size(), 5u);
+  EXPECT_EQ(std::count(slots.begin(), slots.end(), clNone), 0);
 }
 
 TEST_F(TAlbumWindowTest, AReplacedDrawingIsKeptOnceAndABlankOneNever) {

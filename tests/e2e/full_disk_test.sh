@@ -77,7 +77,9 @@ echo "ok (read-only data folder: status $status)"
 # "+" on a full disk: five taps store nothing and move, delete or change no slot picture.
 e2e_mode="store as new"
 mkdir -p "$e2e_work/portable"
-mount -t tmpfs -o size=48m tikodaub-portable "$e2e_work/portable"
+# Room for the program (several times larger in a sanitizer build) and the gallery, then filled.
+portable_kb=$(($(stat -c %s "$program") / 1024 + 16384))
+mount -t tmpfs -o size="${portable_kb}k" tikodaub-portable "$e2e_work/portable"
 mounts=("$e2e_work/portable" "${mounts[@]}")
 mkdir "$e2e_work/portable/Images"
 cp "$program" "$e2e_work/portable/tikodaub"

@@ -30,6 +30,9 @@ trap cleanup EXIT
 mkdir -p "$e2e_work/server/tikodaub" "$e2e_work/share" "$e2e_work/tmp" "$e2e_work/bin"
 cp "$program" "$e2e_work/bin/tikodaub"
 export XDG_DATA_HOME=$e2e_work/share
+# Threads left waiting on the stopped share cannot be stopped for the sanitizer build's leak
+# check at the end, which would then wait for them; memory errors stay checked.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 if ! bindfs --no-allow-other "$e2e_work/server" "$e2e_work/share" 2>"$e2e_work/bindfs.txt"; then
   echo "SKIPPED: the share cannot be mounted here: $(cat "$e2e_work/bindfs.txt")"
   exit 77

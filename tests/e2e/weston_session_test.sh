@@ -26,7 +26,10 @@ for _ in $(seq 100); do [ "$(screen_hex 0 0)" != "#000000" ] && break; sleep 0.1
 
 folder=$(e2e_folder "$program")
 e2e_record_start
-(cd "$folder" && WAYLAND_DISPLAY=wayland-td XDG_RUNTIME_DIR=$runtime ./tikodaub >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
+# The Wayland client library and SDL's Wayland driver keep some memory to the end, which the
+# sanitizer build would report as leaks of the program's; memory errors stay checked.
+(cd "$folder" && WAYLAND_DISPLAY=wayland-td XDG_RUNTIME_DIR=$runtime \
+  ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" ./tikodaub >"$e2e_work/out.txt" 2>"$e2e_work/err.txt") &
 e2e_program=$!
 # The main window is up once the caption strip's red covers the screen's top edge; the splash
 # inside holds for a second more.

@@ -76,7 +76,7 @@ if [ -n "$(ls -A "$sanitizer_logs")" ]; then
   exit 1
 fi
 ASAN_OPTIONS=detect_leaks=1 build/sanitize/fuzz/bmp_fuzz tests/fixtures/bmp/good tests/fixtures/bmp/bad
-ASAN_OPTIONS=detect_leaks=1 build/sanitize/fuzz/picture_header_fuzz tests/fixtures/pictures/hostile tests/fixtures/bmp/good
+TD_FUZZ_DECODE=1 ASAN_OPTIONS=detect_leaks=1 build/sanitize/fuzz/picture_header_fuzz tests/fixtures/pictures/hostile tests/fixtures/bmp/good
 
 if command -v clang++ >/dev/null 2>&1; then
   TARGETS=(--target bmp_fuzz picture_header_fuzz)

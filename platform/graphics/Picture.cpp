@@ -104,11 +104,14 @@ struct TDecoder {
   SDL_Surface* (*Load)(SDL_RWops*);
 };
 
+// GIMP's XCF files are known but not decoded: the library's reader takes memory by the layers
+// and tiles a file describes, gigabytes for a few bytes whatever size the canvas claims, and no
+// budget can stop it. Such a file is skipped like any unreadable picture.
 constexpr TDecoder kDecoders[] = {
     {"PNG", IMG_LoadPNG_RW}, {"GIF", IMG_LoadGIF_RW}, {"JPG", IMG_LoadJPG_RW}, {"ICO", IMG_LoadICO_RW},
     {"CUR", IMG_LoadCUR_RW}, {"TGA", IMG_LoadTGA_RW}, {"TIF", IMG_LoadTIF_RW}, {"WEBP", IMG_LoadWEBP_RW},
-    {"PCX", IMG_LoadPCX_RW}, {"XPM", IMG_LoadXPM_RW}, {"XCF", IMG_LoadXCF_RW}, {"LBM", IMG_LoadLBM_RW},
-    {"PNM", IMG_LoadPNM_RW}, {"QOI", IMG_LoadQOI_RW}, {"XV", IMG_LoadXV_RW},
+    {"PCX", IMG_LoadPCX_RW}, {"XPM", IMG_LoadXPM_RW}, {"LBM", IMG_LoadLBM_RW}, {"PNM", IMG_LoadPNM_RW},
+    {"QOI", IMG_LoadQOI_RW}, {"XV", IMG_LoadXV_RW},
 };
 
 // Decodes bytes of the type; drawings (SVG) are rasterised at exactly width x height.

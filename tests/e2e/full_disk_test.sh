@@ -100,9 +100,9 @@ xdotool mousemove 978 $((26 + 58 * 2 + 29))
 for _ in 1 2 3 4 5; do xdotool click 1; done
 # Once there is room again one tap stores the drawing; the slots move down by one. Events are
 # handled in order: once the program has ended, every tap has been handled.
-first=$(slots | head -1)
+first=$(slots | sed -n 1p)
 wait_for_taps() {
-  for _ in $(seq 100); do [ "$(slots | head -1)" != "$first" ] && return 0; sleep 0.1; done
+  for _ in $(seq 100); do [ "$(slots | sed -n 1p)" != "$first" ] && return 0; sleep 0.1; done
   return 1
 }
 wait_for_taps && fail "a tap on a full disk changed slot 1: $(slots)"

@@ -16,6 +16,9 @@ source "$(dirname "$0")/startup_lib.sh"
 e2e_need python3
 hostile="$(dirname "$0")/../fixtures/pictures/hostile"
 max_peak_kb=$((400 * 1024))
+# The sanitizer build's allocator holds freed memory back in a quarantine (256 MB unless told),
+# which would count in the peak; a small one keeps use-after-free checks and the bound meaningful.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}quarantine_size_mb=16"
 
 # The good picture shows in one of a page's first three cells (the photograph may come before
 # it; the others take no cell), on a 1024 x 768 screen.

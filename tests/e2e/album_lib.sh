@@ -24,7 +24,9 @@ gallery_leave() {
   # Fully closed: the palette's top row shows again where the gallery slid over it.
   wait_for_pixel 978 96 "#000080" || fail "the gallery did not close fully"
 }
-gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; sleep 0.5; }
+# gallery_row N: a tap on row N of the open gallery, after a hover as short as a child's. The
+# program handles input in order, so what follows waits for its own condition.
+gallery_row() { xdotool mousemove 978 "$(row_y "$1")"; sleep 0.2; xdotool click 1; }
 
 # scribble N: a drawing of its own: the whole sheet filled with palette colour (1, N), then a
 # black pen stroke at a height of its own.

@@ -35,7 +35,7 @@ e2e_program=$!
 # inside holds for a second more.
 for _ in $(seq 150); do [ "$(screen_hex 300 5)" = "#800000" ] && break; sleep 0.1; done
 [ "$(screen_hex 300 5)" = "#800000" ] || fail "no full-screen main window: $(cat "$e2e_work/err.txt")"
-sleep 1.5
+wait_for main_usable || fail "the splash did not give way to the drawing area"
 e2e_record_stop
 running || fail "the program ended at start: $(cat "$e2e_work/err.txt")"
 e2e_check_start_frames
@@ -43,7 +43,7 @@ e2e_check_start_frames
 # The pointer comes onto the drawing area; a click a moment later leaves the pen's dot.
 read -r x y < <(area 300 200)
 xdotool mousemove "$x" "$y"
-sleep 0.2
+sleep 0.2                 # a child's click comes a moment after the pointer enters
 xdotool click 1
 xdotool mousemove 1000 700
 for _ in $(seq 50); do [ "$(screen_hex "$x" "$y")" = "#000000" ] && break; sleep 0.1; done

@@ -163,7 +163,7 @@ print(" ".join(n.get("app_id") or "-" for n in walk(json.load(sys.stdin))))')
 # surfaces, and loading Mesa for them cost tens of MiB and much of a start.
 for pid in "$e2e_program" $(pgrep -P "$e2e_program"); do
   [ "$(basename "$(readlink "/proc/$pid/exe")")" = tikodaub ] || continue
-  gl=$(grep -o -E '[^/ ]*(libEGL|libGL|libLLVM|_dri)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ')
+  gl=$(grep -o -E '[^/ ]*(libEGL|libGL|libLLVM|_dri)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
   [ -z "$gl" ] || fail "the program loaded a GL stack: $gl"
   checked_gl=1
 done

@@ -91,7 +91,8 @@ void TWaylandSharedPixels::DropBuffer(TBlock& block) {
   block.Buffer = nullptr;
 }
 
-wl_buffer* TWaylandSharedPixels::BufferOf(const void* pixels, int width, int height) {
+wl_buffer* TWaylandSharedPixels::BufferOf(const void* pixels, int width, int height, bool* made) {
+  if (made) *made = false;
   if (width <= 0 || height <= 0) return nullptr;
   // The compositor's releases of earlier buffers, which nothing waits for, are let go of here.
   wl_display_dispatch_queue_pending(FDisplay, FQueue);
@@ -106,6 +107,7 @@ wl_buffer* TWaylandSharedPixels::BufferOf(const void* pixels, int width, int hei
   DropBuffer(block);
   block.Buffer = wl_shm_pool_create_buffer(block.Pool, static_cast<int32_t>(offset), width, height,
                                            static_cast<int32_t>(stride), WL_SHM_FORMAT_XRGB8888);
+  if (made) *made = block.Buffer != nullptr;
   block.Offset = offset;
   block.Width = width;
   block.Height = height;

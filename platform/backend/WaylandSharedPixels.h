@@ -34,8 +34,9 @@ class TWaylandSharedPixels final : public TPixelStore {
 
   // A buffer showing width x height pixels from pixels on (rows width pixels apart), when they
   // lie in one block of the store; null otherwise. It stays the store's, valid until the next
-  // call for the same block or until the block is released.
-  wl_buffer* BufferOf(const void* pixels, int width, int height);
+  // call for the same block or until the block is released. made, when given, says whether the
+  // buffer is a new one.
+  wl_buffer* BufferOf(const void* pixels, int width, int height, bool* made = nullptr);
 
  private:
   explicit TWaylandSharedPixels(wl_display* display) : FDisplay(display) {}

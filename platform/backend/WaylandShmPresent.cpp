@@ -160,17 +160,18 @@ void TWaylandShmPresenter::CopyToBuffer(TBuffer& buffer, const TBitmap& backing,
 // missed these rectangles), and the flush commits the backing with the damage gathered here.
 bool TWaylandShmPresenter::PresentInPlace(const TBitmap& backing, const TRect& rect, int width, int height) {
   if (!FBackingPixels || FScale != 1 || backing.Width() != width || backing.Height() != height) return false;
-  wl_buffer* buffer = FBackingPixels->BufferOf(backing.Bits(), width, height);
+  bool made = false;
+  wl_buffer* buffer = FBackingPixels->BufferOf(backing.Bits(), width, height, &made);
   if (!buffer) return false;
-  if (!FBuffers.empty()) {
-    FDrawing = nullptr;
-    FBuffers.clear();
-    FDamage.clear();
-  }
+  FDrawing = nullptr;
+  FBuffers.clear();
   FWidth = width;
   FHeight = height;
-  FInPlace = buffer;
-  const TRect r = rect.Intersected({0, 0, width, height});
+  // A buffer the surface has not shown yet is shown whole.
+  const bool whole = made || buffer != FShownInPlace;
+  const TRect r = whole ? TRect{0, 0, width, height} : rect.Intersected({0, 0, width, height});
+  if (whole) FDamage.clear();
+  FInPlace = FShownInPlace = buffer;
   if (!r.IsEmpty()) FDamage.push_back(r);
   return true;
 }
@@ -178,7 +179,7 @@ bool TWaylandShmPresenter::PresentInPlace(const TBitmap& backing, const TRect& r
 void TWaylandShmPresenter::Present(const TBitmap& backing, const TRect& rect, int width, int height) {
   if (width <= 0 || height <= 0) return;
   if (PresentInPlace(backing, rect, width, height)) return;
-  FInPlace = nullptr;
+  FInPlace = FShownInPlace = nullptr;
   Resize(width, height);
   if (!FDrawing && (FDrawing = FreeBuffer())) {
     for (const TRect& missed : FDrawing->Missed) CopyToBuffer(*FDrawing, backing, missed);

@@ -62,7 +62,8 @@ class TWaylandShmPresenter {
   wl_surface* FSurface;
   int FScale;
   TWaylandSharedPixels* FBackingPixels;
-  wl_buffer* FInPlace = nullptr;  // the backing itself, to be attached at the next flush
+  wl_buffer* FInPlace = nullptr;       // the backing itself, to be attached at the next flush
+  wl_buffer* FShownInPlace = nullptr;  // the backing's buffer the surface was last given
   wl_event_queue* FQueue = nullptr;
   wl_display* FWrapper = nullptr;  // the display, its new objects' events on FQueue
   wl_registry* FRegistry = nullptr;

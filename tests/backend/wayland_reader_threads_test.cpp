@@ -28,7 +28,10 @@ struct TServer {
   bool ClientGone = false;
   wl_listener GoneListener{};
 
-  ~TServer() { wl_display_destroy(Display); }
+  ~TServer() {
+    wl_display_destroy_clients(Display);
+    wl_display_destroy(Display);
+  }
   void Dispatch(int timeoutMs) {
     wl_event_loop_dispatch(wl_display_get_event_loop(Display), timeoutMs);
     wl_display_flush_clients(Display);

@@ -14,7 +14,7 @@ constexpr const char* kSurfaceExtensions[] = {"VK_KHR_surface", "VK_KHR_wayland_
 constexpr std::uint32_t kExtensionCount = 2;
 struct TExtensionProperties {
   char ExtensionName[256];
-  std::uint32_t SpecVersion;
+  std::uint32_t Version;
 };
 constexpr std::int32_t kSuccess = 0;     // VK_SUCCESS
 constexpr std::int32_t kIncomplete = 5;  // VK_INCOMPLETE
@@ -35,7 +35,7 @@ extern "C" std::int32_t EnumerateSurfaceExtensions(const char* layer, std::uint3
   for (std::uint32_t i = 0; i < given; ++i) {
     std::memset(&properties[i], 0, sizeof properties[i]);
     std::strncpy(properties[i].ExtensionName, kSurfaceExtensions[i], sizeof properties[i].ExtensionName - 1);
-    properties[i].SpecVersion = 1;
+    properties[i].Version = 1;
   }
   *count = given;
   return given < kExtensionCount ? kIncomplete : kSuccess;

@@ -15,7 +15,7 @@ using TProc = void (*)();
 using TGetProc = TProc (*)(void*, const char*);
 struct TExtension {
   char Name[256];
-  std::uint32_t SpecVersion;
+  std::uint32_t Version;
 };
 using TEnumerate = std::int32_t (*)(const char*, std::uint32_t*, TExtension*);
 
@@ -72,7 +72,7 @@ TEST(BareWaylandWindows, OffersTheSurfaceExtensionsAsTheLoaderContractSays) {
     ASSERT_EQ(count, c.Names.size());
     for (std::size_t i = 0; i < c.Names.size(); ++i) {
       EXPECT_EQ(std::string(room[i].Name), c.Names[i]);
-      EXPECT_EQ(room[i].SpecVersion, 1u);
+      EXPECT_EQ(room[i].Version, 1u);
     }
     EXPECT_EQ(room[c.Room].Name[0], 'x');
   }

@@ -7,7 +7,9 @@
 #include <wayland-client-core.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 #include <stdexcept>
@@ -15,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/backend/BareWaylandWindows.h"
 #include "platform/backend/CursorBits.h"
 #include "platform/backend/DisplayScale.h"
 #include "platform/backend/LostDisplay.h"
@@ -22,6 +25,8 @@
 #include "platform/backend/SdlHotKeys.h"
 #include "platform/backend/SdlRendererPresent.h"
 #include "platform/backend/SessionBus.h"
+#include "platform/backend/WaylandReader.h"
+#include "platform/backend/WaylandSharedPixels.h"
 #include "platform/backend/WaylandShmPresent.h"
 #include "platform/backend/X11Dpi.h"
 #include "platform/backend/X11Present.h"
@@ -33,6 +38,8 @@
 struct TSdlBackend::TImpl {
   Uint32 WakeEvent = 0;
   bool Wayland = false;
+  // Wayland windows are made with a bare surface, without SDL's EGL one (see BareWaylandWindows.h).
+  bool BareWindows = false;
   // Whether full-screen windows hold the desktop's keys while they have the keyboard.
   bool KeyboardLock = true;
   int FrameIntervalMs = 16;
@@ -42,6 +49,8 @@ struct TSdlBackend::TImpl {
   // The compositor's connection, known from the first window on; SDL goes on quietly when it
   // breaks, so the backend looks after each wait.
   wl_display* WaylandDisplay = nullptr;
+  // Keeps the compositor's socket read while the user-interface thread is busy.
+  std::unique_ptr<TWaylandReader> WaylandReader;
   // Between the program's logical pixels and the screen's: windows, presents, pointer positions
   // and cursors go through it.
   TDisplayScale Scale;
@@ -58,6 +67,8 @@ struct TSdlBackend::TImpl {
   // Where the backings of windows on X11 keep their pixels at scale 1: in shared memory the server
   // reads, so presenting copies nothing on this side. Made with the first X11 window.
   std::unique_ptr<TX11SharedPixels> SharedPixels;
+  // The same on Wayland: backings the compositor reads where they lie, at scale 1.
+  std::unique_ptr<TWaylandSharedPixels> WaylandPixels;
   // Stay-on-top windows in the order they were made, raised again whenever another window
   // comes up.
   std::vector<TWindowId> StayOnTop;
@@ -86,11 +97,13 @@ wl_display* WaylandDisplayOf(SDL_Window* w) {
   return info.info.wl.display;
 }
 
-std::unique_ptr<TWaylandShmPresenter> WaylandShmPresenterFor(SDL_Window* w, int scale) {
+std::unique_ptr<TWaylandShmPresenter> WaylandShmPresenterFor(SDL_Window* w, int scale,
+                                                             std::unique_ptr<TWaylandSharedPixels>& shared) {
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   if (!SDL_GetWindowWMInfo(w, &info) || info.subsystem != SDL_SYSWM_WAYLAND) return nullptr;
-  return TWaylandShmPresenter::Create(info.info.wl.display, info.info.wl.surface, scale);
+  if (scale == 1 && !shared) shared = TWaylandSharedPixels::Create(info.info.wl.display);
+  return TWaylandShmPresenter::Create(info.info.wl.display, info.info.wl.surface, scale, shared.get());
 }
 
 // Made before the window is first shown, so window managers place it as a splash: above the
@@ -315,12 +328,6 @@ int ChooseScale(bool wayland, int pointScale) {
   return ChooseDisplayScale(sources);
 }
 
-// SDL 2 makes every Wayland window an EGL one, though the program presents in shared memory, and
-// loading the EGL driver is the slowest step of a start there. Loaded now, while the program's
-// other thread reads the font configuration, rather than when the first window is made; the
-// windows then reuse it.
-void LoadWaylandEgl() { SDL_GL_LoadLibrary(nullptr); }
-
 }  // namespace
 
 void TSdlBackend::SetDesktopId(const char* id) { setenv("SDL_VIDEO_WAYLAND_WMCLASS", id, 1); }
@@ -336,7 +343,7 @@ TSdlBackend::TSdlBackend(const TSdlBackendOptions& options) : FImpl(std::make_un
   FImpl->Wayland = Driver("wayland");
   if (FImpl->Wayland) {
     FImpl->PointScale = WaylandOutputScale();
-    LoadWaylandEgl();
+    FImpl->BareWindows = OfferBareWaylandWindows();
   } else {
     InstallX11LostDisplayHandler();
   }
@@ -354,6 +361,9 @@ TSdlBackend::~TSdlBackend() {
   FImpl->RendererPresenters.clear();
   FImpl->ShmPresenters.clear();
   FImpl->SharedPixels.reset();
+  FImpl->WaylandPixels.reset();
+  FImpl->WaylandReader.reset();
+  WithdrawBareWaylandWindows();
   SDL_Quit();
 }
 
@@ -369,19 +379,22 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   if (!params.Borderless) flags |= SDL_WINDOW_RESIZABLE;
   // On Wayland the window's pixels are the output's, not its points: the program draws them.
   if (FImpl->Wayland) flags |= SDL_WINDOW_ALLOW_HIGHDPI;
+  // Presented in shared memory: no EGL surface, and no GL stack loaded for one.
+  if (FImpl->BareWindows) flags |= SDL_WINDOW_VULKAN;
   // Full-screen: sized to the display, which is what stays when no window manager exists.
   const TRect b = params.FullScreen ? PhysicalScreen(FImpl->PointScale) : FImpl->Scale.ToPhysical(params.Bounds);
   SDL_Window* w = SDL_CreateWindow(params.Title.c_str(), FImpl->ToSdl(b.Left), FImpl->ToSdl(b.Top),
                                    std::max(FImpl->ToSdl(b.Width()), 1), std::max(FImpl->ToSdl(b.Height()), 1), flags);
   if (!w) throw std::runtime_error(std::string("SDL_CreateWindow: ") + SDL_GetError());
   FImpl->HotKeys.NoteWindow(w);
-  if (FImpl->Wayland && !FImpl->WaylandDisplay) FImpl->WaylandDisplay = WaylandDisplayOf(w);
+  if (FImpl->Wayland && !FImpl->WaylandDisplay && (FImpl->WaylandDisplay = WaylandDisplayOf(w)))
+    FImpl->WaylandReader = std::make_unique<TWaylandReader>(FImpl->WaylandDisplay);
   TWindowId id = SDL_GetWindowID(w);
   if (auto presenter = X11PresenterFor(w, FImpl->Scale.Factor, FImpl->SharedPixels)) {
     if (params.Kind == wkSplash) MarkX11Splash(w);
     FImpl->Presenters[id] = std::move(presenter);
   } else if (FImpl->Wayland) {
-    if (auto shm = WaylandShmPresenterFor(w, FImpl->Scale.Factor))
+    if (auto shm = WaylandShmPresenterFor(w, FImpl->Scale.Factor, FImpl->WaylandPixels))
       FImpl->ShmPresenters[id] = std::move(shm);
     else if (auto rendered = TSdlRendererPresenter::Create(w, FImpl->Scale.Factor))
       FImpl->RendererPresenters[id] = std::move(rendered);
@@ -389,6 +402,20 @@ TWindowId TSdlBackend::CreateWindow(const TWindowParams& params) {
   if (params.StayOnTop) FImpl->StayOnTop.push_back(id);
   if (params.FullScreen) PrepareFullScreen(w);
   return id;
+}
+
+// Says why the connection to the compositor ended, then ends as on a lost display.
+[[noreturn]] void TSdlBackend::EndForLostWayland() {
+  const int error = wl_display_get_error(FImpl->WaylandDisplay);
+  const wl_interface* interface = nullptr;
+  std::uint32_t objectId = 0;
+  const std::uint32_t code = wl_display_get_protocol_error(FImpl->WaylandDisplay, &interface, &objectId);
+  if (error == EPROTO)
+    std::fprintf(stderr, "Tiko Daub: the compositor ended the connection (protocol error %u on %s %u)\n", code,
+                 interface ? interface->name : "an object", objectId);
+  else
+    std::fprintf(stderr, "Tiko Daub: the connection to the compositor was lost (%s)\n", std::strerror(error));
+  EndForLostDisplay();
 }
 
 // Full-screen as the window system understands it. On Wayland the xdg-shell full-screen request,
@@ -489,7 +516,8 @@ TRect TSdlBackend::WindowBounds(TWindowId window) {
 }
 
 TPixelStore* TSdlBackend::BackingStore(TWindowId window) {
-  return FImpl->Presenters.contains(window) ? FImpl->SharedPixels.get() : nullptr;
+  if (FImpl->Presenters.contains(window)) return FImpl->SharedPixels.get();
+  return FImpl->ShmPresenters.contains(window) ? FImpl->WaylandPixels.get() : nullptr;
 }
 
 void TSdlBackend::Present(TWindowId window, const TBitmap& backing, const TRect& rect) {
@@ -557,8 +585,9 @@ bool TSdlBackend::WaitEvent(TBackendEvent& event, int timeoutMs) {
   SDL_Event ev;
   for (;;) {
     int got = timeoutMs == 0 ? SDL_PollEvent(&ev) : SDL_WaitEventTimeout(&ev, timeoutMs < 0 ? 60'000 : timeoutMs);
-    // The compositor went (the session ended): the program ends as on a lost X display.
-    if (FImpl->WaylandDisplay && wl_display_get_error(FImpl->WaylandDisplay) != 0) EndForLostDisplay();
+    // The compositor went (the session ended) or dropped the connection: the program ends as on
+    // a lost X display.
+    if (FImpl->WaylandDisplay && wl_display_get_error(FImpl->WaylandDisplay) != 0) EndForLostWayland();
     if (!got) return false;
     TBackendEvent e;
     switch (ev.type) {

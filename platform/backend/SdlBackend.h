@@ -61,6 +61,7 @@ class TSdlBackend : public TBackend {
   void RaiseStayOnTop();
   std::uint32_t FullScreenFlags(const TWindowParams& params) const;
   void PrepareFullScreen(SDL_Window* w);
+  [[noreturn]] void EndForLostWayland();
 
   std::unique_ptr<TImpl> FImpl;
 };

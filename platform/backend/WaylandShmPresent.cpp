@@ -11,6 +11,7 @@
 #include <cstring>
 
 #include "platform/backend/ScaledCopy.h"
+#include "platform/backend/WaylandSharedPixels.h"
 
 namespace {
 
@@ -56,16 +57,17 @@ const wl_registry_listener kRegistryListener = {Announced, Withdrawn};
 
 }  // namespace
 
-std::unique_ptr<TWaylandShmPresenter> TWaylandShmPresenter::Create(wl_display* display, wl_surface* surface,
-                                                                   int scale) {
+std::unique_ptr<TWaylandShmPresenter> TWaylandShmPresenter::Create(wl_display* display, wl_surface* surface, int scale,
+                                                                   TWaylandSharedPixels* backingPixels) {
   if (!display || !surface) return nullptr;
-  std::unique_ptr<TWaylandShmPresenter> presenter(new TWaylandShmPresenter(display, surface, scale));
+  std::unique_ptr<TWaylandShmPresenter> presenter(new TWaylandShmPresenter(display, surface, scale, backingPixels));
   if (!presenter->BindShm()) return nullptr;
   return presenter;
 }
 
-TWaylandShmPresenter::TWaylandShmPresenter(wl_display* display, wl_surface* surface, int scale)
-    : FDisplay(display), FSurface(surface), FScale(std::max(scale, 1)) {}
+TWaylandShmPresenter::TWaylandShmPresenter(wl_display* display, wl_surface* surface, int scale,
+                                           TWaylandSharedPixels* backingPixels)
+    : FDisplay(display), FSurface(surface), FScale(std::max(scale, 1)), FBackingPixels(backingPixels) {}
 
 TWaylandShmPresenter::~TWaylandShmPresenter() {
   FBuffers.clear();
@@ -154,8 +156,30 @@ void TWaylandShmPresenter::CopyToBuffer(TBuffer& buffer, const TBitmap& backing,
   FDamage.push_back({r.Left * FScale, r.Top * FScale, r.Right * FScale, r.Bottom * FScale});
 }
 
+// The backing attached as it lies: the presenter's own buffers are given up (they would have
+// missed these rectangles), and the flush commits the backing with the damage gathered here.
+bool TWaylandShmPresenter::PresentInPlace(const TBitmap& backing, const TRect& rect, int width, int height) {
+  if (!FBackingPixels || FScale != 1 || backing.Width() != width || backing.Height() != height) return false;
+  bool made = false;
+  wl_buffer* buffer = FBackingPixels->BufferOf(backing.Bits(), width, height, &made);
+  if (!buffer) return false;
+  FDrawing = nullptr;
+  FBuffers.clear();
+  FWidth = width;
+  FHeight = height;
+  // A buffer the surface has not shown yet is shown whole.
+  const bool whole = made || buffer != FShownInPlace;
+  const TRect r = whole ? TRect{0, 0, width, height} : rect.Intersected({0, 0, width, height});
+  if (whole) FDamage.clear();
+  FInPlace = FShownInPlace = buffer;
+  if (!r.IsEmpty()) FDamage.push_back(r);
+  return true;
+}
+
 void TWaylandShmPresenter::Present(const TBitmap& backing, const TRect& rect, int width, int height) {
   if (width <= 0 || height <= 0) return;
+  if (PresentInPlace(backing, rect, width, height)) return;
+  FInPlace = FShownInPlace = nullptr;
   Resize(width, height);
   if (!FDrawing && (FDrawing = FreeBuffer())) {
     for (const TRect& missed : FDrawing->Missed) CopyToBuffer(*FDrawing, backing, missed);
@@ -171,9 +195,21 @@ void TWaylandShmPresenter::Present(const TBitmap& backing, const TRect& rect, in
 }
 
 void TWaylandShmPresenter::Flush() {
+  if (FInPlace) {
+    Commit(FInPlace);
+    FInPlace = nullptr;
+    return;
+  }
   if (!FDrawing) return;
+  Commit(FDrawing->Buffer);
+  FDrawing->Held = true;
+  FDrawing = nullptr;
+}
+
+// Attaches buffer with the damage gathered since the last commit, and commits it.
+void TWaylandShmPresenter::Commit(wl_buffer* buffer) {
   WriteOut();
-  wl_surface_attach(FSurface, FDrawing->Buffer, 0, 0);
+  wl_surface_attach(FSurface, buffer, 0, 0);
   const bool inPixels =
       wl_proxy_get_version(reinterpret_cast<wl_proxy*>(FSurface)) >= WL_SURFACE_DAMAGE_BUFFER_SINCE_VERSION;
   if (inPixels && FDamage.size() <= kMostMissed) {
@@ -185,8 +221,6 @@ void TWaylandShmPresenter::Flush() {
     wl_surface_damage(FSurface, 0, 0, INT32_MAX, INT32_MAX);
   }
   wl_surface_commit(FSurface);
-  FDrawing->Held = true;
-  FDrawing = nullptr;
   FDamage.clear();
   WriteOut();
 }

@@ -5,10 +5,15 @@
 // buffer the compositor does not hold, and a flush attaches that buffer with the rectangles as
 // its damage, once per round of presents.
 //
-// Buffers the compositor still reads are never written: a free one is brought up to date with
-// the rectangles it missed and drawn into; a third is made while two are held. Before anything
-// is sent, the connection's outgoing data is written out, waiting while the compositor's socket
-// is full rather than overflowing the client library's buffer, which would end the connection.
+// A backing kept in the window system's shared pixels (TWaylandSharedPixels) at scale 1 and at
+// the surface's size is attached where it lies, with nothing copied: the presents only gather
+// the damage. Other backings go through buffers of the presenter's own.
+//
+// Buffers of the presenter's own that the compositor still reads are never written: a free one
+// is brought up to date with the rectangles it missed and drawn into; a third is made while two
+// are held. Before anything is sent, the connection's outgoing data is written out, waiting
+// while the compositor's socket is full rather than overflowing the client library's buffer,
+// which would end the connection.
 #include <cstddef>
 #include <memory>
 #include <vector>
@@ -22,11 +27,14 @@ struct wl_shm;
 struct wl_buffer;
 struct wl_event_queue;
 struct wl_registry;
+class TWaylandSharedPixels;
 
 class TWaylandShmPresenter {
  public:
   // Null when the compositor offers no shared-memory buffers.
-  static std::unique_ptr<TWaylandShmPresenter> Create(wl_display* display, wl_surface* surface, int scale);
+  // Backings kept in backingPixels (which outlives the presenter) are attached where they lie.
+  static std::unique_ptr<TWaylandShmPresenter> Create(wl_display* display, wl_surface* surface, int scale,
+                                                      TWaylandSharedPixels* backingPixels = nullptr);
   ~TWaylandShmPresenter();
   TWaylandShmPresenter(const TWaylandShmPresenter&) = delete;
   TWaylandShmPresenter& operator=(const TWaylandShmPresenter&) = delete;
@@ -40,8 +48,10 @@ class TWaylandShmPresenter {
   struct TBuffer;
 
  private:
-  TWaylandShmPresenter(wl_display* display, wl_surface* surface, int scale);
+  TWaylandShmPresenter(wl_display* display, wl_surface* surface, int scale, TWaylandSharedPixels* backingPixels);
   bool BindShm();
+  bool PresentInPlace(const TBitmap& backing, const TRect& rect, int width, int height);
+  void Commit(wl_buffer* buffer);
   void Resize(int width, int height);
   TBuffer* FreeBuffer();
   std::unique_ptr<TBuffer> NewBuffer();
@@ -51,6 +61,9 @@ class TWaylandShmPresenter {
   wl_display* FDisplay;
   wl_surface* FSurface;
   int FScale;
+  TWaylandSharedPixels* FBackingPixels;
+  wl_buffer* FInPlace = nullptr;       // the backing itself, to be attached at the next flush
+  wl_buffer* FShownInPlace = nullptr;  // the backing's buffer the surface was last given
   wl_event_queue* FQueue = nullptr;
   wl_display* FWrapper = nullptr;  // the display, its new objects' events on FQueue
   wl_registry* FRegistry = nullptr;

@@ -5,13 +5,15 @@
 # Xwayland: the Wayland session still wins.
 # At scale 1 (1024 x 768): the main window is sway's full-screen xdg-shell window with no title
 # bar, named by the desktop file's app id, and the program's first frame already covers the
-# screen with the splash inside, no desktop showing again until it ends; a fast stroke of 2,000
-# moves does not end it; a red stroke is drawn, stored as a new gallery picture, a clip is chosen, Shift+Esc quits:
-# "Picture.bmp" holds the clip, slot 1 the stroke. At scale 2 (a 2048 x 1536 output): the layout
-# shows at twice the size with every program pixel a 2 x 2 block, and a stroke drawn there lands
-# at the logical place in "Picture.bmp". The child lock holds sway's Alt+Tab binding back from
-# the compositor; started with --no-lock, the binding runs. When the compositor ends, the program
-# keeps its drawing and ends too. The slide menu demonstration, beside the program, works with its own Alt keys.
+# screen with the splash inside, no desktop showing again until it ends; no GL library is
+# loaded; a red stroke is drawn, stored as a new gallery picture, a fast stroke of 2,000 moves
+# does not end the program, a clip is chosen, Shift+Esc quits: "Picture.bmp" holds the clip,
+# slot 1 the stroke. A fast stroke alone in a new session is in its saved drawing. At scale 2
+# (a 2048 x 1536 output): the layout shows at twice the size with every program pixel a 2 x 2
+# block, and a stroke drawn there lands at the logical place in "Picture.bmp". The child lock
+# holds sway's Alt+Tab binding back from the compositor; started with --no-lock, the binding
+# runs. When the compositor ends, the program keeps its drawing and ends too. The slide menu
+# demonstration, beside the program, works with its own Alt keys.
 # Argument: the program.
 set -euo pipefail
 here=$(dirname "$0")
@@ -95,7 +97,7 @@ pointer_drag() {
 }
 
 # Under the leak checker, the Wayland client libraries (SDL's Wayland back end, the keyboard
-# state it keeps in xkbcommon, the EGL driver it loads) leave memory of their own at exit; the
+# state it keeps in xkbcommon) leave memory of their own at exit; the
 # program's own leaks are checked in every X11 run. Memory errors stay checked here too.
 no_library_leaks() { ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" "$@"; }
 
@@ -126,6 +128,16 @@ quit_program() {
   wait_end 10 || fail "Shift+Esc did not end the program"
 }
 
+# A burst of 2,000 moves in one stroke from (160, 300) to (853, 495), far faster than the
+# compositor's frames: a compositor drops a client that does not read its events in time, so the
+# program must keep reading them however busy it is with the stroke.
+fast_stroke() {
+  local burst="mousemove 160 300 mousedown 1" i
+  for i in $(seq 0 1999); do burst="$burst mousemove $((160 + (i * 7) % 700)) $((300 + (i % 40) * 5))"; done
+  # shellcheck disable=SC2086 # one word per xdotool argument
+  xdotool $burst mouseup 1
+}
+
 # One clip: the chooser puts clips in a random order.
 clips_folder() {
   mkdir -p "$1/Clips"
@@ -147,6 +159,15 @@ def walk(n):
     for c in n.get("nodes", []) + n.get("floating_nodes", []): yield from walk(c)
 print(" ".join(n.get("app_id") or "-" for n in walk(json.load(sys.stdin))))')
 [ "$app_id" = org.tikodaub.TikoDaub ] || fail "the window's app id is '$app_id'"
+# Presented in shared memory, the program loads no GL stack: SDL would give its windows EGL
+# surfaces, and loading Mesa for them cost tens of MiB and much of a start.
+for pid in "$e2e_program" $(pgrep -P "$e2e_program"); do
+  [ "$(basename "$(readlink "/proc/$pid/exe")")" = tikodaub ] || continue
+  gl=$(grep -o -E '[^/ ]*(libEGL|libGL|libLLVM|_dri)[^/ ]*\.so[^ ]*' "/proc/$pid/maps" | sort -u | tr '\n' ' ' || true)
+  [ -z "$gl" ] || fail "the program loaded a GL stack: $gl"
+  checked_gl=1
+done
+[ "${checked_gl:-}" = 1 ] || fail "the program's process was not found"
 # One full-screen window from the first frame, the splash inside it.
 e2e_check_start_frames "#336699"
 shot
@@ -167,12 +188,7 @@ wait_for output_is 978 491 "#808080" || fail "the gallery did not open"
 pointer_click 978 $((26 + 58 * 2 + 29))
 xdotool mousemove 400 400
 wait_for output_is 978 96 "#000080" || fail "the gallery did not close"
-# A burst of 2,000 moves in one stroke, far faster than the compositor's frames: the program
-# keeps reading its events and writing its pictures, and goes on.
-burst="mousemove 160 300 mousedown 1"
-for i in $(seq 0 1999); do burst="$burst mousemove $((160 + (i * 7) % 700)) $((300 + (i % 40) * 5))"; done
-# shellcheck disable=SC2086 # one word per xdotool argument
-xdotool $burst mouseup 1
+fast_stroke
 wait_for output_is 853 495 "#FF0000" || fail "the fast stroke is not shown"
 running || fail "the program ended during a fast stroke: $(cat "$e2e_work/err.txt")"
 pointer_click $((56 + 25)) 55                       # clip art: the chooser inside the window
@@ -189,6 +205,19 @@ slot=$folder/Images/Image1.bmp
 for probe in "100 100 #FF0000" "400 100 #FF0000" "250 100 #FF0000" "250 90 #FFFFFF" "250 300 #FFFFFF"; do
   read -r px py want <<<"$probe"
   [ "$(file_hex "$slot" "$px" "$py")" = "$want" ] || fail "slot 1 at $px,$py is not $want"
+done
+# The fast stroke alone in a new session: the program goes on after it, and the saved drawing
+# holds it from its first point to its last (the drawing area starts at 58, 84 on the screen).
+folder=$(e2e_folder "$program")
+start_program "$folder" 1
+fast_stroke
+wait_for output_is 853 495 "#000000" || fail "the fast stroke of a new session is not shown"
+running || fail "the program ended during a fast stroke: $(cat "$e2e_work/err.txt")"
+quit_program
+picture=$folder/Picture.bmp
+for probe in "102 216" "795 411"; do
+  read -r px py <<<"$probe"
+  [ "$(file_hex "$picture" "$px" "$py")" = "#000000" ] || fail "the saved drawing lacks the fast stroke at $px,$py"
 done
 e2e_end_screen
 
@@ -248,6 +277,8 @@ pointer_drag $((2 * 158)) $((2 * 284)) $((2 * 308)) $((2 * 284)) $((2 * 458)) $(
 wait_for output_is $((2 * 308)) $((2 * 284)) "#000000" || fail "the stroke is not shown"
 kill "$e2e_wm"
 wait_end 10 || fail "the program outlived its compositor"
+grep -q "connection to the compositor was lost" "$e2e_work/err.txt" ||
+  fail "the program did not say that it lost its compositor: $(cat "$e2e_work/err.txt")"
 picture=$folder/Picture.bmp
 [ "$(file_hex "$picture" 250 200)" = "#000000" ] || fail "the stroke was lost with the compositor"
 e2e_end_screen

@@ -15,6 +15,8 @@
 #include "bench/RatioTable.h"
 #include "controls/sliding/SlideMenu.h"
 #include "pictures/Album.h"
+#include "pictures/AlbumPlace.h"
+#include "pictures/PictureStore.h"
 #include "platform/backend/HeadlessBackend.h"
 #include "platform/ui/Application.h"
 #include "workspace/FTikoDaub.h"
@@ -65,12 +67,13 @@ TGallery& Gallery() {
 
 void Store(benchmark::State& state, bool album) {
   TGallery& g = Gallery();
-  if (album && !FormTikoDaub->Album()) FormTikoDaub->OpenAlbum();
-  if (!album) FormTikoDaub->CloseAlbum();
+  TPictureStore& store = *FormTikoDaub->PictureStore();
+  if (album && !store.Album()) store.OpenAlbum(AlbumFolder());
+  if (!album) store.CloseAlbum();
   for (auto _ : state) {
     state.PauseTiming();
     g.Change();
-    if (FormTikoDaub->Album()) FormTikoDaub->Album()->Finish(std::chrono::seconds(60));
+    if (store.Album()) store.Album()->Finish(std::chrono::seconds(60));
     state.ResumeTiming();
     g.StoreAsNew();
   }

@@ -50,11 +50,15 @@ TRect ThumbnailRect(int width, int height) {
   return {0, top, ThumbWidth, top + h};
 }
 
+void MakeBlankThumbnail(TBitmap& thumb) {
+  // Emptying and growing again leaves a blank white bitmap.
+  thumb.SetSize(0, 0);
+  thumb.SetSize(ThumbWidth, ThumbHeight);
+}
+
 void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb) {
   const TRect target = ThumbnailRect(drawing.Width(), drawing.Height());
-  // Emptying and widening again leaves a blank white thumbnail.
-  thumb.SetWidth(0);
-  thumb.SetWidth(ThumbWidth);
+  MakeBlankThumbnail(thumb);
   thumb.Canvas().CopyRect(target, drawing.Canvas(), drawing.Canvas().ClipRect());
 }
 

@@ -25,6 +25,9 @@ inline constexpr int ThumbHeight = 54;
 // A drawing taller than wide gives a negative top; the copy is then clipped by the thumbnail.
 TRect ThumbnailRect(int width, int height);
 
+// Makes thumb a blank white thumbnail.
+void MakeBlankThumbnail(TBitmap& thumb);
+
 // Makes thumb a blank white thumbnail holding drawing squeezed into ThumbnailRect.
 void MakeSlotThumbnail(TBitmap& drawing, TBitmap& thumb);
 

@@ -2,7 +2,7 @@
 # install-deps.sh [--test]: installs the Debian packages that building and running the program
 # need, when any is missing; with --test also those the tests need (virtual screens, window
 # managers, the tools that drive and photograph them, GoogleTest, Google Benchmark, the
-# validators, lintian, and the style checkers clang-format and shellcheck).
+# validators, lintian, and the style checkers clang-format, shellcheck, flake8 and black).
 set -euo pipefail
 packages=(
   cmake g++ make pkg-config
@@ -13,7 +13,7 @@ if [ "${1:-}" = --test ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim xfwm4 xfce4-panel i3-wm dbus-x11 weston bindfs
-    desktop-file-utils appstream lintian shellcheck clang-format dpkg-dev
+    desktop-file-utils appstream lintian shellcheck clang-format flake8 black dpkg-dev
   )
 fi
 # One query for all of them: a package that is not installed, or not known at all, is missing.

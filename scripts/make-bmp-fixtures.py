@@ -21,8 +21,9 @@ def file_header(total, offset):
 
 
 def info_header(size, width, height, bits, compression=BI_RGB, size_image=0, colors_used=0, masks=(0, 0, 0, 0)):
-    base = struct.pack("<IiiHHIIiiII", size, width, height, 1, bits, compression, size_image, 2835, 2835,
-                       colors_used, 0)
+    base = struct.pack(
+        "<IiiHHIIiiII", size, width, height, 1, bits, compression, size_image, 2835, 2835, colors_used, 0
+    )
     if size == 40:
         return base
     extra = struct.pack("<IIII", *masks)
@@ -35,15 +36,35 @@ def info_header(size, width, height, bits, compression=BI_RGB, size_image=0, col
     return v4 if size == 108 else v4 + struct.pack("<IIII", 4, 0, 0, 0)
 
 
-def bmp(width, height, bits, data, palette=(), compression=BI_RGB, header_size=40, masks=(0, 0, 0, 0),
-        trailing_masks=b"", colors_used=0, size_image=None, palette_entry=4, offset=None):
+def bmp(
+    width,
+    height,
+    bits,
+    data,
+    palette=(),
+    compression=BI_RGB,
+    header_size=40,
+    masks=(0, 0, 0, 0),
+    trailing_masks=b"",
+    colors_used=0,
+    size_image=None,
+    palette_entry=4,
+    offset=None,
+):
     if header_size == 12:
         header = struct.pack("<IHHHH", 12, width, height, 1, bits)
     else:
-        header = info_header(header_size, width, height, bits, compression,
-                             len(data) if size_image is None else size_image, colors_used, masks)
-    table = b"".join(struct.pack("<BBB", b, g, r) + (b"\0" if palette_entry == 4 else b"")
-                     for (r, g, b) in palette)
+        header = info_header(
+            header_size,
+            width,
+            height,
+            bits,
+            compression,
+            len(data) if size_image is None else size_image,
+            colors_used,
+            masks,
+        )
+    table = b"".join(struct.pack("<BBB", b, g, r) + (b"\0" if palette_entry == 4 else b"") for (r, g, b) in palette)
     start = 14 + len(header) + len(trailing_masks) + len(table)
     if offset is None:
         offset = start
@@ -52,6 +73,7 @@ def bmp(width, height, bits, data, palette=(), compression=BI_RGB, header_size=4
 
 
 # ---- the reference pictures -----------------------------------------------------------------
+
 
 def colour(x, y):
     return ((x * 37 + y * 11 + 5) % 256, (x * 13 + y * 71 + 100) % 256, (x * 97 + y * 29 + 200) % 256)
@@ -117,15 +139,41 @@ def truecolour_fixtures():
         return b"".join(struct.pack("<BBBB", *reversed(colour(x, y)), 0x5A) for x in range(w))
 
     good("rgb32", bmp(w, h, 32, rows_bottom_up(h, row32)), w, h, "pf32bit", grid)
-    good("rgb32_bitfields", bmp(w, h, 32, rows_bottom_up(h, row32), compression=BI_BITFIELDS,
-                                trailing_masks=struct.pack("<III", 0xFF0000, 0xFF00, 0xFF)), w, h, "pf32bit", grid)
+    good(
+        "rgb32_bitfields",
+        bmp(
+            w,
+            h,
+            32,
+            rows_bottom_up(h, row32),
+            compression=BI_BITFIELDS,
+            trailing_masks=struct.pack("<III", 0xFF0000, 0xFF00, 0xFF),
+        ),
+        w,
+        h,
+        "pf32bit",
+        grid,
+    )
 
     # Red and blue swapped by the masks.
     def row32_rgba(y):
         return b"".join(struct.pack("<BBBB", *colour(x, y), 0) for x in range(w))
 
-    good("rgb32_swapped_masks", bmp(w, h, 32, rows_bottom_up(h, row32_rgba), compression=BI_BITFIELDS,
-                                    trailing_masks=struct.pack("<III", 0xFF, 0xFF00, 0xFF0000)), w, h, "pf32bit", grid)
+    good(
+        "rgb32_swapped_masks",
+        bmp(
+            w,
+            h,
+            32,
+            rows_bottom_up(h, row32_rgba),
+            compression=BI_BITFIELDS,
+            trailing_masks=struct.pack("<III", 0xFF, 0xFF00, 0xFF0000),
+        ),
+        w,
+        h,
+        "pf32bit",
+        grid,
+    )
 
     # 10 bits a channel (2:10:10:10), values v * 4 + 3 so that only the top 8 bits count.
     def row101010(y):
@@ -135,8 +183,22 @@ def truecolour_fixtures():
             out += struct.pack("<I", (r * 4 + 3) << 20 | (g * 4 + 3) << 10 | (b * 4 + 3))
         return out
 
-    good("rgb32_101010", bmp(w, h, 32, rows_bottom_up(h, row101010), header_size=56, compression=BI_BITFIELDS,
-                             masks=(0x3FF00000, 0xFFC00, 0x3FF, 0)), w, h, "pf32bit", grid)
+    good(
+        "rgb32_101010",
+        bmp(
+            w,
+            h,
+            32,
+            rows_bottom_up(h, row101010),
+            header_size=56,
+            compression=BI_BITFIELDS,
+            masks=(0x3FF00000, 0xFFC00, 0x3FF, 0),
+        ),
+        w,
+        h,
+        "pf32bit",
+        grid,
+    )
 
 
 def alpha_fixtures():
@@ -149,20 +211,49 @@ def alpha_fixtures():
         return b"".join(struct.pack("<BBBB", *reversed(colour(x, y)), alphas[y][x]) for x in range(w))
 
     masks = (0xFF0000, 0xFF00, 0xFF, 0xFF000000)
-    good("argb32_v5", bmp(w, h, 32, rows_bottom_up(h, row), header_size=124, compression=BI_BITFIELDS, masks=masks),
-         w, h, "pf32bit", grid, alpha=True)
-    good("argb32_v4", bmp(w, h, 32, rows_bottom_up(h, row), header_size=108, compression=BI_BITFIELDS, masks=masks),
-         w, h, "pf32bit", grid, alpha=True)
-    good("argb32_alphabitfields", bmp(w, h, 32, rows_bottom_up(h, row), compression=BI_ALPHABITFIELDS,
-                                      trailing_masks=struct.pack("<IIII", *masks)), w, h, "pf32bit", grid, alpha=True)
+    good(
+        "argb32_v5",
+        bmp(w, h, 32, rows_bottom_up(h, row), header_size=124, compression=BI_BITFIELDS, masks=masks),
+        w,
+        h,
+        "pf32bit",
+        grid,
+        alpha=True,
+    )
+    good(
+        "argb32_v4",
+        bmp(w, h, 32, rows_bottom_up(h, row), header_size=108, compression=BI_BITFIELDS, masks=masks),
+        w,
+        h,
+        "pf32bit",
+        grid,
+        alpha=True,
+    )
+    good(
+        "argb32_alphabitfields",
+        bmp(
+            w, h, 32, rows_bottom_up(h, row), compression=BI_ALPHABITFIELDS, trailing_masks=struct.pack("<IIII", *masks)
+        ),
+        w,
+        h,
+        "pf32bit",
+        grid,
+        alpha=True,
+    )
 
     # Alpha mask given but every alpha 0: a writer that did not use alpha, so the picture is opaque.
     def row_zero(y):
         return b"".join(struct.pack("<BBBB", *reversed(colour(x, y)), 0) for x in range(w))
 
     opaque = [[pixel(*colour(x, y)) for x in range(w)] for y in range(h)]
-    good("argb32_all_zero_alpha", bmp(w, h, 32, rows_bottom_up(h, row_zero), header_size=124,
-                                      compression=BI_BITFIELDS, masks=masks), w, h, "pf32bit", opaque)
+    good(
+        "argb32_all_zero_alpha",
+        bmp(w, h, 32, rows_bottom_up(h, row_zero), header_size=124, compression=BI_BITFIELDS, masks=masks),
+        w,
+        h,
+        "pf32bit",
+        opaque,
+    )
 
     # 1:5:5:5 with the top bit as alpha.
     def scale5(v):
@@ -171,10 +262,26 @@ def alpha_fixtures():
     def row1555(y):
         return b"".join(struct.pack("<H", (x % 2) << 15 | (x + y) << 10 | (2 * x) << 5 | (31 - x)) for x in range(w))
 
-    grid1555 = [[pixel(scale5(x + y), scale5(2 * x), scale5(31 - x), 255 if x % 2 else 0) for x in range(w)]
-                for y in range(h)]
-    good("argb16_1555", bmp(w, h, 16, rows_bottom_up(h, row1555), header_size=56, compression=BI_BITFIELDS,
-                            masks=(0x7C00, 0x3E0, 0x1F, 0x8000)), w, h, "pf24bit", grid1555, alpha=True)
+    grid1555 = [
+        [pixel(scale5(x + y), scale5(2 * x), scale5(31 - x), 255 if x % 2 else 0) for x in range(w)] for y in range(h)
+    ]
+    good(
+        "argb16_1555",
+        bmp(
+            w,
+            h,
+            16,
+            rows_bottom_up(h, row1555),
+            header_size=56,
+            compression=BI_BITFIELDS,
+            masks=(0x7C00, 0x3E0, 0x1F, 0x8000),
+        ),
+        w,
+        h,
+        "pf24bit",
+        grid1555,
+        alpha=True,
+    )
 
 
 def sixteen_bit_fixtures():
@@ -189,7 +296,9 @@ def sixteen_bit_fixtures():
 
     def row555(y):
         # The unused top bit is set to show that it is ignored.
-        return b"".join(struct.pack("<H", 0x8000 | r << 10 | g << 5 | b) for (r, g, b) in (v555(x, y) for x in range(w)))
+        return b"".join(
+            struct.pack("<H", 0x8000 | r << 10 | g << 5 | b) for (r, g, b) in (v555(x, y) for x in range(w))
+        )
 
     grid = [[pixel(*(scale(c, 5) for c in v555(x, y))) for x in range(w)] for y in range(h)]
     good("rgb16_555", bmp(w, h, 16, rows_bottom_up(h, row555)), w, h, "pf24bit", grid)
@@ -200,19 +309,50 @@ def sixteen_bit_fixtures():
     def row565(y):
         return b"".join(struct.pack("<H", r << 11 | g << 5 | b) for (r, g, b) in (v565(x, y) for x in range(w)))
 
-    grid565 = [[pixel(scale(v565(x, y)[0], 5), scale(v565(x, y)[1], 6), scale(v565(x, y)[2], 5)) for x in range(w)]
-               for y in range(h)]
-    good("rgb16_565", bmp(w, h, 16, rows_bottom_up(h, row565), compression=BI_BITFIELDS,
-                          trailing_masks=struct.pack("<III", 0xF800, 0x7E0, 0x1F)), w, h, "pf24bit", grid565)
-    good("rgb16_565_v3", bmp(w, h, 16, rows_bottom_up(h, row565), header_size=52, compression=BI_BITFIELDS,
-                             masks=(0xF800, 0x7E0, 0x1F, 0)), w, h, "pf24bit", grid565)
+    grid565 = [
+        [pixel(scale(v565(x, y)[0], 5), scale(v565(x, y)[1], 6), scale(v565(x, y)[2], 5)) for x in range(w)]
+        for y in range(h)
+    ]
+    good(
+        "rgb16_565",
+        bmp(
+            w,
+            h,
+            16,
+            rows_bottom_up(h, row565),
+            compression=BI_BITFIELDS,
+            trailing_masks=struct.pack("<III", 0xF800, 0x7E0, 0x1F),
+        ),
+        w,
+        h,
+        "pf24bit",
+        grid565,
+    )
+    good(
+        "rgb16_565_v3",
+        bmp(
+            w,
+            h,
+            16,
+            rows_bottom_up(h, row565),
+            header_size=52,
+            compression=BI_BITFIELDS,
+            masks=(0xF800, 0x7E0, 0x1F, 0),
+        ),
+        w,
+        h,
+        "pf24bit",
+        grid565,
+    )
 
 
 def indexed_fixtures():
     for bits, w, h in ((1, 11, 3), (4, 7, 4), (8, 6, 3)):
         count = 1 << bits
         palette = palette_of(count)
-        index = lambda x, y: (x * 3 + y * 5) % count
+
+        def index(x, y, count=count):
+            return (x * 3 + y * 5) % count
 
         def row(y):
             if bits == 8:
@@ -226,10 +366,24 @@ def indexed_fixtures():
         grid = [[pixel(*palette[index(x, y)]) for x in range(w)] for y in range(h)]
         fmt = {1: "pf1bit", 4: "pf4bit", 8: "pf8bit"}[bits]
         good(f"pal{bits}", bmp(w, h, bits, rows_bottom_up(h, row), palette), w, h, fmt, grid, palette)
-        good(f"pal{bits}_topdown", bmp(w, -h, bits, rows_bottom_up(h, row, top_down=True), palette), w, h, fmt, grid,
-             palette)
-        good(f"pal{bits}_core", bmp(w, h, bits, rows_bottom_up(h, row), palette, header_size=12, palette_entry=3),
-             w, h, fmt, grid, palette)
+        good(
+            f"pal{bits}_topdown",
+            bmp(w, -h, bits, rows_bottom_up(h, row, top_down=True), palette),
+            w,
+            h,
+            fmt,
+            grid,
+            palette,
+        )
+        good(
+            f"pal{bits}_core",
+            bmp(w, h, bits, rows_bottom_up(h, row), palette, header_size=12, palette_entry=3),
+            w,
+            h,
+            fmt,
+            grid,
+            palette,
+        )
 
     # A short colour table (colours used 20): indices beyond it are black.
     w, h = 8, 2
@@ -242,27 +396,93 @@ def indexed_fixtures():
     palette4 = palette_of(4)
     idx4 = [[(x + y) % 4 for x in range(w)] for y in range(h)]
     grid4 = [[pixel(*palette4[i]) for i in r] for r in idx4]
-    good("pal8_table_cut_by_offset", bmp(w, h, 8, rows_bottom_up(h, lambda y: bytes(idx4[y])), palette4), w, h,
-         "pf8bit", grid4, palette4)
+    good(
+        "pal8_table_cut_by_offset",
+        bmp(w, h, 8, rows_bottom_up(h, lambda y: bytes(idx4[y])), palette4),
+        w,
+        h,
+        "pf8bit",
+        grid4,
+        palette4,
+    )
 
 
 def rle_fixtures():
     palette = palette_of(256)
-    p = lambda i: pixel(*palette[i])
+
+    def p(i):
+        return pixel(*palette[i])
+
     # RLE8, 6 x 4, rows listed from the bottom.
-    rle8 = bytes([3, 1, 0, 3, 2, 3, 4, 0, 0, 0,   # row 0: run, odd absolute run with its pad byte, end of line
-                  2, 5, 0, 2, 2, 1,                # row 1: run, then a delta right 2 and up 1
-                  2, 6, 0, 0,                      # row 2: at x 4 a run, end of line
-                  0, 4, 7, 8, 9, 10, 0, 1])        # row 3: even absolute run, end of picture
+    rle8 = bytes(
+        [
+            3,
+            1,
+            0,
+            3,
+            2,
+            3,
+            4,
+            0,
+            0,
+            0,  # row 0: run, odd absolute run with its pad byte, end of line
+            2,
+            5,
+            0,
+            2,
+            2,
+            1,  # row 1: run, then a delta right 2 and up 1
+            2,
+            6,
+            0,
+            0,  # row 2: at x 4 a run, end of line
+            0,
+            4,
+            7,
+            8,
+            9,
+            10,
+            0,
+            1,
+        ]
+    )  # row 3: even absolute run, end of picture
     bottom_up = [[1, 1, 1, 2, 3, 4], [5, 5, 0, 0, 0, 0], [0, 0, 0, 0, 6, 6], [7, 8, 9, 10, 0, 0]]
     grid = [[p(i) for i in row] for row in reversed(bottom_up)]
     good("rle8", bmp(6, 4, 8, rle8, palette, compression=BI_RLE8), 6, 4, "pf8bit", grid, palette)
 
     palette16 = palette_of(16)
-    q = lambda i: pixel(*palette16[i])
-    rle4 = bytes([4, 0x12, 0, 3, 0x34, 0x50, 0, 0,       # row 0: run of alternating 1 2, absolute 3 4 5
-                  0, 2, 3, 0, 3, 0x56, 0, 0,             # row 1: delta right 3, run 5 6 5, end of line
-                  0, 5, 0x78, 0x9A, 0xB0, 0, 0, 1])      # row 2: absolute 7..11 (3 bytes padded to 4), end
+
+    def q(i):
+        return pixel(*palette16[i])
+
+    rle4 = bytes(
+        [
+            4,
+            0x12,
+            0,
+            3,
+            0x34,
+            0x50,
+            0,
+            0,  # row 0: run of alternating 1 2, absolute 3 4 5
+            0,
+            2,
+            3,
+            0,
+            3,
+            0x56,
+            0,
+            0,  # row 1: delta right 3, run 5 6 5, end of line
+            0,
+            5,
+            0x78,
+            0x9A,
+            0xB0,
+            0,
+            0,
+            1,
+        ]
+    )  # row 2: absolute 7..11 (3 bytes padded to 4), end
     bottom_up4 = [[1, 2, 1, 2, 3, 4, 5], [0, 0, 0, 5, 6, 5, 0], [7, 8, 9, 10, 11, 0, 0]]
     grid4 = [[q(i) for i in row] for row in reversed(bottom_up4)]
     good("rle4", bmp(7, 3, 4, rle4, palette16, compression=BI_RLE4), 7, 3, "pf4bit", grid4, palette16)
@@ -274,7 +494,7 @@ def bad_fixtures():
     ok = bmp(w, h, 24, data24)
 
     def patch(data, offset, fmt, value):
-        return data[:offset] + struct.pack(fmt, value) + data[offset + struct.calcsize(fmt):]
+        return data[:offset] + struct.pack(fmt, value) + data[offset + struct.calcsize(fmt) :]
 
     BAD["empty"] = b""
     BAD["magic_only"] = b"BM"
@@ -287,8 +507,8 @@ def bad_fixtures():
     BAD["zero_width"] = patch(ok, 18, "<i", 0)
     BAD["negative_width"] = patch(ok, 18, "<i", -4)
     BAD["zero_height"] = patch(ok, 22, "<i", 0)
-    BAD["int_min_height"] = patch(ok, 22, "<i", -2 ** 31)
-    BAD["int_min_width"] = patch(ok, 18, "<i", -2 ** 31)
+    BAD["int_min_height"] = patch(ok, 22, "<i", -(2**31))
+    BAD["int_min_width"] = patch(ok, 18, "<i", -(2**31))
     BAD["absurd_width"] = patch(ok, 18, "<i", 16385)
     BAD["absurd_height"] = patch(ok, 22, "<i", 100000)
     BAD["huge_claim_tiny_data"] = patch(patch(ok, 18, "<i", 16384), 22, "<i", 16384)
@@ -309,7 +529,7 @@ def bad_fixtures():
     data8 = rows_bottom_up(h, lambda y: bytes(w))
     BAD["palette_too_large"] = bmp(w, h, 8, data8, palette, colors_used=300)
     BAD["palette_larger_than_bits"] = bmp(w, h, 1, rows_bottom_up(h, lambda y: b"\0"), palette_of(2), colors_used=3)
-    BAD["palette_cut_by_file_end"] = bmp(w, h, 8, b"", palette)[:14 + 40 + 100]
+    BAD["palette_cut_by_file_end"] = bmp(w, h, 8, b"", palette)[: 14 + 40 + 100]
     BAD["palette_missing"] = bmp(w, h, 8, data8, ())
     BAD["pixels_missing_after_palette"] = bmp(w, h, 8, data8[:3], palette)
 
@@ -321,15 +541,28 @@ def bad_fixtures():
     BAD["bitfields_overlap"] = bitfields((0xFF0000, 0x1FF00, 0xFF))
     BAD["bitfields_gaps"] = bitfields((0xF0F000, 0xF00, 0xFF))
     BAD["bitfields_outside_16_bits"] = bitfields((0x1F0000, 0x7E0, 0x1F), bits=16)
-    BAD["bitfields_masks_cut"] = bitfields((0xFF0000, 0xFF00, 0xFF))[:14 + 40 + 6]
-    BAD["bitfields_alpha_overlaps"] = bmp(w, h, 32, rows_bottom_up(h, lambda y: bytes(4 * w)), header_size=124,
-                                          compression=BI_BITFIELDS, masks=(0xFF0000, 0xFF00, 0xFF, 0xFF000080))
+    BAD["bitfields_masks_cut"] = bitfields((0xFF0000, 0xFF00, 0xFF))[: 14 + 40 + 6]
+    BAD["bitfields_alpha_overlaps"] = bmp(
+        w,
+        h,
+        32,
+        rows_bottom_up(h, lambda y: bytes(4 * w)),
+        header_size=124,
+        compression=BI_BITFIELDS,
+        masks=(0xFF0000, 0xFF00, 0xFF, 0xFF000080),
+    )
 
     palette16 = palette_of(16)
 
     def rle(code, bits=8, width=4, height=2):
-        return bmp(width, height, bits, bytes(code), palette if bits == 8 else palette16,
-                   compression=BI_RLE8 if bits == 8 else BI_RLE4)
+        return bmp(
+            width,
+            height,
+            bits,
+            bytes(code),
+            palette if bits == 8 else palette16,
+            compression=BI_RLE8 if bits == 8 else BI_RLE4,
+        )
 
     BAD["rle8_run_overruns_row"] = rle([5, 1, 0, 1])
     BAD["rle8_runs_add_past_row"] = rle([3, 1, 2, 1, 0, 1])

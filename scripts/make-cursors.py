@@ -49,8 +49,7 @@ class Art:
         black = {(x, y) for y in range(SIZE) for x in range(SIZE) if self.px[y][x] == "X"}
         for y in range(SIZE):
             for x in range(SIZE):
-                if self.px[y][x] == "." and any((x + dx, y + dy) in black
-                                                for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
+                if self.px[y][x] == "." and any((x + dx, y + dy) in black for dx in (-1, 0, 1) for dy in (-1, 0, 1)):
                     self.px[y][x] = "o"
 
     def text(self, hot):
@@ -64,6 +63,7 @@ def disc(cx, cy, r):
 
 def polygon(points):
     """Pixel centres inside the polygon (even-odd rule)."""
+
     def inside(x, y):
         px, py = x + 0.0, y + 0.0
         result = False
@@ -75,6 +75,7 @@ def polygon(points):
                 if px < xc:
                     result = not result
         return result
+
     return inside
 
 
@@ -141,17 +142,18 @@ def filler():
     def tipped(points):
         # Drawn upright (mouth up), then turned 120 degrees to the left and moved up-left.
         return [(x - 5, y - 2.5) for x, y in rotate(points, -math.radians(120), (20, 12))]
+
     art.region(polygon(tipped([(13.5, 5), (27.5, 5), (25, 20), (16, 20)])), outline="X", fill="o")
     # The open mouth shows the paint inside: a dark band along the lip.
     art.region(polygon(tipped([(13.6, 5.1), (27.4, 5.1), (27.1, 7.6), (13.9, 7.6)])), outline="X", fill="X")
     # The handle: a loop over the bucket's side.
     for t in range(0, 181, 3):
         a = math.radians(t)
-        (x, y), = tipped([(20.5 + 9 * math.cos(a), 14 + 9 * math.sin(a))])
+        ((x, y),) = tipped([(20.5 + 9 * math.cos(a), 14 + 9 * math.sin(a))])
         if art.get(round(x), round(y)) == ".":
             art.set(round(x), round(y), "X")
     # Paint running from the lower end of the lip into a drop hanging at (8, 22).
-    (mx, my), = tipped([(14.2, 6.5)])
+    ((mx, my),) = tipped([(14.2, 6.5)])
     art.region(polygon([(mx - 1.2, my), (mx + 1.2, my), (9.3, 19), (6.7, 19)]), outline="X", fill="X")
     art.region(disc(8, 20, 2.3), outline="X", fill="X")
     art.set(8, 22, "X")
@@ -162,12 +164,13 @@ def filler():
 def gum():
     """An eraser block lying at 45 degrees; the hot spot is the middle of its rubbing face."""
     art = Art()
-    ux, uy = 1 / math.sqrt(2), -1 / math.sqrt(2)    # along the block, towards the upper right
-    vx, vy = 1 / math.sqrt(2), 1 / math.sqrt(2)     # across the block
+    ux, uy = 1 / math.sqrt(2), -1 / math.sqrt(2)  # along the block, towards the upper right
+    vx, vy = 1 / math.sqrt(2), 1 / math.sqrt(2)  # across the block
     hx, hy, half, length = 9, 18, 5, 19
 
     def corner(a, b):
         return (hx + ux * a + vx * b, hy + uy * a + vy * b)
+
     block = [corner(0, -half), corner(length, -half), corner(length, half), corner(0, half)]
     art.region(polygon(block), outline="X", fill="o")
     # The paper sleeve: a dark band across the upper half of the block.

@@ -36,17 +36,32 @@ def jpeg(before_frame):
 
 def tiff_signed():
     def entry(tag, kind, value):
-        return struct.pack("<HHI", tag, kind, 1) + struct.pack("<i" if kind == 9 else "<HH", *(
-            (value,) if kind == 9 else (value, 0)))
-    entries = [entry(256, 9, HUGE), entry(257, 9, HUGE), entry(258, 3, 8), entry(259, 3, 1), entry(262, 3, 1),
-               entry(273, 4, 8), entry(277, 3, 1), entry(278, 9, HUGE), entry(279, 4, 1)]
+        return struct.pack("<HHI", tag, kind, 1) + struct.pack(
+            "<i" if kind == 9 else "<HH", *((value,) if kind == 9 else (value, 0))
+        )
+
+    entries = [
+        entry(256, 9, HUGE),
+        entry(257, 9, HUGE),
+        entry(258, 3, 8),
+        entry(259, 3, 1),
+        entry(262, 3, 1),
+        entry(273, 4, 8),
+        entry(277, 3, 1),
+        entry(278, 9, HUGE),
+        entry(279, 4, 1),
+    ]
     return b"II*\x00" + struct.pack("<I", 8) + struct.pack("<H", len(entries)) + b"".join(entries) + b"\x00" * 8
 
 
 def iff_two_headers():
     def bmhd(width, height):
-        return b"BMHD" + struct.pack(">I", 20) + struct.pack(">HHhhBBBBHBBhh", width, height, 0, 0, 1, 0, 0, 0, 0, 1,
-                                                               1, width, height)
+        return (
+            b"BMHD"
+            + struct.pack(">I", 20)
+            + struct.pack(">HHhhBBBBHBBhh", width, height, 0, 0, 1, 0, 0, 0, 0, 1, 1, width, height)
+        )
+
     body = b"BODY" + struct.pack(">I", 4) + b"\x00" * 4
     cmap = b"CMAP" + struct.pack(">I", 6) + b"\x00\x00\x00\xff\xff\xff"
     chunks = bmhd(1, 1) + cmap + bmhd(HUGE, HUGE) + body
@@ -72,11 +87,11 @@ FILES = {
     "huge.xpm": b'/* XPM */\nstatic char *huge[] = {\n"%d %d 1 1",\n"a c #FFFFFF",\n"aaaa"\n};\n' % (HUGE, HUGE),
     "huge.xv": b"P7 332\n#XVVERSION:Version 2.28\n#END_OF_COMMENTS\n%d %d 255\n" % (HUGE, HUGE),
     "em-sizes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="3000em" height="3000ex">'
-                    b'<rect width="10" height="10"/></svg>',
+    b'<rect width="10" height="10"/></svg>',
     "percent-sizes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="100%" height="100%">'
-                         b'<rect width="100000" height="100000" fill="#f00"/></svg>',
+    b'<rect width="100000" height="100000" fill="#f00"/></svg>',
     "nan-sizes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="nan" height="nan">'
-                     b'<rect width="100000" height="100000" fill="#f00"/></svg>',
+    b'<rect width="100000" height="100000" fill="#f00"/></svg>',
     # A BMP under a PNG name; then run-length files claiming more than their data could cover.
     "bmp-named.png": rle_bmp(2052, 15618, b"\x00\x01"),
     "short-rle.bmp": rle_bmp(2052, 15618, (b"\xff\x00" * 8 + b"\x04\x00" + b"\x00\x00") * 60 + b"\x00\x01"),
@@ -112,13 +127,21 @@ def with_repeated_last_scan(jpeg, times):
 def huge_path_svg(megabytes):
     step = b" l 3 4 -3 -4" * 1000
     body = step * (megabytes * 1024 * 1024 // len(step))
-    return (b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300"><path fill="#f00" d="M10 10'
-            + body + b'"/></svg>')
+    return (
+        b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300"><path fill="#f00" d="M10 10'
+        + body
+        + b'"/></svg>'
+    )
 
 
 def deep_svg(depth):
-    return (b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">' + b"<g>" * depth
-            + b'<rect width="400" height="300" fill="#0f0"/>' + b"</g>" * depth + b"</svg>")
+    return (
+        b'<svg xmlns="http://www.w3.org/2000/svg" width="400" height="300">'
+        + b"<g>" * depth
+        + b'<rect width="400" height="300" fill="#0f0"/>'
+        + b"</g>" * depth
+        + b"</svg>"
+    )
 
 
 def write_large(folder):

@@ -86,8 +86,21 @@ def make_clip(svg, out_png, work):
 def make_page(svg, out_bmp, work):
     png = os.path.join(work, "page.png")
     render(svg, PAGE_SIZE[0], PAGE_SIZE[1], png)
-    subprocess.run(["convert", png, "-background", "white", "-flatten", "-threshold", "50%", "-type", "bilevel",
-                    "BMP3:" + out_bmp], check=True)
+    subprocess.run(
+        [
+            "convert",
+            png,
+            "-background",
+            "white",
+            "-flatten",
+            "-threshold",
+            "50%",
+            "-type",
+            "bilevel",
+            "BMP3:" + out_bmp,
+        ],
+        check=True,
+    )
 
 
 def fresh_folder(path):

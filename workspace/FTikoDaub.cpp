@@ -7,14 +7,15 @@
 #include <string>
 
 #include "controls/decor/PatternPanel.h"
-#include "pictures/Album.h"
+#include "pictures/AlbumPlace.h"
 #include "pictures/CellPictures.h"
 #include "pictures/FSplit.h"
-#include "pictures/FileKeys.h"
+#include "pictures/PictureRules.h"
 #include "pictures/PictureStore.h"
 #include "pictures/Util.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/graphics/Picture.h"
+#include "platform/system/ProgramFolder.h"
 #include "platform/system/ProgramFolderChoice.h"
 #include "platform/ui/Application.h"
 #include "platform/ui/PaintBox.h"
@@ -67,7 +68,7 @@ void TFormTikoDaub::FormCreate(TObject*) {
   FLoadBitmap = std::make_unique<TBitmap>();
   FThumbWorkBitmap = std::make_unique<TBitmap>();
   FThumbBitmap = std::make_unique<TBitmap>();
-  FThumbBitmap->SetSize(68, 54);
+  MakeBlankThumbnail(*FThumbBitmap);
   FLoadPicture = std::make_unique<TPicture>();
   // Loading the first pages' pictures goes on beside the rest of the start-up.
   FCellPictures = std::make_unique<TCellPictures>(ChooserPicture, TCellPictures::DefaultWorkers());
@@ -85,11 +86,11 @@ void TFormTikoDaub::FormCreate(TObject*) {
   FDrawBitmap->SetSizeUnpainted(width, height);
   FUndoBitmap->SetSizeUnpainted(width, height);
 
+  FStore = std::make_unique<TPictureStore>(ProgramFolder());
   FAutoSave = std::make_unique<TAutoSave>(*FDrawBitmap, [this] {
-    return KeepUnreadablePicture(WorkingPictureName) ? InProgramFolder(WorkingPictureName) : std::string();
+    return FStore->KeepUnreadablePicture(WorkingPictureName) ? FStore->Path(WorkingPictureName) : std::string();
   });
-
-  OpenAlbum();
+  FStore->OpenAlbum(AlbumFolder());
 
   RainbowTarget = RandomColor();
   RainbowColor = RandomColor();
@@ -122,7 +123,7 @@ void TFormTikoDaub::LoadStartPictures() {
   Update();
   PresentPending();
   LoadSlotThumbnails();
-  KeepLeftOutPictures();
+  FStore->KeepLeftOutPictures();
   ScanPictureFolders();
   BuildNextClipPage();
   BuildNextBackgroundPage();
@@ -149,7 +150,7 @@ void TFormTikoDaub::FormDestroy(TObject*) {
   Application->RemovePosted(this);
   Application->Backend().SetLostDisplayHandler(nullptr);
   FAutoSave.reset();  // before the drawing it reads
-  FAlbum.reset();
+  FStore.reset();
   FLoadPicture.reset();
   FThumbBitmap.reset();
   FThumbWorkBitmap.reset();

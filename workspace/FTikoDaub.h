@@ -14,7 +14,7 @@
 //   FTikoDaub_Shapes.cpp    lines, rectangles, ellipses and the rubber band
 //   FTikoDaub_Palette.cpp   the colour palette
 //   FTikoDaub_Undo.cpp      undo and clear
-//   FTikoDaub_Store.cpp     the picture files beside the program and the slot thumbnails
+//   FTikoDaub_Store.cpp     the drawing's file and the slot thumbnails, through the picture store
 //   FTikoDaub_Gallery.cpp   the picture gallery: the commands of the picture-slot menu
 //   FTikoDaub_Keep.cpp      never losing a drawing: saving in the background, unreadable pictures kept
 //   FTikoDaub_Clips.cpp     the clip-art and background lists, the chooser's pages, the choice
@@ -25,14 +25,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
-#include <set>
 #include <span>
 #include <string>
 #include <string_view>
 #include <vector>
 
 #include "pictures/FClips.h"
-#include "pictures/PictureKey.h"
 #include "pictures/PictureStore.h"
 #include "platform/audio/SoundKinds.h"
 #include "platform/graphics/Canvas.h"
@@ -50,8 +48,6 @@ class TLabel3D;
 class TStringHolder;
 class TAutoSave;
 class TTimer;
-class TAlbum;
-class TFileKeys;
 class TCellPictures;
 enum class TCellFit;
 
@@ -115,6 +111,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   TBitmap* ThumbWorkBitmap() const { return FThumbWorkBitmap.get(); }
   TBitmap* ThumbBitmap() const { return FThumbBitmap.get(); }
   TPicture* LoadPicture() const { return FLoadPicture.get(); }
+  // The program folder's pictures: the drawing's file, the gallery's slots, the album.
+  TPictureStore* PictureStore() const { return FStore.get(); }
   // Makes the chooser's cell pictures, on worker threads where there are processors for them.
   TCellPictures* CellPictures() const { return FCellPictures.get(); }
 
@@ -208,22 +206,13 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void SwapUndo();
   void ClearDrawing();
 
-  // ---- picture files and slot thumbnails ----
-  // False when the file could not be written; the previous file is then untouched.
-  bool SaveDrawing(const std::string& Name);
+  // ---- picture files and slot thumbnails, through the picture store ----
   void LoadDrawing(const std::string& Name);
   // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
   void LoadStartPictures();
   // The drawing and its undo copy white at their size, as the start needs them before it loads
   // the working picture; the creation only sizes them.
   void BlankStartDrawing();
-  // Moves the slot files down by one, slot 5's going. False when that could not be done in full;
-  // the files are then put back as they were and slot 1 still holds its picture.
-  bool ShiftSlotFiles();
-  // Stores the drawing as slot 1's new picture, the older ones moved down by one, with its
-  // thumbnail in ThumbBitmap (blank when its file went missing after the move). False when
-  // nothing changed: the new files could not be written, or the move could not complete.
-  bool StoreAsNewSlotFiles();
   // Shows the slot thumbnails kept on disk; one that does not belong to its slot's picture (or
   // is missing) is made again from the picture and written.
   void LoadSlotThumbnails();
@@ -231,12 +220,6 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // as belonging to its slot's picture file as that file is now.
   void SaveSlotThumbnails();
   void SaveSlotThumbnail(int Slot);
-  // Writes Thumb as slot Slot's thumbnail file, marked as belonging to its picture file; failures
-  // are swallowed. Touches no window state (the exit runs it on a thread of its own).
-  static void WriteSlotThumbnail(const TBitmap& Thumb, int Slot);
-  // Makes a slot's thumbnail from its picture file, shows it and writes it; a picture that
-  // cannot be read leaves the thumbnail as it was.
-  void RebuildSlotThumbnail(int Slot);
   void LoadFittedPicture(const std::string& FileName, TBitmap& Bitmap, bool CopyPixels);
 
   // ---- the picture gallery (the picture-slot menu) ----
@@ -269,32 +252,8 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   static inline bool ExitSaveFailed = false;
   // Set when the program folder did not answer the exit save: nothing more is asked of it.
   static inline bool ProgramFolderStalled = false;
-  // Remembers that the picture file Name exists but could not be loaded.
-  void NoteUnreadablePicture(const std::string& Name);
-  // Before the first save over a picture that could not be loaded, moves it aside as Name +
-  // UnreadableSuffix, so that no drawing is ever wiped out; copies set aside earlier keep their
-  // names and the new one is numbered after them ("Picture.bmp.unreadable.2", ".3", ...). False
-  // when the picture could not be moved: nothing may then be saved under Name.
-  bool KeepUnreadablePicture(const std::string& Name);
-  static constexpr const char* UnreadableSuffix = ".unreadable";
 
   // ---- clip art and backgrounds ----
-  // The album of every picture that leaves the view (FTikoDaub_Album.cpp).
-  TAlbum* Album() const { return FAlbum.get(); }
-  void OpenAlbum();
-  void FinishAlbum();
-  // From here on nothing goes to the album (for measuring the album's cost; OpenAlbum again
-  // starts it anew).
-  void CloseAlbum();
-  void KeepStoredPicture(int Slot);
-  void KeepReplacedDrawing();
-  void KeepOverwrittenSlot(int Slot);
-  void PushOutOfGallery(const std::string& Aside);
-  void KeepLeftOutPictures();
-  void NotePlacedPicture();
-  void NoteOpenedPicture(const std::string& Name, const TBitmap& Picture);
-  static constexpr int MaxKeptNumber = 1000;
-
   void ScanPictureFolders();
   // Starts making the cells of the first clip and background pages while the start-up goes on.
   void RequestFirstPages();
@@ -367,16 +326,11 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   std::unique_ptr<TPicture> FLoadPicture;
   std::unique_ptr<TCellPictures> FCellPictures;
   std::unique_ptr<TAutoSave> FAutoSave;
-  std::unique_ptr<TAlbum> FAlbum;
-  std::unique_ptr<TFileKeys> FFileKeys;
-  std::set<TPictureKey> FPlacedPictures;  // clips and pages as placed, not kept when replaced
-  bool SlotsHold(TPictureKey Key);
-  bool KnownInAlbum(const std::string& Path) const;
+  std::unique_ptr<TPictureStore> FStore;
   TGesture FGesture;
   // The tests read and set what the window keeps to itself through their fixture.
   friend class TMainWindowTest;
 
-  std::set<std::string> FUnreadablePictures;
   bool FDrawingLoaded = false;   // shown with its picture loaded, until kept at exit
   bool FDrawingBlanked = false;  // the drawing and its undo copy made white once
   void CreateDesign();

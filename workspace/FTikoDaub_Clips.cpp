@@ -377,7 +377,7 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
       return;
     }
   }
-  KeepReplacedDrawing();
+  FStore->KeepReplacedDrawing(*FDrawBitmap);
   PlayCue(TCue::Pop, *FPaintBox);
   // A choice made by mistake is one undo away.
   SaveUndo();
@@ -388,5 +388,5 @@ void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {
   SharpStretchDraw(*FDrawBitmap, FitAndCentre(box, FLoadPicture->Width(), FLoadPicture->Height()),
                    *FLoadPicture->Graphic());
   FPaintBox->Invalidate();
-  NotePlacedPicture();
+  FStore->NotePlacedPicture(*FDrawBitmap);
 }

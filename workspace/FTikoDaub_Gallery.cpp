@@ -5,12 +5,9 @@
 // A child's drawing is never lost by a choice here: opening a slot keeps the drawing that was on
 // screen as the undo copy, a store that could not be written leaves the gallery as it was, and a
 // shift of the slot files that cannot complete is undone before anything is written.
-#include <exception>
-
 #include "controls/sliding/SlideMenu.h"
 #include "pictures/PictureRules.h"
 #include "pictures/PictureStore.h"
-#include "platform/system/Files.h"
 #include "platform/system/StringList.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/ui/PaintBox.h"
@@ -18,25 +15,6 @@
 #include "workspace/GalleryRows.h"
 
 namespace {
-
-// Whether the file holds a picture of drawing's size and colours (files keep no alpha).
-bool FileHoldsDrawing(const std::string& path, const TBitmap& drawing) {
-  if (!FileExists(path)) return false;
-  TBitmap stored;
-  try {
-    stored.LoadFromFile(path);
-  } catch (const std::exception&) {
-    return false;
-  }
-  if (stored.Width() != drawing.Width() || stored.Height() != drawing.Height()) return false;
-  for (int y = 0; y < drawing.Height(); ++y) {
-    const TPixel* a = stored.ScanLine(y);
-    const TPixel* b = drawing.ScanLine(y);
-    for (int x = 0; x < drawing.Width(); ++x)
-      if ((a[x] ^ b[x]) & 0x00FFFFFFu) return false;
-  }
-  return true;
-}
 
 // The menu's rows as item lines: no captions, all enabled, row k showing picture k, slot 1's row
 // marked. Rows 8 and 9 lie beyond the rows shown.
@@ -92,10 +70,8 @@ void TFormTikoDaub::SlideMenuPictButtonClick(TObject*, int BtnIndex) {
 void TFormTikoDaub::StoreIntoCurrentSlot() {
   // A thumbnail shows what its slot file holds: when the file could not be written the old
   // thumbnail stays.
-  KeepOverwrittenSlot(CurrentSlot);
-  if (!SaveDrawing(SlotPictureName(CurrentSlot))) return;
+  if (!FStore->StoreIntoSlot(CurrentSlot, *FDrawBitmap)) return;
   PlayCue(TCue::Shutter, *FSlideMenuPict);
-  KeepStoredPicture(CurrentSlot);
   MakeSlotThumbnail(*FDrawBitmap, *FThumbBitmap);
   FImageListPict->Replace(SlotImageIndex(CurrentSlot), *FThumbBitmap);
   // The thumbnails on disk are kept as current as the slots, so that a run that ends without
@@ -107,17 +83,16 @@ void TFormTikoDaub::StoreIntoCurrentSlot() {
 void TFormTikoDaub::StoreAsNewPicture() {
   // The drawing that slot 1 holds already is not stored again: a row of quick taps on "+" would
   // otherwise fill every slot with the same picture and push the others out for good.
-  if (FileHoldsDrawing(InProgramFolder(SlotPictureName(1)), *FDrawBitmap)) {
+  if (FStore->SlotHolds(1, *FDrawBitmap)) {
     MarkCurrentSlot(1);
     return;
   }
   // The drawing and its thumbnail are written first, then the slot files move down and the new
   // ones take slot 1's place: a store that cannot be written, or a shift that could not
   // complete, leaves every slot as it was and the store does nothing.
-  if (!StoreAsNewSlotFiles()) return;
+  if (!FStore->StoreAsNewSlotFiles(*FDrawBitmap, *FThumbBitmap)) return;
   MarkCurrentSlot(1);
   PlayCue(TCue::Shutter, *FSlideMenuPict);
-  KeepStoredPicture(CurrentSlot);
   // The slot thumbnails move down by one exactly as their files did; slot 5's old one goes.
   FImageListPict->Insert(SlotImageIndex(1), *FThumbBitmap);
   FImageListPict->Delete(SlotImageIndex(SlotCount) + 1);
@@ -134,18 +109,11 @@ void TFormTikoDaub::OpenSlot(int Slot) {
 }
 
 bool TFormTikoDaub::OpenSlotDrawing(const std::string& Name) {
-  const std::string path = InProgramFolder(Name);
-  if (!FileExists(path)) return false;
+  // A picture that does not load is kept aside by the store before a store writes over it.
   TBitmap opened;
-  try {
-    opened.LoadFromFile(path);
-  } catch (const std::exception&) {
-    // Kept aside before a store writes over it.
-    NoteUnreadablePicture(Name);
-    return false;
-  }
-  NoteOpenedPicture(Name, opened);
-  KeepReplacedDrawing();
+  if (FStore->LoadPicture(Name, opened) != TPictureStore::TLoaded::Loaded) return false;
+  FStore->NoteOpenedPicture(Name, opened);
+  FStore->KeepReplacedDrawing(*FDrawBitmap);
   // The drawing that was on screen becomes the undo copy, so one undo brings it back and a
   // second one returns to the opened picture. Storage is exchanged, never copied; each bitmap
   // keeps its canvas settings.

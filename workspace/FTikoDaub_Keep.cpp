@@ -1,11 +1,8 @@
 // Never losing a drawing: the working picture is saved in the background as the child draws
-// and at the end, a picture file that could not be loaded is moved aside before anything is
-// saved over it, and a drawing that cannot be saved at the end goes to the fallback folder.
-#include <sys/stat.h>
-
+// and at the end, a picture file that could not be loaded is moved aside (by the picture store)
+// before anything is saved over it, and a drawing that cannot be saved at the end goes to the
+// fallback folder.
 #include <atomic>
-#include <cerrno>
-#include <cstdint>
 #include <exception>
 #include <iostream>
 #include <memory>
@@ -26,30 +23,18 @@
 
 namespace {
 
-// Moves the picture at path aside as path + suffix, or numbered after the copies already there
-// (".2", ".3", ...); none is ever replaced. False when it could not be moved.
-bool MoveAside(const std::string& path, const std::string& suffix) {
-  for (std::uint64_t copy = 1;; ++copy) {
-    const std::string aside = path + suffix + (copy == 1 ? "" : "." + std::to_string(copy));
-    struct stat taken {};
-    if (::lstat(aside.c_str(), &taken) == 0) continue;
-    // A name that cannot be looked at, or a rename that fails: the picture stays where it is.
-    return errno == ENOENT && RenameFile(path, aside);
-  }
-}
-
 // What the end of the program writes, owned by the thread that writes it: a file system that
 // stops answering may hold that thread past the window's end.
 struct TExitFiles {
   TBitmap Drawing;
   std::string PicturePath;
-  std::string UnreadableSuffix;  // set when the picture there could not be read: moved aside first
-  bool Thumbnails = false;       // the slot thumbnails are written after the picture
+  bool Unreadable = false;   // the picture there could not be read: moved aside first
+  std::string ThumbsFolder;  // when set, the program folder the slot thumbnails are written into
   std::vector<std::unique_ptr<TBitmap>> Thumbs;
   std::atomic<bool> PictureSaved{false};
 
   bool WritePicture() {
-    if (!UnreadableSuffix.empty() && FileExists(PicturePath) && !MoveAside(PicturePath, UnreadableSuffix)) return false;
+    if (Unreadable && FileExists(PicturePath) && !TPictureStore::MoveUnreadableAside(PicturePath)) return false;
     try {
       Drawing.SaveToFile(PicturePath);
       return true;
@@ -60,10 +45,9 @@ struct TExitFiles {
 
   void Write() {
     PictureSaved = WritePicture();
-    // The program creates no folder: without "Images" no thumbnail is saved.
-    if (!Thumbnails || !FolderExists(InProgramFolder(ImagesFolderName))) return;
+    if (ThumbsFolder.empty()) return;
     for (std::size_t n = 0; n < Thumbs.size(); ++n)
-      TFormTikoDaub::WriteSlotThumbnail(*Thumbs[n], static_cast<int>(n) + 1);
+      TPictureStore::WriteSlotThumbnail(ThumbsFolder, *Thumbs[n], static_cast<int>(n) + 1);
   }
 };
 
@@ -83,19 +67,6 @@ void TFormTikoDaub::DrawingChanged() {
   if (FAutoSave) FAutoSave->GestureEnded();
 }
 
-void TFormTikoDaub::NoteUnreadablePicture(const std::string& Name) { FUnreadablePictures.insert(Name); }
-
-bool TFormTikoDaub::KeepUnreadablePicture(const std::string& Name) {
-  if (!FUnreadablePictures.contains(Name)) return true;
-  const std::string path = InProgramFolder(Name);
-  // A file that has gone meanwhile needs no keeping. Copies set aside earlier are never
-  // replaced: each one may be a drawing of its own, so the next free number is taken, however
-  // many there are. A picture that cannot be moved keeps its place, and nothing is saved there.
-  if (FileExists(path) && !MoveAside(path, UnreadableSuffix)) return false;
-  FUnreadablePictures.erase(Name);
-  return true;
-}
-
 void TFormTikoDaub::KeepDrawingAtExit() {
   if (!FDrawingLoaded) return;
   FDrawingLoaded = false;
@@ -106,9 +77,9 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   const bool idle = !FAutoSave || FAutoSave->Stop(ExitSaveDeadlineMs);
   const auto files = std::make_shared<TExitFiles>();
   files->Drawing.Assign(*FDrawBitmap);
-  files->PicturePath = InProgramFolder(WorkingPictureName);
-  if (FUnreadablePictures.contains(WorkingPictureName)) files->UnreadableSuffix = UnreadableSuffix;
-  files->Thumbnails = true;
+  files->PicturePath = FStore->Path(WorkingPictureName);
+  files->Unreadable = FStore->IsUnreadable(WorkingPictureName);
+  files->ThumbsFolder = FStore->Folder();
   for (int slot = 1; slot <= SlotCount; ++slot) {
     auto thumb = std::make_unique<TBitmap>();
     FImageListPict->GetBitmap(SlotImageIndex(slot), *thumb);
@@ -116,13 +87,13 @@ void TFormTikoDaub::KeepDrawingAtExit() {
   }
   const bool answered = idle && RunWithin(ExitSaveDeadlineMs, [files] { files->Write(); });
   if (!files->PictureSaved) KeepDrawingElsewhere(!answered);
-  FinishAlbum();
+  FStore->FinishAlbum();
 }
 
 void TFormTikoDaub::KeepDrawingElsewhere(bool stalled) {
   ExitSaveFailed = true;
   ProgramFolderStalled = stalled;
-  const std::string failed = ShownPath(InProgramFolder(WorkingPictureName));
+  const std::string failed = ShownPath(FStore->Path(WorkingPictureName));
   // The fallback folder was opened at the start and is written through that descriptor, so a
   // folder put in its name's place meanwhile is never written into.
   const std::string fallback = FallbackIsProgramFolder() ? "" : FallbackFolder();

@@ -30,7 +30,7 @@ void TFormTikoDaub::ClearDrawing() {
 }
 
 void TFormTikoDaub::BtnClearClick(TObject*) {
-  KeepReplacedDrawing();
+  FStore->KeepReplacedDrawing(*FDrawBitmap);
   PlayCue(TCue::Crumple, *FBtnClear);
   ClearDrawing();
   DrawingChanged();

@@ -44,8 +44,10 @@ def main():
         return 0 if all(abs(v) < SILENT for v in values) else 1
     if command == "rms":
         left, right = values[0::2], values[1::2]
+
         def level(channel):
             return math.sqrt(sum(v * v for v in channel) / max(len(channel), 1))
+
         print(f"{level(left):.6f} {level(right):.6f}")
         return 0
     raise SystemExit(f"unknown command {command}")

@@ -44,12 +44,59 @@ TEST(FolderLock, OneHolderPerFolderUntilItsDescriptorCloses) {
   EXPECT_EQ(info.st_mode & 07777, 0600u);
 }
 
+// Becomes another user (nobody), in a child process; false when that is refused.
+bool BecomeAnotherUser() { return ::setgid(65534) == 0 && ::setuid(65534) == 0; }
+
+// A second program in a child process, as the same user or as another one: it tries to take the
+// folder's lock, says whether it got it, and holds what it got until it is killed.
+class TLockingChild {
+ public:
+  TLockingChild(const std::string& folder, bool anotherUser) {
+    if (::pipe(FReady) != 0) return;
+    FChild = ::fork();
+    if (FChild == 0) {
+      if (anotherUser && !BecomeAnotherUser()) ::_exit(99);
+      const char answer = LockFolder(OpenFolder(folder)) == TFolderLock::Locked ? 'y' : 'n';
+      if (::write(FReady[1], &answer, 1) != 1) ::_exit(2);
+      ::pause();
+      ::_exit(0);
+    }
+    // Only the child writes: a child that ends without a word ends the reading too.
+    ::close(FReady[1]);
+    FReady[1] = -1;
+  }
+  ~TLockingChild() {
+    Kill();
+    for (int end : FReady)
+      if (end >= 0) ::close(end);
+  }
+  TLockingChild(const TLockingChild&) = delete;
+  TLockingChild& operator=(const TLockingChild&) = delete;
+
+  // 'y' when the child took the lock, 'n' when not, 0 when it could not say.
+  char Answer() const {
+    char answer = 0;
+    return FReady[0] >= 0 && ::read(FReady[0], &answer, 1) == 1 ? answer : 0;
+  }
+  // Ends the child as a crash would, without releasing anything, and waits for its end.
+  void Kill() {
+    if (FChild <= 0) return;
+    ::kill(FChild, SIGKILL);
+    ::waitpid(FChild, nullptr, 0);
+    FChild = -1;
+  }
+
+ private:
+  int FReady[2] = {-1, -1};
+  pid_t FChild = -1;
+};
+
 // Runs body as another user (nobody) in a child process and returns its exit status.
 template <typename TBody>
 int AsAnotherUser(TBody body) {
   const pid_t child = ::fork();
   if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
+    if (!BecomeAnotherUser()) ::_exit(99);
     ::_exit(body());
   }
   int status = 0;
@@ -65,26 +112,11 @@ TEST(FolderLock, AnotherUserCannotTakeTheFolder) {
   TTempFolder temp;
   ASSERT_EQ(::chmod(temp.Path().c_str(), 0755), 0);
   // The other user tries first and holds whatever it got while the owner starts.
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    if (::setgid(65534) != 0 || ::setuid(65534) != 0) ::_exit(99);
-    const char answer = LockFolder(OpenFolder(temp.Path())) == TFolderLock::Locked ? 'y' : 'n';
-    if (::write(ready[1], &answer, 1) != 1) ::_exit(2);
-    ::pause();
-    ::_exit(0);
-  }
-  char answer = 0;
-  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-  EXPECT_EQ(answer, 'n');
+  TLockingChild other(temp.Path(), true);
+  EXPECT_EQ(other.Answer(), 'n');
   const int mine = OpenFolder(temp.Path());
   EXPECT_EQ(LockFolder(mine), TFolderLock::Locked);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
-  ::close(ready[0]);
-  ::close(ready[1]);
+  other.Kill();
   // While the owner holds it.
   const std::string path = temp.Path();
   EXPECT_EQ(AsAnotherUser([&] { return static_cast<int>(LockFolder(OpenFolder(path))); }),
@@ -157,28 +189,14 @@ TEST(FolderLock, WhatStandsInTheLockFilesPlaceIsRefusedAndNamed) {
 
 TEST(FolderLock, AKilledHolderLeavesTheFolderFree) {
   TTempFolder temp;
-  int ready[2];
-  ASSERT_EQ(::pipe(ready), 0);
-  const pid_t child = ::fork();
-  ASSERT_GE(child, 0);
-  if (child == 0) {
-    const char answer = LockFolder(OpenFolder(temp.Path())) == TFolderLock::Locked ? 'y' : 'n';
-    if (::write(ready[1], &answer, 1) != 1) ::_exit(2);
-    ::pause();
-    ::_exit(0);
-  }
-  char answer = 0;
-  ASSERT_EQ(::read(ready[0], &answer, 1), 1);
-  ASSERT_EQ(answer, 'y');
+  TLockingChild holder(temp.Path(), false);
+  ASSERT_EQ(holder.Answer(), 'y');
   const int mine = OpenFolder(temp.Path());
   EXPECT_EQ(LockFolder(mine), TFolderLock::HeldByAnother);
-  ::kill(child, SIGKILL);
-  ::waitpid(child, nullptr, 0);
+  holder.Kill();
   EXPECT_EQ(LockFolder(mine), TFolderLock::Locked);
   ReleaseFolder(mine);
   ::close(mine);
-  ::close(ready[0]);
-  ::close(ready[1]);
 }
 
 TEST(FolderLock, ACallReachesTheHolderOfThatFolderOnly) {

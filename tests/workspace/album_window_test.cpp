@@ -22,7 +22,7 @@ class TAlbumWindowTest : public TGalleryTest {
  protected:
   // The album's pictures once everything handed over is written, as content keys, in name order.
   std::vector<TPictureKey> AlbumKeys() {
-    EXPECT_TRUE(FormTikoDaub->Album()->Finish(std::chrono::seconds(20)));
+    EXPECT_TRUE(FormTikoDaub->PictureStore()->Album()->Finish(std::chrono::seconds(20)));
     std::vector<std::string> names;
     for (const TSearchEntry& entry : FindEntries(InFolder("Album"), "*"))
       if (!entry.IsDirectory) names.push_back(entry.Name);

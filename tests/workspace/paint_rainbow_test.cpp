@@ -6,7 +6,9 @@
 #include "platform/system/Random.h"
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
+#include "tests/workspace/RainbowStepCases.h"
 #include "tests/workspace/paint_support.h"
+#include "workspace/PaintRules.h"
 
 namespace {
 
@@ -46,23 +48,17 @@ TEST_F(RainbowTest, RandomColorNeverHasAComponentOf255) {
 }
 
 TEST_F(RainbowTest, SmoothSequenceStepsByThreeAndWrapsOnEightBits) {
-  struct TCase {
-    TColor Colour, Target, Next;
-  };
-  const TCase cases[] = {
-      {RGB(253, 100, 100), RGB(254, 200, 0), RGB(0, 103, 97)},  // 253 + 3 wraps to 0
-      {RGB(2, 100, 100), RGB(0, 200, 0), RGB(255, 103, 97)},    // 2 - 3 wraps to 255
-      {RGB(254, 1, 50), RGB(0, 255, 50), RGB(251, 4, 50)},      // equal components stay
-      {RGB(10, 20, 30), RGB(200, 10, 30), RGB(13, 17, 30)},
-  };
   auto& f = *FormTikoDaub;
   GestureOf(f).RightButton = true;
-  for (const TCase& c : cases) {
+  for (const TRainbowStepCase& c : kRainbowStepCases) {
     f.RainbowColor = c.Colour;
     f.RainbowTarget = c.Target;
     EXPECT_EQ(f.NextRainbowColor(), c.Next) << std::hex << c.Colour;
     EXPECT_EQ(f.RainbowColor, c.Next);
-    EXPECT_EQ(f.RainbowTarget, c.Target);  // still far from it
+    // The target stays while the colour is still far from it (a new one is picked below 10).
+    if (ColourDistance(c.Target, c.Next) >= 10) {
+      EXPECT_EQ(f.RainbowTarget, c.Target);
+    }
   }
 }
 

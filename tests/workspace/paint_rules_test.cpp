@@ -5,6 +5,7 @@
 #include <array>
 #include <cmath>
 
+#include "tests/workspace/RainbowStepCases.h"
 #include "workspace/PaintRules.h"
 
 namespace {
@@ -46,16 +47,8 @@ TEST(MultiPenStar, KeepsTheDistanceAndFailsOnTheCentreLine) {
 }
 
 TEST(RainbowStep, MovesEachComponentThreeTowardsTheTargetWrappingOnEightBits) {
-  struct TCase {
-    TColor Colour, Target, Next;
-  };
-  const TCase cases[] = {
-      {RGB(253, 100, 100), RGB(254, 200, 0), RGB(0, 103, 97)},  // 253 + 3 wraps to 0
-      {RGB(2, 100, 100), RGB(0, 200, 0), RGB(255, 103, 97)},    // 2 - 3 wraps to 255
-      {RGB(254, 1, 50), RGB(0, 255, 50), RGB(251, 4, 50)},      // equal components stay
-      {RGB(11, 20, 30), RGB(10, 21, 30), RGB(8, 23, 30)},       // a step may pass the target
-  };
-  for (const TCase& c : cases) EXPECT_EQ(RainbowStep(c.Colour, c.Target), c.Next) << std::hex << c.Colour;
+  for (const TRainbowStepCase& c : kRainbowStepCases)
+    EXPECT_EQ(RainbowStep(c.Colour, c.Target), c.Next) << std::hex << c.Colour;
   EXPECT_EQ(ColourDistance(RGB(10, 20, 30), RGB(13, 15, 31)), 3 + 5 + 1);
   EXPECT_EQ(ColourDistance(RGB(0, 0, 0), RGB(255, 255, 255)), 765);
 }

@@ -1,13 +1,12 @@
-// The picture files beside the program: the working picture kept from run to run, damaged files
-// skipped without harm, the slot files shifted, the thumbnails loaded and saved.
+// The picture files beside the program as the main window uses them: the working picture kept
+// from run to run, damaged files skipped without harm, the thumbnails loaded and saved. The
+// store's own work on the files is tested on its own (tests/pictures).
 #include <gtest/gtest.h>
-
-#include <chrono>
 
 #include <filesystem>
 #include <fstream>
 
-#include "pictures/Album.h"
+#include "pictures/PictureRules.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/ImageList.h"
 #include "platform/system/Files.h"
@@ -119,44 +118,9 @@ TEST_F(TStoreFilesTest, FailedSaveLeavesThePreviousPictureWhole) {
   StartEnabled();
   // A bitmap without area cannot be written: the save fails part-way and is swallowed.
   FormTikoDaub->DrawBitmap()->SetSize(0, 0);
-  FormTikoDaub->SaveDrawing("Picture.bmp");
+  EXPECT_FALSE(FormTikoDaub->PictureStore()->SavePicture("Picture.bmp", *FormTikoDaub->DrawBitmap()));
   EXPECT_EQ(Folder.Read("Picture.bmp"), before);
   EXPECT_EQ(FolderEntries(""), (std::vector<std::string>{"Picture.bmp"}));
-}
-
-TEST_F(TStoreFilesTest, ShiftingSlotFilesMakesRoomForSlotOneAndKeepsGaps) {
-  MakeImagesFolder();
-  CreateMainWindow();
-  struct TCase {
-    std::vector<int> Present;
-    std::vector<std::string> After;  // the slot files afterwards with the slot they came from
-  };
-  const TCase cases[] = {
-      {{1, 2, 3, 4, 5}, {"Image2.bmp=1", "Image3.bmp=2", "Image4.bmp=3", "Image5.bmp=4", "Kept=5"}},
-      {{1, 3, 5}, {"Image2.bmp=1", "Image4.bmp=3", "Kept=5"}},
-      {{2, 4}, {"Image3.bmp=2", "Image5.bmp=4"}},
-      {{5}, {"Kept=5"}},
-      {{}, {}},
-  };
-  for (const TCase& c : cases) {
-    std::filesystem::remove_all(Folder / "Images");
-    MakeImagesFolder();
-    for (int n : c.Present) Folder.Write("Images/Image" + std::to_string(n) + ".bmp", std::to_string(n));
-    FormTikoDaub->ShiftSlotFiles();
-    std::vector<std::string> after;
-    // Slot 5's file leaves the gallery for the album; one the album cannot read stays beside
-    // the slots under a name of its own.
-    FormTikoDaub->Album()->Finish(std::chrono::seconds(10));
-    for (const std::string& name : FolderEntries("Images"))
-      after.push_back((name.starts_with("Kept ") ? "Kept" : name) + "=" + Folder.Read("Images/" + name));
-    EXPECT_EQ(after, c.After);
-  }
-}
-
-TEST_F(TStoreFilesTest, ShiftingWithoutImagesFolderDoesNothing) {
-  CreateMainWindow();
-  FormTikoDaub->ShiftSlotFiles();
-  EXPECT_FALSE(DirectoryExists(InFolder("Images")));
 }
 
 TEST_F(TStoreFilesTest, ThumbnailsAreSavedOnCloseOnlyWhenImagesExists) {
@@ -169,7 +133,7 @@ TEST_F(TStoreFilesTest, ThumbnailsAreSavedOnCloseOnlyWhenImagesExists) {
 
   MakeImagesFolder();
   StartEnabled();
-  TBitmap red(68, 54);
+  TBitmap red(ThumbWidth, ThumbHeight);
   red.Canvas().Brush.Color = clRed;
   red.Canvas().FillRect(red.BoundsRect());
   FormTikoDaub->ImageListPict()->Replace(SlotImageIndex(2), red);

@@ -13,6 +13,7 @@ if [ "${1:-}" = --test ]; then
   packages+=(
     libgtest-dev libgmock-dev libbenchmark-dev
     xvfb xdotool x11-utils x11-apps imagemagick openbox sway grim xfwm4 xfce4-panel i3-wm dbus-x11 weston bindfs
+    gnome-shell xdg-desktop-portal libglib2.0-bin
     desktop-file-utils appstream lintian shellcheck clang-format flake8 black dpkg-dev
   )
 fi

@@ -339,6 +339,9 @@ TSdlBackend::TSdlBackend(const TSdlBackendOptions& options) : FImpl(std::make_un
   SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
   SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
   SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
+  // SDL lets Alt+Tab out of a full-screen window holding the keyboard by minimizing it, which
+  // would undo the child lock (and on Wayland hide the program behind the desktop).
+  SDL_SetHint(SDL_HINT_ALLOW_ALT_TAB_WHILE_GRABBED, "0");
   StartVideo();
   FImpl->Wayland = Driver("wayland");
   if (FImpl->Wayland) {

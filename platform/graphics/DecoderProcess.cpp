@@ -335,7 +335,9 @@ pid_t TDecoderProcesses::Start(std::string_view type, int width, int height, con
 
 void TDecoderProcesses::Decode(std::string_view bytes, std::string_view type, int width, int height,
                                const TDecodeLimits& limits, TBitmap& bitmap) {
-  const TClock::time_point deadline = std::min(limits.Deadline, TClock::now() + TDecodeLimits::kDefaultTime);
+  // A decode without a deadline gets the usual one: nothing waits for a decoder for good.
+  const TClock::time_point deadline =
+      limits.Deadline == TClock::time_point::max() ? TClock::now() + TDecodeLimits::kDefaultTime : limits.Deadline;
   TFd input = InputHolding(bytes);
   TPipe answer = AnswerPipe();
   const TSlot slot(*this, deadline);

@@ -30,8 +30,8 @@ class TDecoderProcesses {
   TDecoderProcesses& operator=(const TDecoderProcesses&) = delete;
 
   // Decodes bytes of the type (as PictureKind names it) into bitmap, drawings rasterised at
-  // width x height, within the limits' memory and by their deadline (at most
-  // TDecodeLimits::kDefaultTime from now). Raises EGraphicError when the decoder fails, crashes,
+  // width x height, within the limits' memory and by their deadline (TDecodeLimits::kDefaultTime
+  // from now when they have none). Raises EGraphicError when the decoder fails, crashes,
   // is late, answers more than the limits' memory or anything but a whole picture; bitmap is
   // only changed on success. The decoder process has ended when this returns, either way.
   void Decode(std::string_view bytes, std::string_view type, int width, int height, const TDecodeLimits& limits,

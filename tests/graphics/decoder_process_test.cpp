@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "platform/graphics/DecoderCall.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/LibraryDecode.h"
 #include "platform/graphics/Picture.h"
@@ -67,33 +68,36 @@ TEST(DecoderProcess, DecodesAsTheLibraryDoesInProcess) {
 }
 
 // Whatever a decoder does wrong, the picture is refused, the bitmap keeps what it held, and the
-// decoder process is gone.
+// decoder process is gone. A decoder that does not end by itself is given a short deadline; the
+// others a long one, which a busy machine (or a sanitizer build) never reaches.
 TEST(DecoderProcess, AFailingDecoderCostsOnlyItsPicture) {
   struct TCase {
     const char* Input;
     const char* Expected;  // in the message
+    std::chrono::milliseconds Time = 60000ms;
   };
   const TCase cases[] = {
-      {"probe:crash", "signal"},                    // a reader's fault
-      {"probe:abort", "signal"},                    // a reader giving up
-      {"probe:hang", "too long"},                   // killed at the deadline
-      {"probe:spin", "too long"},                   // the same, using the processor
+      {"probe:crash", "ended"},                     // a reader's fault (a sanitizer reports it, then ends)
+      {"probe:abort", "ended"},                     // a reader giving up
+      {"probe:hang", "too long", 2000ms},           // killed at the deadline
+      {"probe:spin", "too long", 2000ms},           // the same, using the processor
       {"probe:silent", "without a whole picture"},  // ends well with no answer
       {"probe:garbage", "no picture"},              // answers something else
       {"probe:huge", "beyond the limits"},          // more than the decode's memory
       {"probe:short", "without a whole picture"},   // half a picture
       {"probe:flood", "more than its picture"},     // more than it announced
       {"probe:status", "status 3"},                 // a whole answer, then failure
-      {"probe:linger", "signal 9"},                 // a whole answer, then no end
-      {"probe:bloat", "status"},                    // stopped by its memory limit
-      {"GIF89a not really a picture", "status"},    // the real decoder, refusing
+      {"probe:linger", "signal 9", 10000ms},        // a whole answer, then no end
+      // Stopped by its memory limit (a sanitizer build's by its sanitizer, which ends it).
+      {"probe:bloat", kAddressSpaceSanitizer ? "ended" : "status 7"},
+      {"GIF89a not really a picture", "status"},  // the real decoder, refusing
   };
   TDecoderProcesses decoders(TD_PICTURE_DECODER);
   for (const TCase& c : cases) {
     TBitmap bitmap(3, 2);
     bitmap.ScanLine(1)[2] = 0xFF123456u;
     try {
-      decoders.Decode(c.Input, "GIF", 0, 0, Limits(1500ms), bitmap);
+      decoders.Decode(c.Input, "GIF", 0, 0, Limits(c.Time), bitmap);
       ADD_FAILURE() << c.Input << " was taken";
     } catch (const EGraphicError& error) {
       EXPECT_NE(std::string(error.what()).find(c.Expected), std::string::npos) << c.Input << ": " << error.what();

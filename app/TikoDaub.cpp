@@ -19,6 +19,8 @@
 #include "pictures/PictureStore.h"
 #include "platform/audio/Sound.h"
 #include "platform/backend/SdlBackend.h"
+#include "platform/graphics/DecoderMode.h"
+#include "platform/graphics/DecoderProcess.h"
 #include "platform/graphics/FontEngine.h"
 #include "platform/system/FallbackFolder.h"
 #include "platform/system/PinnedFolder.h"
@@ -89,6 +91,9 @@ std::unique_ptr<TSound> StartSound(bool Quiet) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  // Started by itself to decode one picture from outside: nothing else of the program runs.
+  if (IsDecoderCall(argc, argv)) RunPictureDecoder(argc, argv);
+  UsePictureDecoder("/proc/self/exe");
   // A write to a closed pipe or socket fails with an error instead of ending the program.
   std::signal(SIGPIPE, SIG_IGN);
   const TCommandLine commandLine = ParseCommandLine(argc, argv);
@@ -139,6 +144,8 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSound> sound = StartSound(commandLine.Quiet);
   CreateProgramWindows();
   Application->Run();
+  // Nothing waits for a picture any more: decoders still running end now, not at their deadline.
+  StopPictureDecoders();
   if (laterStarts && TFormTikoDaub::ProgramFolderStalled) laterStarts->LeaveNameBehind();
   laterStarts.reset();  // its calls post to the application
   sound.reset();        // before the window system's shutdown ends SDL

@@ -4,6 +4,9 @@
 // unbounded work. The kind the content shows must be one whose header is checked. Then the whole
 // decoding path runs on the input within a time and memory limit, as a chooser cell and as a
 // picture put into the drawing: it either gives a picture within the limit's memory or refuses.
+// The library's kinds go through decoder processes as in the program: this target's own
+// executable, started in decoder mode, so that what the library's readers do wrong on an input
+// is the decoder's failure (a refused picture) and only the client's faults count here.
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
@@ -12,6 +15,8 @@
 
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/DecodeLimits.h"
+#include "platform/graphics/DecoderMode.h"
+#include "platform/graphics/DecoderProcess.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/Picture.h"
 #include "platform/graphics/PictureHeader.h"
@@ -55,14 +60,22 @@ void Decode(std::string_view bytes, std::string_view extension, int box) {
   if (picture.Empty() || bytesHeld > limits.MaxBytes) __builtin_trap();
 }
 
-// The full decode runs when TD_FUZZ_DECODE is set (the corpus replay under the sanitizers): the
-// decoders of the picture library itself, fuzzed for long, run into faults of their own.
+// The full decode runs when TD_FUZZ_DECODE is set: each input of a library kind then starts
+// decoder processes, which is slower.
 bool DecodesToo() {
   static const bool decodes = std::getenv("TD_FUZZ_DECODE") != nullptr;
   return decodes;
 }
 
 }  // namespace
+
+// Before anything else: started as a decoder, this executable decodes and ends; otherwise it
+// starts its decoders as itself.
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+  if (IsDecoderCall(*argc, *argv)) RunPictureDecoder(*argc, *argv);
+  UsePictureDecoder("/proc/self/exe");
+  return 0;
+}
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   const std::string_view bytes(reinterpret_cast<const char*>(data), size);

@@ -2,9 +2,12 @@
 """Writes tests/fixtures/pictures/hostile/: small picture files of many kinds, each claiming a
 picture of 20000 x 20000 or more in a way a careless header check misses (a kind under another
 kind's name, bytes a decoder passes over before the size, sizes stored in a rarer way, sizes in
-relative units). The program must refuse every one before it takes memory for the claim. They
-seed the fuzz target of the picture header checks and fill the folders of the end-to-end test of
-hostile pictures. Every file is built here byte by byte; run again after changing this script.
+relative units). The program must refuse every one before it takes memory for the claim. Beside
+them, files whose headers pass every check but which make the image decoding library's readers
+take gigabytes and minutes (found by fuzzing those readers): the program must survive them,
+which it does by decoding such kinds in a decoder process of its own. They seed the fuzz target
+of the picture header checks and fill the folders of the end-to-end test of hostile pictures.
+Every file is built here byte by byte; run again after changing this script.
 
 With --large FOLDER it writes, instead, pictures that tell the truth about their size but cost
 too much to decode, too large to keep in the repository (the end-to-end test makes them at test
@@ -97,6 +100,21 @@ FILES = {
     "short-rle.bmp": rle_bmp(2052, 15618, (b"\xff\x00" * 8 + b"\x04\x00" + b"\x00\x00") * 60 + b"\x00\x01"),
 }
 
+# Files for the library's readers themselves, each passing the header checks.
+LIBRARY_BREAKERS = {
+    # 69 bytes claiming 517 x 5: the library's reader, lost among its blocks, takes the letters of
+    # a later signature ("IF", "89") for a frame of 17993 x 14648 and decodes it, taking 2.3 GB
+    # and 19 seconds.
+    "frame-from-signature.gif": bytes.fromhex(
+        "474946383961f80005005249462c00020000050005004946383861f80005005249462c000204474946383961"
+        "00050005000000f80005005249462c00020000050005000000"),
+    # 140 bytes: one line of a hundred million pixels, dashed every tenth of a pixel. The
+    # rasteriser makes every dash before it clips: more than a gigabyte after 30 seconds, and
+    # growing.
+    "endless-dashes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0 '
+                          b'L100000000 100" stroke="#000" stroke-width="1" stroke-dasharray="0.1"/></svg>\n',
+}
+
 
 def png_chunk(kind, data):
     return struct.pack(">I", len(data)) + kind + data + struct.pack(">I", zlib.crc32(kind + data) & 0xFFFFFFFF)
@@ -166,7 +184,7 @@ def main():
         write_large(sys.argv[2])
         return
     os.makedirs(ROOT, exist_ok=True)
-    for name, data in FILES.items():
+    for name, data in {**FILES, **LIBRARY_BREAKERS}.items():
         with open(os.path.join(ROOT, name), "wb") as out:
             out.write(data)
 

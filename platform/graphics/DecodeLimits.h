@@ -9,6 +9,13 @@
 struct TDecodeLimits {
   using TClock = std::chrono::steady_clock;
 
+  // Where the image decoding library's readers (the kinds other than BMP, JPEG and PNG) run: in
+  // a decoder process of their own, so that a fault or a runaway in them costs that process
+  // only (every picture from outside), or in this process (the program's own pictures, and the
+  // decoder process itself).
+  enum class TPlace { DecoderProcess, ThisProcess };
+  TPlace Place = TPlace::DecoderProcess;
+
   // The box the picture is drawn fitted into (0 x 0: at its own size). A decoder that can read
   // a smaller picture reads the smallest of its scales still at least the fitted size.
   int FitWidth = 0;

@@ -1,10 +1,12 @@
 #pragma once
 // A picture of any kind the program reads. A file counts as a picture by its extension, but it
-// is decoded as the kind its content shows (whatever its name): BMP through the program's own
-// reader, the other kinds (PNG, JPEG, GIF, ICO, CUR, SVG, TGA, TIFF, WebP, PCX, XPM, ...) through
-// the image decoding library, each only once the size its header claims has been checked. Whatever the kind, the loaded
-// picture is a bitmap of 32-bit pixels; pictures with transparent parts come with AlphaChannel set and their alpha in
-// the pixels (0xAARRGGBB, not premultiplied).
+// is decoded as the kind its content shows (whatever its name), each only once the size its
+// header claims has been checked: BMP through the program's own reader, JPEG and PNG through
+// readers of its own that keep to a decode's limits, the other kinds (GIF, ICO, CUR, SVG, TGA,
+// TIFF, WebP, PCX, XPM, ...) through the image decoding library, in a decoder process of their
+// own unless the limits say otherwise (DecoderProcess.h). Whatever the kind, the loaded picture
+// is a bitmap of 32-bit pixels; pictures with transparent parts come with AlphaChannel set and
+// their alpha in the pixels (0xAARRGGBB, not premultiplied).
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -32,10 +34,12 @@ class TPicture {
   // a picture whose decoding would take more time or memory than the limits is refused as
   // unreadable.
   void LoadFromFile(const std::string& path, const TDecodeLimits& limits);
-  // The same for bytes in memory; extension names the kind, with or without its dot. Vector
-  // drawings (SVG) are rasterised at width x height when a size is given (one of the two may be
-  // 0 to keep the drawing's proportions), at their own size otherwise.
+  // The program's own picture (a resource) from bytes in memory, decoded in this process;
+  // extension names the kind, with or without its dot. Vector drawings (SVG) are rasterised at
+  // width x height when a size is given (one of the two may be 0 to keep the drawing's
+  // proportions), at their own size otherwise.
   void LoadFromMemory(std::string_view bytes, std::string_view extension, int width = 0, int height = 0);
+  // A picture from outside in memory, within limits as LoadFromFile.
   void LoadFromMemory(std::string_view bytes, std::string_view extension, const TDecodeLimits& limits);
 
   // The loaded picture, or nullptr when there is none.

@@ -4,10 +4,12 @@
 # a check by name misses, FIFOs under picture names, and pictures that tell the truth about their
 # size but cost too much to decode (a PNG whose data inflates to gigabytes, a progressive
 # photograph of 8192 x 4608, a JPEG of thousands of scans, SVGs of huge path data and of deep
-# nesting), made at test time by scripts/make-picture-fixtures.py --large. The program becomes
+# nesting), made at test time by scripts/make-picture-fixtures.py --large, and files that make
+# the image decoding library's own readers take gigabytes and minutes. The program becomes
 # usable (how soon is the start-up benchmark's matter), stays under a few hundred MB, both
 # choosers open and show the one good picture among them, and Shift+Esc saves the stroke drawn
-# meanwhile. Argument: the program.
+# meanwhile. Shift+Esc while a decoder process works on a picture ends the program at once, and
+# no decoder process outlives it. Argument: the program.
 set -euo pipefail
 program=${1:?program}
 [ -x "$program" ] || { echo "no program at $program"; exit 1; }
@@ -65,4 +67,24 @@ wait_end 10 || fail "Shift+Esc did not end the program"
 picture="$folder/Picture.bmp"
 [ -f "$picture" ] || fail "no drawing was saved"
 expect_row_100_stroke
+
+# Again, ended while the decoder processes of the chooser's first pages work (a dozen endless
+# dashes keep them busy for many seconds): the program ends at once and takes its decoders
+# with it.
+for copy in $(seq 12); do cp "$hostile/endless-dashes.svg" "$folder/Clips/dashes-$copy.svg"; done
+# The program's own children are read, since a decoder lives only a few seconds.
+decoder_running() {
+  local children child
+  children=$(cat /proc/"$e2e_program"/task/*/children 2>/dev/null) || return 1
+  for child in $children; do
+    grep -q -- --decode-picture "/proc/$child/cmdline" 2>/dev/null && return 0
+  done
+  return 1
+}
+nothing_left() { [ -z "$(e2e_leftovers)" ]; }
+e2e_start "$folder"
+wait_for decoder_running || fail "no decoder process ran for the chooser's first pages"
+press shift+Escape
+wait_end 10 || fail "Shift+Esc did not end the program while a decoder process ran"
+wait_for nothing_left || fail "processes outlived the program: $(e2e_leftovers)"
 echo "ok (hostile pictures: peak $((peak_kb / 1024)) MB)"

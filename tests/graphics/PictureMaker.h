@@ -1,6 +1,6 @@
 #pragma once
-// Picture files made in memory for the decoding tests: JPEG and PNG files of any size and
-// pattern, progressive and interlaced ones, and hostile variants of them.
+// Picture files made in memory for the decoding tests and benchmarks: JPEG and PNG files of any
+// size and pattern, progressive and interlaced ones, hostile variants of them, and GIF files.
 #include <jpeglib.h>
 #include <png.h>
 #include <zlib.h>
@@ -141,4 +141,39 @@ inline std::string PngBomb(int width, int height, int inflatedMegabytes) {
                              std::string("\x08\x02\x00\x00\x00", 5);
   return std::string("\x89PNG\r\n\x1a\n", 8) + PngChunk("IHDR", header) + PngChunk("IDAT", stream) +
          PngChunk("IEND", "");
+}
+
+// A GIF of width x height whose pixels are palette indices (four colours: red, green, blue and
+// white, white transparent), coded without compression: a clear code before every second pixel
+// keeps the codes three bits wide.
+inline std::string EncodeGif(int width, int height, const std::vector<int>& indices) {
+  auto le16 = [](int v) { return std::string{static_cast<char>(v & 0xFF), static_cast<char>(v >> 8)}; };
+  std::string gif = "GIF89a" + le16(width) + le16(height) + "\xF1" + std::string(2, '\0');
+  gif += std::string("\xFF\x00\x00\x00\xFF\x00\x00\x00\xFF\xFF\xFF\xFF", 12);
+  gif += std::string("\x21\xF9\x04\x01\x00\x00\x03\x00", 8);  // colour 3 is transparent
+  gif += "," + le16(0) + le16(0) + le16(width) + le16(height) + std::string(1, '\0');
+  std::vector<int> codes;
+  for (std::size_t i = 0; i < indices.size(); ++i) {
+    if (i % 2 == 0) codes.push_back(4);  // clear
+    codes.push_back(indices[i]);
+  }
+  codes.push_back(5);  // end
+  std::string data;
+  unsigned bits = 0, count = 0;
+  for (int code : codes) {
+    bits |= static_cast<unsigned>(code) << count;
+    count += 3;
+    while (count >= 8) {
+      data += static_cast<char>(bits & 0xFF);
+      bits >>= 8;
+      count -= 8;
+    }
+  }
+  if (count > 0) data += static_cast<char>(bits & 0xFF);
+  gif += std::string(1, '\x02');  // the smallest code size
+  for (std::size_t at = 0; at < data.size(); at += 255) {
+    const std::string block = data.substr(at, 255);
+    gif += static_cast<char>(block.size()) + block;
+  }
+  return gif + std::string(1, '\0') + ";";
 }

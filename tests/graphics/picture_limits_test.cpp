@@ -13,6 +13,7 @@
 #include "platform/graphics/PictureHeader.h"
 #include "platform/graphics/PictureJpeg.h"
 #include "tests/graphics/PictureMaker.h"
+#include "tests/support/PictureDecoderInUse.h"
 
 namespace {
 
@@ -221,7 +222,9 @@ TEST(PictureLimits, DrawingsHoldingMoreThanClipArtNeedsAreRefused) {
   EXPECT_THROW(picture.LoadFromMemory(deep, "svg", TDecodeLimits::Fitting(96, 96)), EGraphicError);
   EXPECT_THROW(picture.LoadFromMemory(long_path, "svg", TDecodeLimits::Fitting(96, 96)), EGraphicError);
   const std::string fine = drawing(kMaxDrawingElements / 2, "<rect x='1' y='1' width='98' height='98'/>");
-  picture.LoadFromMemory(fine, "svg", TDecodeLimits::Fitting(96, 96));
+  // Ten thousand shapes take the decoder process a second of processor time, more on a busy
+  // machine: the deadline leaves room for that.
+  picture.LoadFromMemory(fine, "svg", TDecodeLimits::Fitting(96, 96, std::chrono::seconds(30)));
   EXPECT_EQ(picture.Width(), 96);
 }
 

@@ -11,12 +11,14 @@
 #include <filesystem>
 #include <future>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "platform/graphics/BmpCodec.h"
 #include "platform/graphics/GraphicError.h"
 #include "platform/graphics/PictureHeader.h"
+#include "tests/support/PictureDecoderInUse.h"
 #include "tests/support/TempFolder.h"
 
 namespace {
@@ -367,6 +369,9 @@ TEST(Picture, KnowsKindsByExtensionIgnoringCase) {
     EXPECT_FALSE(TPicture::IsKnownExtension(unknown)) << unknown;
 }
 
+// Hostile files made for the image decoding library's readers (scripts/make-picture-fixtures.py).
+const std::set<std::string> kLibraryBreakers = {"frame-from-signature.gif", "endless-dashes.svg"};
+
 // Files that claim huge pictures in ways a check by name misses: each is refused before any
 // decoder runs (a decoder that ran would fail or take the memory, as a 35-byte GIF named .png
 // once took 3.4 GB).
@@ -374,6 +379,7 @@ TEST(Picture, HostileFilesAreRefusedBeforeAnyDecoderRuns) {
   const std::string folder = std::string(TD_FIXTURES) + "/pictures/hostile/";
   int files = 0;
   for (const auto& entry : std::filesystem::directory_iterator(folder)) {
+    if (kLibraryBreakers.contains(entry.path().filename().string())) continue;
     ++files;
     TPicture picture;
     try {
@@ -385,6 +391,23 @@ TEST(Picture, HostileFilesAreRefusedBeforeAnyDecoderRuns) {
     EXPECT_EQ(picture.Graphic(), nullptr);
   }
   EXPECT_GE(files, 12);
+}
+
+// Files whose headers pass every check but which make the library's readers take gigabytes and
+// minutes: their decoder process is stopped at its limits, this process unharmed.
+TEST(Picture, FilesBreakingTheLibrarysReadersCostOnlyTheirDecoderProcess) {
+  const std::string folder = std::string(TD_FIXTURES) + "/pictures/hostile/";
+  for (const std::string& name : kLibraryBreakers) {
+    TPicture picture;
+    try {
+      picture.LoadFromFile(folder + name, TDecodeLimits::Fitting(96, 96));
+      ADD_FAILURE() << name << " loaded";
+    } catch (const EGraphicError& error) {
+      EXPECT_NE(std::string(error.what()).find("cannot decode picture"), std::string::npos) << error.what();
+    }
+    EXPECT_EQ(picture.Graphic(), nullptr);
+    EXPECT_EQ(PictureDecoders()->Running(), 0);
+  }
 }
 
 // The content tells the kind, whatever the name; only TGA, which has no signature, goes by name.

@@ -10,6 +10,7 @@
 #include "platform/system/Random.h"
 #include "platform/ui/Screen.h"
 #include "platform/ui/Timer.h"
+#include "tests/support/PictureDecoderInUse.h"
 #include "tests/workspace/chooser_support.h"
 
 namespace {

@@ -12,6 +12,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "tests/support/TempFolder.h"
 #include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 class TMainWindowTest : public ::testing::Test {
  protected:
@@ -47,6 +48,13 @@ class TMainWindowTest : public ::testing::Test {
   THeadlessBackend& Backend() { return *FBackend; }
   // The gesture the window keeps to itself, for tests that set up a step of it directly.
   static TFormTikoDaub::TGesture& GestureOf(TFormTikoDaub& form) { return form.FGesture; }
+  // The tool object of a tool button's name, as the class it is.
+  template <class T>
+  static T& ToolObject(TFormTikoDaub& form, std::string_view name) {
+    return dynamic_cast<T&>(*form.ToolNamed(name).Tool);
+  }
+  // The window's sources of rainbow colours.
+  static TRainbow& RainbowOf(TFormTikoDaub& form) { return form.FRainbow; }
   // Puts another maker of cell pictures (other workers) in the window's place.
   static void SetCellPictures(TFormTikoDaub& form, std::unique_ptr<TCellPictures> cells);
   TWindowId MainWindowId() const { return FormTikoDaub->WindowId(); }

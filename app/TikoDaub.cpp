@@ -139,9 +139,9 @@ int main(int argc, char** argv) {
   std::unique_ptr<TSound> sound = StartSound(commandLine.Quiet);
   CreateProgramWindows();
   Application->Run();
-  if (laterStarts && TFormTikoDaub::ProgramFolderStalled) laterStarts->LeaveNameBehind();
+  if (laterStarts && TFormTikoDaub::ProgramFolderStalled()) laterStarts->LeaveNameBehind();
   laterStarts.reset();  // its calls post to the application
   sound.reset();        // before the window system's shutdown ends SDL
   Application->Shutdown();
-  return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed ? 0 : 1;
+  return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed() ? 0 : 1;
 }

@@ -61,14 +61,12 @@ class TFormTikoDaub : public TForm, public TChooserPages {
 
   // ---- the window's design, owned as components of the form: read only ----
   TPatternPanel* PanelCap() const { return FPanelCap; }
-  TLabel3D* Label3DCap() const { return FLabel3DCap; }
   TLabel3D* Label3D2() const { return FLabel3D2; }
   TPatternPanel* PanelTop() const { return FPanelTop; }
   TSpeedButton* BtnClear() const { return FBtnClear; }
   TSpeedButton* BtnClips() const { return FBtnClips; }
   TSpeedButton* BtnBmps() const { return FBtnBmps; }
   TSpeedButton* BtnUndo() const { return FBtnUndo; }
-  TPatternPanel* PanelLeft() const { return FPanelLeft; }
   TSpeedButton* BtnWidth2() const { return FBtnWidth2; }
   TSpeedButton* BtnWidth5() const { return FBtnWidth5; }
   TSpeedButton* BtnWidth10() const { return FBtnWidth10; }
@@ -95,71 +93,19 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // ---- the drawing buffers, owned by the form: read only ----
   TBitmap* DrawBitmap() const { return FDrawBitmap.get(); }
   TBitmap* UndoBitmap() const { return FUndoBitmap.get(); }
-  TBitmap* LoadBitmap() const { return FLoadBitmap.get(); }
-  TBitmap* ThumbWorkBitmap() const { return FThumbWorkBitmap.get(); }
   TBitmap* ThumbBitmap() const { return FThumbBitmap.get(); }
-  TPicture* LoadPicture() const { return FLoadPicture.get(); }
   // Makes the chooser's cell pictures, on worker threads where there are processors for them.
   TCellPictures* CellPictures() const { return FCellPictures.get(); }
 
-  // ---- the shared drawing state ----
-  TColor CurrentColor = clBlack;
-  TPoint PaletteCell;
-  int CurrentSlot = 1;
-
-  // One gesture on the drawing area, from the press to the release: the button that started
-  // it and where the mouse was last seen, the point a stroke last reached (for shapes and
-  // clicks, the press), and whether the right button paints. What a tool keeps during its
-  // gesture (a shape's band, a curve's points) is the tool's own.
-  struct TGesture {
-    std::optional<TMouseButton> Button;
-    TPoint Point;
-    TPoint LastPoint{-1, -1};
-    bool RightButton = false;
-  };
-  const TGesture& Gesture() const { return FGesture; }
-
-  // ---- window events ----
-  void FormCreate(TObject* Sender);
-  void FormShow(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
-  void FormDestroy(TObject* Sender);
-  void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
-  void PaintBoxPaint(TObject* Sender);
-
-  // ---- tools ----
-  // The width every tool that takes the chosen width draws with (the eraser has its own).
-  int PenWidth() const { return FWidthTag * kPenWidthPerTag; }
-  // The cursor the tool of a button name shows at the chosen width.
-  TCursor ToolCursor(std::string_view Name) const;
   // The button of the tool of a button name (the names are the tool table's).
   TSpeedButton* ToolButton(std::string_view Name) const;
-  // A tool button's click: the tool's cursor shown, the toggles it offers shown.
-  void ToolButtonClick(TObject* Sender);
-  void BtnWidth5Click(TObject* Sender);
-  void BtnRainbowClick(TObject* Sender);
-  void BtnMultiPenClick(TObject* Sender);
-  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-  void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // Takes the undo copy of the drawing, as every press on the drawing area does.
   void SaveUndo();
-
-  // ---- palette ----
-  void PaintBoxColorsPaint(TObject* Sender);
-  void PaintBoxColorsMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-
-  // ---- undo and clear ----
-  void BtnUndoClick(TObject* Sender);
-  void BtnClearClick(TObject* Sender);
-  void SwapUndo();
-  void ClearDrawing();
 
   // ---- picture files and slot thumbnails ----
   // False when the file could not be written; the previous file is then untouched.
   bool SaveDrawing(const std::string& Name);
   void LoadDrawing(const std::string& Name);
-  // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
-  void LoadStartPictures();
   // The drawing and its undo copy white at their size, as the start needs them before it loads
   // the working picture; the creation only sizes them.
   void BlankStartDrawing();
@@ -211,10 +157,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // fallback folder if it can, and says on standard error where it is (or that it could not be
   // kept).
   void KeepDrawingElsewhere(bool stalled);
-  // Set when the exit save failed; the program then ends with a non-zero status.
-  static inline bool ExitSaveFailed = false;
-  // Set when the program folder did not answer the exit save: nothing more is asked of it.
-  static inline bool ProgramFolderStalled = false;
+  // Whether the exit save failed; the program then ends with a non-zero status.
+  static bool ExitSaveFailed() { return FExitSaveFailed; }
+  // Whether the program folder did not answer the exit save: nothing more is asked of it.
+  static bool ProgramFolderStalled() { return FProgramFolderStalled; }
   // Remembers that the picture file Name exists but could not be loaded.
   void NoteUnreadablePicture(const std::string& Name);
   // Before the first save over a picture that could not be loaded, moves it aside as Name +
@@ -252,17 +198,70 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void PageShown(bool Backgrounds, int Page) override;
   // Pages of each kind held in memory at most; pages let go are built again when shown.
   static constexpr int HeldChooserPages = 6;
-  // Whether pages are being built, and waiting (up to the cells' patience each) until none is:
-  // for what must see whole pages, such as tests and measurements.
-  bool PageBuildsPending() const {
-    return !FPageBuilds.empty() || !FWaitingClipPages.empty() || !FWaitingBmpPages.empty();
-  }
+  // Waits (up to the cells' patience each) until no page is being built: for what must see
+  // whole pages, such as tests and measurements.
   void FinishPageBuilds();
-  void BtnClipsClick(TObject* Sender);
   // Makes the picture of a file (none for an empty name) the new drawing, fitted and centred.
   void ApplyChosenPicture(const std::string& FileName);
 
  private:
+  // ---- the shared drawing state ----
+  TColor CurrentColor = clBlack;
+  TPoint PaletteCell;
+  int CurrentSlot = 1;
+
+  // One gesture on the drawing area, from the press to the release: the button that started
+  // it and where the mouse was last seen, the point a stroke last reached (for shapes and
+  // clicks, the press), and whether the right button paints. What a tool keeps during its
+  // gesture (a shape's band, a curve's points) is the tool's own.
+  struct TGesture {
+    std::optional<TMouseButton> Button;
+    TPoint Point;
+    TPoint LastPoint{-1, -1};
+    bool RightButton = false;
+  };
+  // ---- window events ----
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+  void PaintBoxPaint(TObject* Sender);
+
+  // ---- tools ----
+  // The width every tool that takes the chosen width draws with (the eraser has its own).
+  int PenWidth() const { return FWidthTag * kPenWidthPerTag; }
+  // The cursor the tool of a button name shows at the chosen width.
+  TCursor ToolCursor(std::string_view Name) const;
+  // A tool button's click: the tool's cursor shown, the toggles it offers shown.
+  void ToolButtonClick(TObject* Sender);
+  void BtnWidth5Click(TObject* Sender);
+  void BtnRainbowClick(TObject* Sender);
+  void BtnMultiPenClick(TObject* Sender);
+  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // ---- palette ----
+  void PaintBoxColorsPaint(TObject* Sender);
+  void PaintBoxColorsMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // ---- undo and clear ----
+  void BtnUndoClick(TObject* Sender);
+  void BtnClearClick(TObject* Sender);
+  void SwapUndo();
+  void ClearDrawing();
+
+  // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
+  void LoadStartPictures();
+  // Whether pages are being built.
+  bool PageBuildsPending() const {
+    return !FPageBuilds.empty() || !FWaitingClipPages.empty() || !FWaitingBmpPages.empty();
+  }
+  void BtnClipsClick(TObject* Sender);
+  static inline bool FExitSaveFailed = false;
+  static inline bool FProgramFolderStalled = false;
+
   // ---- the window's design (CreateDesign) ----
   TPatternPanel* FPanelCap = nullptr;
   TLabel3D* FLabel3DCap = nullptr;

@@ -53,6 +53,12 @@ class TMainWindowTest : public ::testing::Test {
   static T& ToolObject(TFormTikoDaub& form, std::string_view name) {
     return dynamic_cast<T&>(*form.ToolNamed(name).Tool);
   }
+  // The drawing state the window keeps to itself.
+  static TColor CurrentColorOf(const TFormTikoDaub& form) { return form.CurrentColor; }
+  static TPoint PaletteCellOf(const TFormTikoDaub& form) { return form.PaletteCell; }
+  static int CurrentSlotOf(const TFormTikoDaub& form) { return form.CurrentSlot; }
+  static int PenWidthOf(const TFormTikoDaub& form) { return form.PenWidth(); }
+  static TCursor ToolCursorOf(const TFormTikoDaub& form, std::string_view name) { return form.ToolCursor(name); }
   // The window's sources of rainbow colours.
   static TRainbow& RainbowOf(TFormTikoDaub& form) { return form.FRainbow; }
   // Puts another maker of cell pictures (other workers) in the window's place.

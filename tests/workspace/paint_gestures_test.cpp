@@ -114,10 +114,10 @@ TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLas
   for (const auto& next : nextPresses) {
     SCOPED_TRACE(next.Name);
     Choose(f.BtnClear());
-    f.PaintBoxMouseDown(f.PaintBox(), mbLeft, ssLeft, 100, 100);
-    f.PaintBoxMouseMove(f.PaintBox(), ssLeft, 200, 180);
-    f.PaintBoxMouseDown(f.PaintBox(), next.Button, next.Shift, 300, 300);
-    f.PaintBoxMouseUp(f.PaintBox(), next.Button, 0, 300, 300);
+    f.PaintBox()->OnMouseDown(f.PaintBox(), mbLeft, ssLeft, 100, 100);
+    f.PaintBox()->OnMouseMove(f.PaintBox(), ssLeft, 200, 180);
+    f.PaintBox()->OnMouseDown(f.PaintBox(), next.Button, next.Shift, 300, 300);
+    f.PaintBox()->OnMouseUp(f.PaintBox(), next.Button, 0, 300, 300);
     Pump();
     // The first rectangle is committed to its last corner; the second press made nothing.
     EXPECT_EQ(Drawn(150, 100), clBlack);
@@ -125,6 +125,6 @@ TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLas
     EXPECT_EQ(Drawn(150, 140), clWhite);
     EXPECT_EQ(CountDrawn({220, 200, 400, 400}, clWhite), 180 * 200);
     EXPECT_TRUE(ScreenShowsDrawing());
-    EXPECT_FALSE(f.Gesture().Button);
+    EXPECT_FALSE(GestureOf(f).Button);
   }
 }

@@ -68,8 +68,8 @@ TEST_F(PaletteTest, ClickSelectsTheCellWhoseSquareHoldsThePoint) {
     SCOPED_TRACE(::testing::Message() << c.Click.X << "," << c.Click.Y);
     MouseDownAt(palette, c.Click.X, c.Click.Y, mbRight);  // any button chooses
     MouseUpAt(palette, c.Click.X, c.Click.Y, mbRight);
-    EXPECT_EQ(FormTikoDaub->PaletteCell, c.Cell);
-    EXPECT_EQ(FormTikoDaub->CurrentColor, c.Colour);
+    EXPECT_EQ(PaletteCellOf(*FormTikoDaub), c.Cell);
+    EXPECT_EQ(CurrentColorOf(*FormTikoDaub), c.Colour);
     EXPECT_EQ(ShownAt(palette, c.Cell.X + 5, c.Cell.Y + 5), c.Colour);
   }
 }

@@ -25,7 +25,7 @@ TEST_F(StrokesTest, PenClickLeavesADotAsWideAsThePen) {
   auto& f = *FormTikoDaub;
   for (TSpeedButton* width : {f.BtnWidth2(), f.BtnWidth20(), f.BtnWidth60()}) {
     Choose(width);
-    const int w = f.PenWidth();
+    const int w = PenWidthOf(f);
     SCOPED_TRACE(w);
     ClickArea(300, 300);
     EXPECT_NEAR(RowRun(*this, 300, 300, clBlack), w, 1);
@@ -137,7 +137,7 @@ TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
     Choose(f.BtnClear());
     Choose(f.BtnMultiPen());
     Drag({FromCentre(-100, 0), FromCentre(100, 0)});
-    EXPECT_EQ(ColumnRun(*this, Centre().X, Centre().Y, clBlack), f.PenWidth());
+    EXPECT_EQ(ColumnRun(*this, Centre().X, Centre().Y, clBlack), PenWidthOf(f));
     Choose(f.BtnMultiPen());
     Choose(f.BtnClear());
   }

@@ -96,7 +96,7 @@ TEST_F(ToolsTest, WidthButtonsSetWidthAndTheCursorOfEachTool) {
     SCOPED_TRACE(w.Width);
     Choose(f.ToolButton("BtnPen"));
     Choose(w.Button);
-    EXPECT_EQ(f.PenWidth(), w.Width);
+    EXPECT_EQ(PenWidthOf(f), w.Width);
     EXPECT_EQ(Area()->Cursor(), w.Pen);
     Choose(f.ToolButton("BtnSpruz"));
     EXPECT_EQ(Area()->Cursor(), w.Spray);
@@ -142,9 +142,9 @@ TEST_F(ToolsTest, WidthClicksWhileErasingKeepTheEraserAndApplyToThePenAfterwards
   auto& f = *FormTikoDaub;
   Choose(f.ToolButton("BtnGum"));
   Choose(f.BtnWidth40());
-  EXPECT_EQ(f.PenWidth(), 120);
-  EXPECT_EQ(f.ToolCursor("BtnPen"), Art("PEN40"));
-  EXPECT_EQ(f.ToolCursor("BtnSpruz"), Art("SPRUZ40"));
+  EXPECT_EQ(PenWidthOf(f), 120);
+  EXPECT_EQ(ToolCursorOf(f, "BtnPen"), Art("PEN40"));
+  EXPECT_EQ(ToolCursorOf(f, "BtnSpruz"), Art("SPRUZ40"));
   EXPECT_EQ(Area()->Cursor(), Art("GUM"));
   // The eraser still erases 90 wide.
   Choose(f.ToolButton("BtnRectFill"));

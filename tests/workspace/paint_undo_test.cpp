@@ -67,7 +67,7 @@ TEST_F(UndoTest, ClearMakesTheDrawingWhiteAtTheDrawingAreasSize) {
   EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), Area()->Height());
   EXPECT_EQ(Area()->Height(), 674);
   EXPECT_EQ(CountPainted(), 0);
-  EXPECT_EQ(FormTikoDaub->Gesture().LastPoint, (TPoint{-1, -1}));
+  EXPECT_EQ(GestureOf(*FormTikoDaub).LastPoint, (TPoint{-1, -1}));
   EXPECT_TRUE(ScreenShowsDrawing());
   // Drawing goes on normally on the cleared drawing.
   DrawB();

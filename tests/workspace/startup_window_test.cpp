@@ -43,14 +43,14 @@ TEST_F(TStartupWindowTest, ShowingSetsTheDrawingDefaults) {
   CreateMainWindow();
   ShowMainWindow();
   TFormTikoDaub& f = *FormTikoDaub;
-  EXPECT_EQ(f.CurrentColor, clBlack);
-  EXPECT_EQ(f.PaletteCell, (TPoint{0, 0}));
-  EXPECT_EQ(f.PenWidth(), 6);
-  EXPECT_EQ(f.ToolCursor("BtnPen"), ToolCursorNumber("PEN2"));
-  EXPECT_EQ(f.ToolCursor("BtnSpruz"), ToolCursorNumber("PEN2"));
+  EXPECT_EQ(CurrentColorOf(f), clBlack);
+  EXPECT_EQ(PaletteCellOf(f), (TPoint{0, 0}));
+  EXPECT_EQ(PenWidthOf(f), 6);
+  EXPECT_EQ(ToolCursorOf(f, "BtnPen"), ToolCursorNumber("PEN2"));
+  EXPECT_EQ(ToolCursorOf(f, "BtnSpruz"), ToolCursorNumber("PEN2"));
   EXPECT_EQ(f.PaintBox()->Cursor(), ToolCursorNumber("PEN2"));
-  EXPECT_EQ(f.Gesture().LastPoint, (TPoint{-1, -1}));
-  EXPECT_EQ(f.CurrentSlot, 1);
+  EXPECT_EQ(GestureOf(f).LastPoint, (TPoint{-1, -1}));
+  EXPECT_EQ(CurrentSlotOf(f), 1);
   // The pen is the tool, the thinnest width is down and the toggles are up.
   EXPECT_TRUE(f.ToolButton("BtnPen")->Down());
   EXPECT_TRUE(f.BtnWidth2()->Down());

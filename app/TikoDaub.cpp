@@ -146,9 +146,9 @@ int main(int argc, char** argv) {
   Application->Run();
   // Nothing waits for a picture any more: decoders still running end now, not at their deadline.
   StopPictureDecoders();
-  if (laterStarts && TFormTikoDaub::ProgramFolderStalled) laterStarts->LeaveNameBehind();
+  if (laterStarts && TFormTikoDaub::ProgramFolderStalled()) laterStarts->LeaveNameBehind();
   laterStarts.reset();  // its calls post to the application
   sound.reset();        // before the window system's shutdown ends SDL
   Application->Shutdown();
-  return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed ? 0 : 1;
+  return fallbackNotice.empty() && !TFormTikoDaub::ExitSaveFailed() ? 0 : 1;
 }

@@ -42,7 +42,7 @@ class TSession : public TBenchWindow {
 void PenMove(benchmark::State& state, bool saving) {
   TSession& s = TSession::Get();
   TFormTikoDaub& f = s.Form();
-  s.Click(f.BtnPen());
+  s.Click(f.ToolButton("BtnPen"));
   s.Click(f.BtnWidth60());
   TPenPath path(f.PaintBox()->Width(), f.PaintBox()->Height());
   const unsigned savesBefore = f.AutoSave()->SavesDone();

@@ -207,18 +207,17 @@ void RunPageTurns(benchmark::State& state, bool buildsLeft) {
   else
     while (FormTikoDaub->BuildNextClipPage()) FormTikoDaub->FinishPageBuilds();
   FormTikoDaub->FinishPageBuilds();
-  FormClips->ShowBmps = false;
   FormClips->Show();
   Application->ProcessMessages();
   const TWindowId window = FormClips->WindowId();
   for (auto _ : state) {
-    const int page = FormClips->ClipPage;
+    const int page = FormClips->ClipPage();
     const unsigned long presents = clock->Presents;
     const auto start = std::chrono::steady_clock::now();
     clock->MouseMove(window, 660, 462);
     clock->MouseDown(window, 660, 462);
     clock->MouseUp(window, 660, 462);
-    for (int turn = 0; FormClips->ClipPage == page || clock->Presents == presents; ++turn) {
+    for (int turn = 0; FormClips->ClipPage() == page || clock->Presents == presents; ++turn) {
       if (turn == 1000) {
         state.SkipWithError("the press did not turn the page");
         break;

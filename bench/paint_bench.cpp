@@ -33,6 +33,7 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub.h"
+#include "workspace/PaintRules.h"
 
 namespace {
 
@@ -53,7 +54,7 @@ class TSession : public TBenchWindow {
     TFormTikoDaub& f = Form();
     for (TSpeedButton* toggle : {f.BtnRainbow(), f.BtnMultiPen(), f.BtnBezier()})
       if (toggle->Down()) Click(toggle);
-    Click(f.BtnPen());
+    Click(f.ToolButton("BtnPen"));
     Click(f.BtnWidth2());
     Click(f.BtnClear());
     Application->ProcessMessages();
@@ -89,17 +90,17 @@ TSize DrawingSize() {
 
 // ---- pen and eraser moves ----
 
-void Stroke(benchmark::State& state, TSpeedButton* (TFormTikoDaub::*tool)() const) {
+void Stroke(benchmark::State& state, const char* tool) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click((s.Form().*tool)());
+  s.Click(s.Form().ToolButton(tool));
   s.Click(s.Form().BtnWidth60());
   TPenPath path(s.Area().Width(), s.Area().Height());
   s.Down(path.Current());
   for (auto _ : state) s.Move(path.Next());
   s.Up(path.Current());
 }
-void PenMove180(benchmark::State& state) { Stroke(state, &TFormTikoDaub::BtnPen); }
+void PenMove180(benchmark::State& state) { Stroke(state, "BtnPen"); }
 
 // ---- pen moves arriving faster than the display's frames ----
 
@@ -142,7 +143,7 @@ std::map<std::string, double>& ServerCpuPer100() {
 void PenMovesAt(benchmark::State& state, int hz, bool paced) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnPen());
+  s.Click(s.Form().ToolButton("BtnPen"));
   s.Click(s.Form().BtnWidth60());
   THeadlessBackend& backend = s.Backend();
   backend.FrameInterval = paced ? kFrameMs : 0;
@@ -175,7 +176,7 @@ void PenMoves1000HzPaced(benchmark::State& state) { PenMovesAt(state, 1000, true
 void PenMoves1000HzUnpaced(benchmark::State& state) { PenMovesAt(state, 1000, false); }
 void PenMoves125HzPaced(benchmark::State& state) { PenMovesAt(state, 125, true); }
 void PenMoves125HzUnpaced(benchmark::State& state) { PenMovesAt(state, 125, false); }
-void EraserMove(benchmark::State& state) { Stroke(state, &TFormTikoDaub::BtnGum); }
+void EraserMove(benchmark::State& state) { Stroke(state, "BtnGum"); }
 
 // The same segments drawn into one bitmap of the drawing's size with its own canvas.
 void Segment(benchmark::State& state, int width) {
@@ -270,7 +271,7 @@ void PresentCapsuleStaged180(benchmark::State& state) {
 void SprayMove180MultiPen(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnSpruz());
+  s.Click(s.Form().ToolButton("BtnSpruz"));
   s.Click(s.Form().BtnWidth60());
   s.Click(s.Form().BtnMultiPen());
   TPenPath path(s.Area().Width(), s.Area().Height());
@@ -289,7 +290,7 @@ void SprayBurstsOneBitmap(benchmark::State& state) {
   const int w = 120, d = w / 2;
   for (auto _ : state) {
     std::array<TPoint, 8> star;
-    if (!f.MultiPenPoints(path.Next(), star)) continue;
+    if (!MultiPenStar(path.Next(), {f.PaintBox()->Width() / 2, f.PaintBox()->Height() / 2}, star)) continue;
     for (const TPoint& p : star)
       for (int n = 0; n <= w; ++n) {
         const int e = Random(w) - d, g = Random(w) - d;
@@ -320,7 +321,7 @@ void MemsetSprayPixels(benchmark::State& state) {
 void RainbowEllipseWholeArea(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnCircFill());
+  s.Click(s.Form().ToolButton("BtnCircFill"));
   s.Click(s.Form().BtnRainbow());
   const TPoint corner{s.Area().Width(), s.Area().Height()};
   for (auto _ : state) {
@@ -339,7 +340,7 @@ double RingPixels(int width, int height) {
 void FloodFillWholeArea(benchmark::State& state) {
   TSession& s = TSession::Get();
   s.Reset();
-  s.Click(s.Form().BtnFill());
+  s.Click(s.Form().ToolButton("BtnFill"));
   s.Click(s.Form().BtnRainbow());  // every fill a new colour, so each fills the whole drawing
   for (auto _ : state) {
     s.Down({100, 100});

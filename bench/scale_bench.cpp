@@ -53,7 +53,7 @@ TRect GMoveRect = Bounds(0, 0, 200, 180);
 
 void PenMove(benchmark::State& state, int width, int height, int scale) {
   TSession& s = TSession::Get(width, height, scale);
-  s.Click(s.Form().BtnPen());
+  s.Click(s.Form().ToolButton("BtnPen"));
   s.Click(s.Form().BtnWidth60());
   s.Click(s.Form().BtnClear());
   TPenPath path(s.Area().Width(), s.Area().Height());

@@ -53,7 +53,7 @@ class TSession : public TBenchWindow {
   bool HasSound() const { return FSound != nullptr; }
 
  private:
-  TSession() : TBenchWindow("sound_bench_", 1920, 1080) { Click(Form().BtnPen()); }
+  TSession() : TBenchWindow("sound_bench_", 1920, 1080) { Click(Form().ToolButton("BtnPen")); }
   std::unique_ptr<TSound> FSound;
 };
 

@@ -119,7 +119,15 @@ bool TFormClips::IsPagingCell(int column, int row) {
   return (column == 0 && row == 0) || (column == ChooserColumns - 1 && row == ChooserRows - 1);
 }
 
-int& TFormClips::Page() { return ShowBmps ? BmpPage : ClipPage; }
+std::optional<int> TFormClips::Choose(bool Backgrounds) {
+  FShowBmps = Backgrounds;
+  // The chosen cell counts only when the chooser closed through a press on it: closed any other
+  // way, the index kept from an earlier opening is no choice.
+  if (ShowModal() != mrOk || FChosenIndex < 0) return std::nullopt;
+  return FChosenIndex;
+}
+
+int& TFormClips::Page() { return FShowBmps ? FBmpPage : FClipPage; }
 
 void TFormClips::BuildNextPage(bool Backgrounds) {
   if (!FPages) return;
@@ -131,7 +139,7 @@ void TFormClips::BuildNextPage(bool Backgrounds) {
 
 void TFormClips::PostNextPageBuild() {
   if (FPendingBuild) return;
-  FPendingBuild = ShowBmps ? TPendingBuild::Backgrounds : TPendingBuild::Clips;
+  FPendingBuild = FShowBmps ? TPendingBuild::Backgrounds : TPendingBuild::Clips;
   Application->Post([this] { FinishPendingBuild(); }, this);
 }
 
@@ -143,18 +151,18 @@ void TFormClips::FinishPendingBuild() {
 }
 
 void TFormClips::DrawPage() {
-  if (FPages) FPages->PageShown(ShowBmps, Page());
+  if (FPages) FPages->PageShown(FShowBmps, Page());
   ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page());
 }
 
 void TFormClips::PageChanged(bool Backgrounds, int Page) {
-  if (Backgrounds != ShowBmps || Page != this->Page() || !PaintBox->Showing()) return;
+  if (Backgrounds != FShowBmps || Page != this->Page() || !PaintBox->Showing()) return;
   ShownPages().Draw(PaintBox->Canvas(), 0, 0, Page);
 }
 
 void TFormClips::FormCreate(TObject*) {
-  ClipPage = 0;
-  BmpPage = 0;
+  FClipPage = 0;
+  FBmpPage = 0;
 }
 
 void TFormClips::FormActivate(TObject*) { Timer->SetEnabled(true); }
@@ -162,7 +170,7 @@ void TFormClips::FormActivate(TObject*) { Timer->SetEnabled(true); }
 void TFormClips::TimerTimer(TObject*) {
   Timer->SetEnabled(false);
   const int before = ShownPages().Count();
-  BuildNextPage(ShowBmps);
+  BuildNextPage(FShowBmps);
   // A chooser opened before any page of its kind existed shows the first one once it is there.
   if (Page() >= before && Page() < ShownPages().Count()) DrawPage();
 }
@@ -175,7 +183,7 @@ void TFormClips::PaintBoxPaint(TObject*) {
 void TFormClips::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, int X, int Y) {
   FPressOnPaging = false;
   if (Button == mbRight) {
-    ChosenIndex = -1;
+    FChosenIndex = -1;
     Close();
     return;
   }
@@ -188,7 +196,7 @@ void TFormClips::PaintBoxMouseDown(TObject*, TMouseButton Button, TShiftState, i
     return;
   }
   // The cell under the press; the left click that follows closes the chooser.
-  ChosenIndex = row * ChooserColumns + Page() * ChooserPageCells + column - 1;
+  FChosenIndex = row * ChooserColumns + Page() * ChooserPageCells + column - 1;
 }
 
 // Closing through a press on a picture of the grid is the one way the chooser closes with a

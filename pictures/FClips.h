@@ -2,7 +2,7 @@
 // The chooser window: a page of up to 33 thumbnails of clip art or of backgrounds on a 7 x 5 grid,
 // with a previous-page button in the top-left cell and a next-page button in the bottom-right
 // cell. It is shown modally; a left press and release on the grid closes it with the pressed
-// cell's list index in ChosenIndex, a right press closes it with no choice.
+// cell's list index (Choose answers with it), a right press closes it with no choice.
 //
 // Pages are pictures of their own, built one page ahead of the user by the main window, which
 // holds the file lists and is handed to the chooser as its TChooserPages when the program starts:
@@ -56,12 +56,17 @@ class TFormClips : public TForm {
   explicit TFormClips(TComponent* AOwner);
   ~TFormClips() override;
 
-  bool ShowBmps = false;  // backgrounds (true) or clip art (false); set before each opening
-  int ClipPage = 0;       // the clip-art page shown
-  int BmpPage = 0;        // the background page shown
-  // List index of the picture chosen (page x 33 + cell), -1 for no choice. Only presses on the
+  // Shows the chooser of backgrounds (true) or clip art (false) until it closes, and answers
+  // with the list index of the picture chosen (page x 33 + cell); none when it closed without a
+  // choice (a right press, or any other way than a press on a picture).
+  std::optional<int> Choose(bool Backgrounds);
+
+  bool ShowBmps() const { return FShowBmps; }  // backgrounds (true) or clip art (false) shown
+  int ClipPage() const { return FClipPage; }   // the clip-art page shown
+  int BmpPage() const { return FBmpPage; }     // the background page shown
+  // The list index of the last press on a picture, -1 after a right press. Only presses on the
   // grid change it, so it keeps its value from one opening to the next.
-  int ChosenIndex = 0;
+  int ChosenIndex() const { return FChosenIndex; }
 
   TPatternPanel* PanelClient = nullptr;
   TPaintBox* PaintBox = nullptr;
@@ -100,7 +105,7 @@ class TFormClips : public TForm {
   static bool IsPagingCell(int column, int row);
   // The page number and the page list of the kind shown.
   int& Page();
-  TImageList& ShownPages() { return ShowBmps ? *ImageListBmp : *ImageListClip; }
+  TImageList& ShownPages() { return FShowBmps ? *ImageListBmp : *ImageListClip; }
   // Builds one more page of backgrounds or of clip art, if anyone builds pages.
   void BuildNextPage(bool Backgrounds);
   // Has one more page of the kind shown built at the loop's next turn, once what the handler
@@ -112,6 +117,12 @@ class TFormClips : public TForm {
   void DrawPage();
 
   TChooserPages* FPages = nullptr;
+  bool FShowBmps = false;
+  int FClipPage = 0;
+  int FBmpPage = 0;
+  int FChosenIndex = 0;
+  // The tests set up pages and choices through their fixture.
+  friend class TChooserTest;
   bool FPressOnPaging = false;  // the last press on the grid fell in a paging button's cell
   enum class TPendingBuild { Clips, Backgrounds };
   std::optional<TPendingBuild> FPendingBuild;  // a page build posted and not run yet

@@ -92,18 +92,16 @@ void TFormTikoDaub::FormCreate(TObject*) {
   });
   FStore->OpenAlbum(AlbumFolder());
 
-  RainbowTarget = RandomColor();
-  RainbowColor = RandomColor();
+  FRainbow.Restart();
   CurrentSlot = 1;
 }
 
 void TFormTikoDaub::FormShow(TObject*) {
   FGesture.LastPoint = {-1, -1};
-  for (TCanvas* canvas : Canvases()) InitCanvas(*canvas);
   CurrentColor = clBlack;
   PaletteCell = {0, 0};
   ChooseWidth(kDefaultWidthTag);
-  FPaintBox->SetCursor(ToolCursor(ToolNamed("BtnPen")));
+  FPaintBox->SetCursor(ToolCursor("BtnPen"));
   // A session that ends without asking takes the display with it; the drawing is kept first.
   Application->Backend().SetLostDisplayHandler([this] { KeepDrawingAtExit(); });
   // The pictures load during the splash's second rather than before it: the window stays locked

@@ -6,12 +6,10 @@
 // The class is split across files by concern:
 //   FTikoDaub_Design.cpp    the controls and their settings (the window's design)
 //   FTikoDaub.cpp           creation, showing, closing, keys, repainting the drawing area
-//   FTikoDaub_Canvases.cpp  pens and brushes of the three canvases, tool cursors
-//   FTikoDaub_ToolTable.cpp the tools' entries: button, cursor, click set-up, gesture steps
-//   FTikoDaub_Tools.cpp     tool, width and toggle buttons
-//   FTikoDaub_Gestures.cpp  the mouse on the drawing area, undo snapshot, flood fill
-//   FTikoDaub_Strokes.cpp   pen segments, spray, rainbow colours, multi-pen star, curves
-//   FTikoDaub_Shapes.cpp    lines, rectangles, ellipses and the rubber band
+//   FTikoDaub_ToolTable.cpp the tool table: each tool's button, cursor, set-up, tool object and sound
+//   FTikoDaub_Tools.cpp     the tools made from the table, width and toggle buttons, paint context
+//   FTikoDaub_Cursors.cpp   the tool cursors, made from the table's cursor arts
+//   FTikoDaub_Gestures.cpp  the mouse on the drawing area forwarded to the tool, undo snapshot
 //   FTikoDaub_Palette.cpp   the colour palette
 //   FTikoDaub_Undo.cpp      undo and clear
 //   FTikoDaub_Store.cpp     the drawing's file and the slot thumbnails, through the picture store
@@ -36,6 +34,7 @@
 #include "platform/graphics/Canvas.h"
 #include "platform/ui/CustomImageList.h"
 #include "platform/ui/Form.h"
+#include "workspace/tools/PaintContext.h"
 
 class TBitmap;
 class TPicture;
@@ -51,12 +50,6 @@ class TTimer;
 class TCellPictures;
 enum class TCellFit;
 
-// A curve control point as the curve list holds it: 16-bit signed coordinates.
-struct TSmallPoint {
-  std::int16_t X = 0;
-  std::int16_t Y = 0;
-};
-
 class TFormTikoDaub : public TForm, public TChooserPages {
  public:
   explicit TFormTikoDaub(TComponent* AOwner);
@@ -64,23 +57,12 @@ class TFormTikoDaub : public TForm, public TChooserPages {
 
   // ---- the window's design, owned as components of the form: read only ----
   TPatternPanel* PanelCap() const { return FPanelCap; }
-  TLabel3D* Label3DCap() const { return FLabel3DCap; }
   TLabel3D* Label3D2() const { return FLabel3D2; }
   TPatternPanel* PanelTop() const { return FPanelTop; }
   TSpeedButton* BtnClear() const { return FBtnClear; }
   TSpeedButton* BtnClips() const { return FBtnClips; }
   TSpeedButton* BtnBmps() const { return FBtnBmps; }
-  TSpeedButton* BtnGum() const { return FBtnGum; }
-  TSpeedButton* BtnPen() const { return FBtnPen; }
-  TSpeedButton* BtnSpruz() const { return FBtnSpruz; }
-  TSpeedButton* BtnFill() const { return FBtnFill; }
-  TSpeedButton* BtnLine() const { return FBtnLine; }
-  TSpeedButton* BtnRect() const { return FBtnRect; }
-  TSpeedButton* BtnRectFill() const { return FBtnRectFill; }
-  TSpeedButton* BtnCirc() const { return FBtnCirc; }
-  TSpeedButton* BtnCircFill() const { return FBtnCircFill; }
   TSpeedButton* BtnUndo() const { return FBtnUndo; }
-  TPatternPanel* PanelLeft() const { return FPanelLeft; }
   TSpeedButton* BtnWidth2() const { return FBtnWidth2; }
   TSpeedButton* BtnWidth5() const { return FBtnWidth5; }
   TSpeedButton* BtnWidth10() const { return FBtnWidth10; }
@@ -107,109 +89,19 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // ---- the drawing buffers, owned by the form: read only ----
   TBitmap* DrawBitmap() const { return FDrawBitmap.get(); }
   TBitmap* UndoBitmap() const { return FUndoBitmap.get(); }
-  TBitmap* LoadBitmap() const { return FLoadBitmap.get(); }
-  TBitmap* ThumbWorkBitmap() const { return FThumbWorkBitmap.get(); }
   TBitmap* ThumbBitmap() const { return FThumbBitmap.get(); }
-  TPicture* LoadPicture() const { return FLoadPicture.get(); }
   // The program folder's pictures: the drawing's file, the gallery's slots, the album.
   TPictureStore* PictureStore() const { return FStore.get(); }
   // Makes the chooser's cell pictures, on worker threads where there are processors for them.
   TCellPictures* CellPictures() const { return FCellPictures.get(); }
 
-  // ---- the shared drawing state ----
-  TColor CurrentColor = clBlack;
-  TPoint PaletteCell;
-  TColor RainbowTarget = clBlack;
-  TColor RainbowColor = clBlack;
-  int CurrentSlot = 1;
-
-  // One gesture on the drawing area, from the press to the release: the button that started
-  // it and where the mouse was last seen, whether it strokes or drags a shape, the last point
-  // drawn to, the shape's rectangle, whether the right button paints, and the curve's points.
-  struct TGesture {
-    std::optional<TMouseButton> Button;
-    TPoint Point;
-    bool Stroking = false;
-    bool Shaping = false;
-    TPoint LastPoint{-1, -1};
-    TRect ShapeRect;
-    bool RightButton = false;
-    std::vector<TSmallPoint> CurvePoints;
-    TPoint CurvePrevPoint;
-  };
-  const TGesture& Gesture() const { return FGesture; }
-
-  // ---- window events ----
-  void FormCreate(TObject* Sender);
-  void FormShow(TObject* Sender);
-  void FormClose(TObject* Sender, TCloseAction& Action);
-  void FormDestroy(TObject* Sender);
-  void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
-  void PaintBoxPaint(TObject* Sender);
-
-  // ---- pens and brushes of the drawing, the undo copy and the screen, in this order ----
-  void LoadToolCursors();
-  void InitCanvas(TCanvas& Canvas);
-  void SetPens(TPenStyle Style, TColor Color, int Width);
-  void SetBrushes(TBrushStyle Style, TColor Color);
-  void SetColors(TColor Color);
-
-  // ---- tools ----
-  // The width every tool that takes the chosen width draws with (the eraser has its own).
-  int PenWidth() const { return FWidthTag * kPenWidthPerTag; }
-  // The cursor the tool of a button name shows at the chosen width.
-  TCursor ToolCursor(std::string_view Name) const;
-  void BtnPenClick(TObject* Sender);
-  void BtnGumClick(TObject* Sender);
-  void BtnFillClick(TObject* Sender);
-  void BtnLineClick(TObject* Sender);
-  void BtnRectFillClick(TObject* Sender);
-  void BtnWidth5Click(TObject* Sender);
-  void BtnRainbowClick(TObject* Sender);
-  void BtnMultiPenClick(TObject* Sender);
-  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-  void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
-  void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  // The button of the tool of a button name (the names are the tool table's).
+  TSpeedButton* ToolButton(std::string_view Name) const;
+  // Takes the undo copy of the drawing, as every press on the drawing area does.
   void SaveUndo();
-
-  // ---- strokes, spray, rainbow colours, multi-pen and curves ----
-  TColor RandomColor();
-  TColor NextRainbowColor();
-  bool MultiPenPoints(TPoint P, std::array<TPoint, 8>& Points) const;
-  void StrokeSegment(TCanvas& Canvas, int X, int Y);
-  void SprayDots(int X, int Y, int Width);
-  void SprayStroke(int X, int Y);
-  void AddCurvePoint();
-  static bool CurveTurns(TPoint Q, TPoint M, TPoint P);
-  void FinishCurve();
-
-  // ---- shapes ----
-  static void NormalizeRect(TRect& R);
-  void StepLine(TCanvas& Canvas, int X1, int Y1, int X2, int Y2);
-  void RectOutline(TCanvas& Canvas, TRect R);
-  void RectFilled(TCanvas& Canvas, TRect R);
-  void EllipseOutline(TCanvas& Canvas, TRect R);
-  void EllipseFilled(TCanvas& Canvas, TRect R);
-  void ShapeLine(TCanvas& Canvas, int X, int Y);
-  void ShapeRectOutline(TCanvas& Canvas, TRect R);
-  void ShapeRectFilled(TCanvas& Canvas, TRect R);
-  void ShapeEllipseOutline(TCanvas& Canvas, TRect R);
-  void ShapeEllipseFilled(TCanvas& Canvas, TRect R);
-
-  // ---- palette ----
-  void PaintBoxColorsPaint(TObject* Sender);
-  void PaintBoxColorsMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
-
-  // ---- undo and clear ----
-  void BtnUndoClick(TObject* Sender);
-  void BtnClearClick(TObject* Sender);
-  void SwapUndo();
-  void ClearDrawing();
 
   // ---- picture files and slot thumbnails, through the picture store ----
   void LoadDrawing(const std::string& Name);
-  // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
-  void LoadStartPictures();
   // The drawing and its undo copy white at their size, as the start needs them before it loads
   // the working picture; the creation only sizes them.
   void BlankStartDrawing();
@@ -248,10 +140,10 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // fallback folder if it can, and says on standard error where it is (or that it could not be
   // kept).
   void KeepDrawingElsewhere(bool stalled);
-  // Set when the exit save failed; the program then ends with a non-zero status.
-  static inline bool ExitSaveFailed = false;
-  // Set when the program folder did not answer the exit save: nothing more is asked of it.
-  static inline bool ProgramFolderStalled = false;
+  // Whether the exit save failed; the program then ends with a non-zero status.
+  static bool ExitSaveFailed() { return FExitSaveFailed; }
+  // Whether the program folder did not answer the exit save: nothing more is asked of it.
+  static bool ProgramFolderStalled() { return FProgramFolderStalled; }
 
   // ---- clip art and backgrounds ----
   void ScanPictureFolders();
@@ -265,17 +157,70 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   void PageShown(bool Backgrounds, int Page) override;
   // Pages of each kind held in memory at most; pages let go are built again when shown.
   static constexpr int HeldChooserPages = 6;
-  // Whether pages are being built, and waiting (up to the cells' patience each) until none is:
-  // for what must see whole pages, such as tests and measurements.
-  bool PageBuildsPending() const {
-    return !FPageBuilds.empty() || !FWaitingClipPages.empty() || !FWaitingBmpPages.empty();
-  }
+  // Waits (up to the cells' patience each) until no page is being built: for what must see
+  // whole pages, such as tests and measurements.
   void FinishPageBuilds();
-  void BtnClipsClick(TObject* Sender);
   // Makes the picture of a file (none for an empty name) the new drawing, fitted and centred.
   void ApplyChosenPicture(const std::string& FileName);
 
  private:
+  // ---- the shared drawing state ----
+  TColor CurrentColor = clBlack;
+  TPoint PaletteCell;
+  int CurrentSlot = 1;
+
+  // One gesture on the drawing area, from the press to the release: the button that started
+  // it and where the mouse was last seen, the point a stroke last reached (for shapes and
+  // clicks, the press), and whether the right button paints. What a tool keeps during its
+  // gesture (a shape's band, a curve's points) is the tool's own.
+  struct TGesture {
+    std::optional<TMouseButton> Button;
+    TPoint Point;
+    TPoint LastPoint{-1, -1};
+    bool RightButton = false;
+  };
+  // ---- window events ----
+  void FormCreate(TObject* Sender);
+  void FormShow(TObject* Sender);
+  void FormClose(TObject* Sender, TCloseAction& Action);
+  void FormDestroy(TObject* Sender);
+  void FormKeyDown(TObject* Sender, std::uint16_t& Key, TShiftState Shift);
+  void PaintBoxPaint(TObject* Sender);
+
+  // ---- tools ----
+  // The width every tool that takes the chosen width draws with (the eraser has its own).
+  int PenWidth() const { return FWidthTag * kPenWidthPerTag; }
+  // The cursor the tool of a button name shows at the chosen width.
+  TCursor ToolCursor(std::string_view Name) const;
+  // A tool button's click: the tool's cursor shown, the toggles it offers shown.
+  void ToolButtonClick(TObject* Sender);
+  void BtnWidth5Click(TObject* Sender);
+  void BtnRainbowClick(TObject* Sender);
+  void BtnMultiPenClick(TObject* Sender);
+  void PaintBoxMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseMove(TObject* Sender, TShiftState Shift, int X, int Y);
+  void PaintBoxMouseUp(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // ---- palette ----
+  void PaintBoxColorsPaint(TObject* Sender);
+  void PaintBoxColorsMouseDown(TObject* Sender, TMouseButton Button, TShiftState Shift, int X, int Y);
+
+  // ---- undo and clear ----
+  void BtnUndoClick(TObject* Sender);
+  void BtnClearClick(TObject* Sender);
+  void SwapUndo();
+  void ClearDrawing();
+
+  // What the start shows from files: the drawing, the slot thumbnails, the chooser's first pages.
+  void LoadStartPictures();
+  // Whether pages are being built.
+  bool PageBuildsPending() const {
+    return !FPageBuilds.empty() || !FWaitingClipPages.empty() || !FWaitingBmpPages.empty();
+  }
+  void BtnClipsClick(TObject* Sender);
+  static inline bool FExitSaveFailed = false;
+  static inline bool FProgramFolderStalled = false;
+
   // ---- the window's design (CreateDesign) ----
   TPatternPanel* FPanelCap = nullptr;
   TLabel3D* FLabel3DCap = nullptr;
@@ -284,15 +229,6 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   TSpeedButton* FBtnClear = nullptr;
   TSpeedButton* FBtnClips = nullptr;
   TSpeedButton* FBtnBmps = nullptr;
-  TSpeedButton* FBtnGum = nullptr;
-  TSpeedButton* FBtnPen = nullptr;
-  TSpeedButton* FBtnSpruz = nullptr;
-  TSpeedButton* FBtnFill = nullptr;
-  TSpeedButton* FBtnLine = nullptr;
-  TSpeedButton* FBtnRect = nullptr;
-  TSpeedButton* FBtnRectFill = nullptr;
-  TSpeedButton* FBtnCirc = nullptr;
-  TSpeedButton* FBtnCircFill = nullptr;
   TSpeedButton* FBtnUndo = nullptr;
   TPatternPanel* FPanelLeft = nullptr;
   TSpeedButton* FBtnWidth2 = nullptr;
@@ -389,68 +325,47 @@ class TFormTikoDaub : public TForm, public TChooserPages {
   // the groups left, so that the next page goes on with them.
   void ContinueBackgroundGroup(const std::deque<std::string>& Rest);
 
-  // The three canvases pens and brushes are set on, in their order.
-  std::array<TCanvas*, 3> Canvases();
-
-  // ---- painting helpers (tools, gestures, shapes) ----
-  using TShapeOperation = void (TFormTikoDaub::*)(TCanvas& Canvas, TRect R);
-  // The tools' entries (FTikoDaub_Tool.h): all of them, the one whose button is down, the one of
-  // a button, and the cursor an entry shows at the chosen width.
-  struct TTool;
-  static std::span<const TTool> Tools();
-  const TTool& CurrentTool() const;
-  const TTool& ToolOf(const TObject* Button) const;
-  static const TTool& ToolNamed(std::string_view Name);
-  TSpeedButton* ToolButton(const TTool& Tool) const;
-  TCursor ToolCursor(const TTool& Tool) const;
-  // The pen width a tool draws with.
-  int ToolPenWidth(const TTool& Tool) const;
+  // ---- tools: the tool table's buttons and objects (FTikoDaub_Tool.h) ----
+  struct TToolSlot;
+  std::vector<TToolSlot> FTools;
+  void LoadToolCursors();
+  // The tool whose button is down, the one of a button, the one of a button name.
+  TToolSlot& CurrentTool();
+  const TToolSlot& CurrentTool() const;
+  const TToolSlot& ToolOf(const TObject* Button) const;
+  const TToolSlot& ToolNamed(std::string_view Name) const;
+  TCursor ToolCursor(const TToolSlot& Tool) const;
+  // The width a tool draws with.
+  int ToolPenWidth(const TToolSlot& Tool) const;
   // The modes, read from their buttons: the eraser chosen, rainbow colours, multi-pen, curves.
   bool Erasing() const;
   bool RainbowOn() const;
   bool MultiPenOn() const;
   bool CurveOn() const;
-  // A tool button's click: the tool's pen, brushes and cursor set up, the toggles it offers shown.
-  void SetUpTool(const TTool& Tool);
-  void SetToolPen(const TTool& Tool);
+  // What a tool's gesture paints with now: the drawing and the screen, the chosen colour, the
+  // gesture's button, the tool's width and the modes it offers.
+  TPaintContext PaintContext(const TToolSlot& Tool);
+  void SetUpTool(const TToolSlot& Tool);
   // The width of a width button's tag chosen: the pen width and the width cursors.
   void ChooseWidth(int Tag);
   // A width button's tag times this is the pen width; the second button's is chosen at start.
   static constexpr int kPenWidthPerTag = 3;
   static constexpr int kDefaultWidthTag = 2;
-  static constexpr int kDefaultPenWidth = kDefaultWidthTag * kPenWidthPerTag;
   // The eraser paints white with a pen of its own width, whatever width is chosen.
   static constexpr int kEraserWidth = 90;
   // The chosen width button's tag; the pen width follows from it.
   int FWidthTag = kDefaultWidthTag;
+  // The two sources of rainbow colours, carried from gesture to gesture.
+  TRainbow FRainbow;
   // Whether a press starts a gesture; ends a gesture whose release was lost.
   bool BeginGesture(TMouseButton Button, TShiftState Shift, int X, int Y);
-  void DrawStartingDot(int X, int Y);
-  void FinishPenStroke();
-  void PenStrokeTo(int X, int Y);
-  void EraserStrokeTo(int X, int Y);
-  void FloodFillAt(int X, int Y);
-  // Runs Draw on the drawing's canvas and returns the area it touched.
-  TRect DrawTracked(const std::function<void(TCanvas&)>& Draw);
-  // Copies an area of the drawing onto the screen, 1:1.
-  void ShowArea(const TRect& R);
-  void StartRubberBand(int X, int Y);
-  void MoveRubberBand(int X, int Y);
-  void EndRubberBand();
-  void DrawRubberBand();
-  void CommitShape(int X, int Y);
-  void CommitOutline(TShapeOperation Shape, const TRect& R);
-  void CommitFilled(TShapeOperation Shape, const TRect& R);
-  // Draw into the drawing and onto the screen, with identical results on both.
-  void DrawOnBoth(const std::function<void(TCanvas&)>& Draw);
-  void MultiPenShape(TCanvas& Canvas, TRect R, TShapeOperation Base);
 
   // ---- sounds (nothing when the program is silent) ----
   // Where a point of a control is across the screen: 0 the left edge, 1 the right.
   static float PanAt(const TControl& Control, int X);
   // The gesture on the drawing area: the tool's sound started at the press, fed each move (the
   // distance moved, or the shape's size), ended at the release.
-  void StartGestureSound(const TTool& Tool, int X);
+  void StartGestureSound(const TToolSlot& Tool, int X);
   void MoveGestureSound(int X, int Y);
   void EndGestureSound(int X);
   // A command's cue, panned to the middle of the control it came from.

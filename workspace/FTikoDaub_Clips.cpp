@@ -356,15 +356,12 @@ void TFormTikoDaub::ContinueBackgroundGroup(const std::deque<std::string>& Rest)
 
 void TFormTikoDaub::BtnClipsClick(TObject* Sender) {
   if (!FormClips) return;
-  FormClips->ShowBmps = Sender == FBtnBmps;
-  PlayCue(TCue::Whoosh, *static_cast<TControl*>(Sender == FBtnBmps ? FBtnBmps : FBtnClips));
-  // The chosen cell counts only when the chooser closed through a press on it: closed any other
-  // way, the index kept from an earlier opening would replace the drawing.
-  if (FormClips->ShowModal() != mrOk) return;
-  const int index = FormClips->ChosenIndex;
-  const TStringList& list = (FormClips->ShowBmps ? FSHBmps : FSHClips)->Strings();
-  if (index < 0 || index > list.Count() - 1) return;
-  ApplyChosenPicture(list[index]);
+  const bool backgrounds = Sender == FBtnBmps;
+  PlayCue(TCue::Whoosh, *static_cast<TControl*>(backgrounds ? FBtnBmps : FBtnClips));
+  const std::optional<int> index = FormClips->Choose(backgrounds);
+  const TStringList& list = (backgrounds ? FSHBmps : FSHClips)->Strings();
+  if (!index || *index > list.Count() - 1) return;
+  ApplyChosenPicture(list[*index]);
 }
 
 void TFormTikoDaub::ApplyChosenPicture(const std::string& FileName) {

@@ -146,14 +146,15 @@ void TFormTikoDaub::CreateDesign() {
     SetGlyph(*c.Button, c.Glyph, GlyphSize, GlyphSize);
     left += ToolBarPitch;
   }
-  for (const TTool& tool : Tools()) {
-    TSpeedButton*& button = this->*tool.Button;
-    button = NewButton(this, FPanelTop, tool.Name, Bounds(left, 4, 50, 50));
+  // Each tool of the table gets its button and its tool object.
+  for (const TToolEntry& tool : ToolTable()) {
+    TSpeedButton* button = NewButton(this, FPanelTop, tool.Name, Bounds(left, 4, 50, 50));
     button->GroupIndex = ToolGroup;
     SetGlyph(*button, tool.Glyph, GlyphSize, GlyphSize);
+    FTools.push_back({tool, button, tool.Make()});
     left += ToolBarPitch;
   }
-  ToolButton(ToolNamed("BtnPen"))->SetDown(true);
+  ToolButton("BtnPen")->SetDown(true);
   FBtnUndo = NewButton(this, FPanelTop, "BtnUndo", Bounds(636, 3, 50, 50));
   FBtnUndo->SetAnchors(akTop | akRight);
   SetGlyph(*FBtnUndo, "GLYPH_UNDO", GlyphSize, GlyphSize);
@@ -240,7 +241,7 @@ void TFormTikoDaub::WireControlEvents() {
   FBtnClear->OnClick = click(&TFormTikoDaub::BtnClearClick);
   FBtnClips->OnClick = click(&TFormTikoDaub::BtnClipsClick);
   FBtnBmps->OnClick = click(&TFormTikoDaub::BtnClipsClick);
-  for (const TTool& tool : Tools()) ToolButton(tool)->OnClick = click(tool.Click);
+  for (const TToolSlot& tool : FTools) tool.Button->OnClick = click(&TFormTikoDaub::ToolButtonClick);
   FBtnUndo->OnClick = click(&TFormTikoDaub::BtnUndoClick);
   for (TSpeedButton* width :
        {FBtnWidth2, FBtnWidth5, FBtnWidth10, FBtnWidth15, FBtnWidth20, FBtnWidth25, FBtnWidth40, FBtnWidth60})

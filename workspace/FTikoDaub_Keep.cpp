@@ -91,8 +91,8 @@ void TFormTikoDaub::KeepDrawingAtExit() {
 }
 
 void TFormTikoDaub::KeepDrawingElsewhere(bool stalled) {
-  ExitSaveFailed = true;
-  ProgramFolderStalled = stalled;
+  FExitSaveFailed = true;
+  FProgramFolderStalled = stalled;
   const std::string failed = ShownPath(FStore->Path(WorkingPictureName));
   // The fallback folder was opened at the start and is written through that descriptor, so a
   // folder put in its name's place meanwhile is never written into.

@@ -1,5 +1,5 @@
 // The colour palette: 125 swatches in 5 columns of 25, the selected one framed in white; a click
-// makes the clicked cell's colour the colour of every tool but the eraser.
+// makes the clicked cell's colour the colour of every tool but the eraser, from its next gesture.
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "workspace/FTikoDaub.h"
@@ -37,7 +37,4 @@ void TFormTikoDaub::PaintBoxColorsMouseDown(TObject*, TMouseButton, TShiftState,
   const int place = PaletteCell.Y / kCell * PaletteColumns + PaletteCell.X / kCell;
   PlayCue(TCue::Note, *FPaintBoxColors, 1 - static_cast<float>(place) / (PaletteColumns * PaletteRows - 1));
   FPaintBoxColors->Invalidate();
-  // The eraser keeps its white pen.
-  if (!Erasing()) SetPens(psSolid, CurrentColor, PenWidth());
-  SetBrushes(bsSolid, CurrentColor);
 }

@@ -16,21 +16,23 @@ float TFormTikoDaub::PanAt(const TControl& Control, int X) {
   return static_cast<float>(Control.ClientToScreen({X, 0}).X) / static_cast<float>(width - 1);
 }
 
-void TFormTikoDaub::StartGestureSound(const TTool& Tool, int X) {
-  if (!Sound || Tool.Sound == TToolSound::None) return;
+void TFormTikoDaub::StartGestureSound(const TToolSlot& Tool, int X) {
+  const TToolEntry& entry = Tool.Entry;
+  if (!Sound || entry.Sound == TToolSound::None) return;
   // The pan of a drawing-area point is a straight line in X: worked out once per gesture, so
   // that a move costs the user-interface thread next to nothing.
   const float left = PanAt(*FPaintBox, 0);
   FSoundPan = {left, PanAt(*FPaintBox, 1) - left};
-  const bool shimmer = (Tool.Rainbow && RainbowOn()) || (Tool.MultiPen && MultiPenOn());
-  Sound->StartGesture(Tool.Sound, FSoundPan.At(X), shimmer);
+  const bool shimmer = (entry.Rainbow && RainbowOn()) || (entry.MultiPen && MultiPenOn());
+  Sound->StartGesture(entry.Sound, FSoundPan.At(X), shimmer);
 }
 
 void TFormTikoDaub::MoveGestureSound(int X, int Y) {
   if (!Sound) return;
   // A shape's size is the distance from its press (where the band started); a stroke's step is
   // the distance from where the pointer was last seen.
-  const TPoint from = FGesture.Shaping ? FGesture.LastPoint : FGesture.Point;
+  const bool shaping = CurrentTool().Tool->Kind() == TPaintTool::TKind::Shape;
+  const TPoint from = shaping ? FGesture.LastPoint : FGesture.Point;
   const float dx = static_cast<float>(X - from.X), dy = static_cast<float>(Y - from.Y);
   Sound->MoveGesture(FSoundPan.At(X), std::sqrt(dx * dx + dy * dy));
 }
@@ -38,7 +40,7 @@ void TFormTikoDaub::MoveGestureSound(int X, int Y) {
 void TFormTikoDaub::EndGestureSound(int X) {
   if (!Sound) return;
   // The fill's bloop is the rainbow's when it fills in rainbow colours.
-  Sound->EndGesture(FSoundPan.At(X), RainbowOn() && CurrentTool().Rainbow);
+  Sound->EndGesture(FSoundPan.At(X), RainbowOn() && CurrentTool().Entry.Rainbow);
 }
 
 void TFormTikoDaub::PlayCue(TCue Cue, const TControl& From, float Value) {

@@ -26,7 +26,6 @@ void TFormTikoDaub::ClearDrawing() {
   FDrawBitmap->SetSize(FPaintBox->Width(), FPaintBox->Height());
   FPaintBox->Invalidate();
   FGesture.LastPoint = {-1, -1};
-  canvas.Brush.Color = CurrentColor;
 }
 
 void TFormTikoDaub::BtnClearClick(TObject*) {

@@ -68,13 +68,10 @@ class TSlideButtonBar : public TSlideControl {
   TNotifyEvent OnButtonChange;           // the framed button changed
 
   // ---- state (shared with the slide menu) ----
-  bool Tracking = false;    // a mouse button is held on the open bar: ticks do not close it
-  int RightEdge = 0;        // fixed right edge of a bar opening to the left, taken at the first tick
-  TRect ButtonRect;         // client rectangle of the button framed last
-  int LastHotIndex = -1;    // HotIndex when the frame was last drawn
-  bool HotPressed = false;  // the last frame was drawn pressed
-  int ButtonWidth = 24;     // Bitmap width / ButtonCount
-  int ButtonHeight = 24;    // Bitmap height / ButtonCount (rows of the slide menu)
+  bool Tracking = false;  // a mouse button is held on the open bar: ticks do not close it
+  int RightEdge = 0;      // fixed right edge of a bar opening to the left, taken at the first tick
+  int ButtonWidth = 24;   // Bitmap width / ButtonCount
+  int ButtonHeight = 24;  // Bitmap height / ButtonCount (rows of the slide menu)
 
   // Ticks widen the bar (true) or narrow it (false).
   bool WantOpen() const { return FWantOpen; }
@@ -108,8 +105,9 @@ class TSlideButtonBar : public TSlideControl {
   // Index of the segment under a client point (the handle of a left-opening bar is ButtonCount);
   // -1 when the bitmap holds no segment.
   virtual int ButtonAt(int X, int Y);
-  // Removes the previous frame and frames button HotIndex(), raised or pressed.
-  virtual void DrawHotButton(bool Pressed);
+  // Removes the previous frame and frames button HotIndex(), raised or pressed; OnButtonChange
+  // is raised when the framed button changed.
+  void DrawHotButton(bool Pressed);
 
   // One step of the horizontal animation.
   void SlideTick(TObject* Sender) override;
@@ -125,6 +123,16 @@ class TSlideButtonBar : public TSlideControl {
   void MouseEnter() override;
   void MouseLeave() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
+
+  // The frame of the hot button, as each kind of bar draws it: the client rectangle of button
+  // HotIndex(), the frame drawn in it, and the picture put back where a frame was.
+  virtual TRect HotButtonRect() const;
+  virtual void DrawButtonFrame(TCanvas& canvas, const TRect& r, bool Pressed);
+  virtual void RemoveButtonFrame(TCanvas& canvas, const TRect& r);
+  // The client rectangle of the button framed last (empty before the first), and whether that
+  // frame was drawn pressed.
+  const TRect& ButtonRect() const { return FButtonRect; }
+  bool HotPressed() const { return FHotPressed; }
 
   // Reported index of a segment: the handle of a left-opening bar (ButtonCount) is 0.
   int ReportedIndex(int index) const { return index == FButtonCount ? 0 : index; }
@@ -151,6 +159,9 @@ class TSlideButtonBar : public TSlideControl {
   TRect PlainSource(const TRect& r) const;
   void Link(TSlideButtonBar*& field, TSlideButtonBar* value);
 
+  TRect FButtonRect;
+  int FLastHotIndex = -1;  // HotIndex when the frame was last drawn
+  bool FHotPressed = false;
   bool FActive = true;
   int FButtonCount = 1;
   TStringList FHints;

@@ -16,7 +16,7 @@ void TSlideButtonBar::SelectRowByKey(int Row) {
   FHotIndex = Row;
   DrawHotButton(false);
   UpdateHint(FHotIndex);
-  if (OnButtonMove) OnButtonMove(this, FHotIndex, 0, ButtonRect.Left, ButtonRect.Top);
+  if (OnButtonMove) OnButtonMove(this, FHotIndex, 0, ButtonRect().Left, ButtonRect().Top);
 }
 
 void TSlideButtonBar::ChooseByKey() {

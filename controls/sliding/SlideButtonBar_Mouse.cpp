@@ -34,8 +34,8 @@ void TSlideButtonBar::MouseMove(TShiftState Shift, int X, int Y) {
   if (Tracking) {
     // The pressed button pops up when the pointer slides off it and goes down when it returns.
     if (FHotIndex >= 0) {
-      const bool inside = Within(ButtonRect, X, Y);
-      if (inside != HotPressed) DrawHotButton(inside);
+      const bool inside = Within(ButtonRect(), X, Y);
+      if (inside != HotPressed()) DrawHotButton(inside);
     }
   } else {
     FHotIndex = ButtonAt(X, Y);
@@ -53,7 +53,7 @@ void TSlideButtonBar::MouseUp(TMouseButton Button, TShiftState Shift, int X, int
   if (OnButtonUp) OnButtonUp(this, index, Button, Shift, X, Y);
   FHotIndex = -1;
   Tracking = false;
-  if (Within(ButtonRect, X, Y)) {
+  if (Within(ButtonRect(), X, Y)) {
     if (CloseOnClick) {
       FCloseNow = true;
       FWantOpen = false;

@@ -30,16 +30,28 @@ TRect TSlideButtonBar::PlainSource(const TRect& r) const {
 
 void TSlideButtonBar::DrawHotButton(bool Pressed) {
   TCanvas& canvas = Canvas();
-  if (!Tracking && !ButtonRect.IsEmpty()) canvas.CopyRect(ButtonRect, FBitmap.Canvas(), PlainSource(ButtonRect));
+  if (!Tracking && !FButtonRect.IsEmpty()) RemoveButtonFrame(canvas, FButtonRect);
   if (FHotIndex < 1 || FHotIndex >= FButtonCount) return;
+  FButtonRect = HotButtonRect();
+  DrawButtonFrame(canvas, FButtonRect, Pressed);
+  if (FLastHotIndex != FHotIndex && OnButtonChange) OnButtonChange(this);
+  FLastHotIndex = FHotIndex;
+  FHotPressed = Pressed;
+}
+
+TRect TSlideButtonBar::HotButtonRect() const {
   const int left = (Direction == slbToRight ? FHotIndex : FHotIndex - 1) * ButtonWidth;
-  ButtonRect = {left, 0, left + ButtonWidth, Height()};
-  TRect frame = ButtonRect.Inflated(-BtnOffSet, -BtnOffSet);
+  return {left, 0, left + ButtonWidth, Height()};
+}
+
+void TSlideButtonBar::DrawButtonFrame(TCanvas& canvas, const TRect& r, bool Pressed) {
+  TRect frame = r.Inflated(-BtnOffSet, -BtnOffSet);
   if (Pressed)
     Frame3D(canvas, frame, clBtnShadow, clBtnHighlight, 1);
   else
     Frame3D(canvas, frame, clBtnHighlight, clBtnShadow, 1);
-  if (LastHotIndex != FHotIndex && OnButtonChange) OnButtonChange(this);
-  LastHotIndex = FHotIndex;
-  HotPressed = Pressed;
+}
+
+void TSlideButtonBar::RemoveButtonFrame(TCanvas& canvas, const TRect& r) {
+  canvas.CopyRect(r, FBitmap.Canvas(), PlainSource(r));
 }

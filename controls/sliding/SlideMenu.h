@@ -68,9 +68,11 @@ class TSlideMenu : public TSlideButtonBar {
   int ButtonAt(int X, int Y) override;
   // Keyboard navigation passes over separators and disabled items (every row while Custom).
   bool KeySkipsRow(int Index) override;
-  void DrawHotButton(bool Pressed) override;
 
  protected:
+  TRect HotButtonRect() const override;
+  void DrawButtonFrame(TCanvas& canvas, const TRect& r, bool Pressed) override;
+  void RemoveButtonFrame(TCanvas& canvas, const TRect& r) override;
   void AlignNextMenu() override;
   void CreateWnd() override;
   void Notification(TComponent* AComponent, TOperation Operation) override;
@@ -96,7 +98,7 @@ class TSlideMenu : public TSlideButtonBar {
   int FClosedHeight = 0;
   int FBottomEdge = 0;
   int FTextLeft = 10;
-  // A hot frame is on the screen at ButtonRect (drawn HotPressed): a repaint puts it back, so
+  // A hot frame is on the screen at ButtonRect() (drawn HotPressed()): a repaint puts it back, so
   // that drawing beneath the open menu never takes it away.
   bool FFrameShown = false;
   // The row under the last press on the fully open menu, -1 for none since the last release.

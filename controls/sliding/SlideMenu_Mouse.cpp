@@ -27,25 +27,25 @@ bool TSlideMenu::KeySkipsRow(int Index) {
   return item.IsSeparator() || !item.Enabled;
 }
 
-void TSlideMenu::DrawHotButton(bool Pressed) {
-  TCanvas& canvas = Canvas();
-  if (!Tracking && !ButtonRect.IsEmpty()) {
-    const int shift = Direction == slbToUp ? ButtonHeight : 0;
-    canvas.CopyRect(ButtonRect, FBitmap.Canvas(), ButtonRect.Offsetted(0, shift));
-    FFrameShown = false;
-  }
-  if (FHotIndex < 1 || FHotIndex >= ButtonCount()) return;
+void TSlideMenu::RemoveButtonFrame(TCanvas& canvas, const TRect& r) {
+  const int shift = Direction == slbToUp ? ButtonHeight : 0;
+  canvas.CopyRect(r, FBitmap.Canvas(), r.Offsetted(0, shift));
+  FFrameShown = false;
+}
+
+TRect TSlideMenu::HotButtonRect() const {
   const int top = (Direction == slbToDown ? FHotIndex : FHotIndex - 1) * ButtonHeight;
-  ButtonRect = {0, top, Width(), top + ButtonHeight + 1};
+  return {0, top, Width(), top + ButtonHeight + 1};
+}
+
+void TSlideMenu::DrawButtonFrame(TCanvas& canvas, const TRect&, bool Pressed) {
   if (Selectable(FHotIndex)) DrawFrame(canvas, Pressed);
-  if (FHotIndex != LastHotIndex && OnButtonChange) OnButtonChange(this);
-  LastHotIndex = FHotIndex;
-  HotPressed = Pressed;
 }
 
 // Raised or pressed, inset by BtnOffSet at the sides and by a line at the top and bottom.
 void TSlideMenu::DrawFrame(TCanvas& canvas, bool Pressed) {
-  TRect frame{ButtonRect.Left + BtnOffSet, ButtonRect.Top + 1, ButtonRect.Right - BtnOffSet, ButtonRect.Bottom - 1};
+  const TRect& r = ButtonRect();
+  TRect frame{r.Left + BtnOffSet, r.Top + 1, r.Right - BtnOffSet, r.Bottom - 1};
   if (Pressed)
     Frame3D(canvas, frame, FShadowColor, FHighlightColor, 1);
   else
@@ -73,7 +73,7 @@ void TSlideMenu::MouseUp(TMouseButton Button, TShiftState Shift, int X, int Y) {
   Tracking = false;
   // The click belongs to the row under the pointer, pressed and released on that same row.
   const bool sameRow = pressedRow == FHotIndex && ButtonAt(X, Y) == FHotIndex;
-  if (sameRow && Selectable(FHotIndex) && Within(ButtonRect, X, Y)) {
+  if (sameRow && Selectable(FHotIndex) && Within(ButtonRect(), X, Y)) {
     if (CloseOnClick) {
       FCloseNow = true;
       FWantOpen = false;

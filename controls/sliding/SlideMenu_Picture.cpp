@@ -139,5 +139,5 @@ void TSlideMenu::Paint() {
     const int faceTop = std::max(h - row, 0);
     canvas.CopyRect({0, faceTop, w, h}, picture, {0, 0, w, h - faceTop});
   }
-  if (FFrameShown) DrawFrame(canvas, HotPressed);
+  if (FFrameShown) DrawFrame(canvas, HotPressed());
 }

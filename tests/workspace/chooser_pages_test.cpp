@@ -180,7 +180,6 @@ TEST_F(ChooserPages, FiveHundredTurnsHoldABoundedNumberOfPages) {
   constexpr int kPages = 20;
   WriteClips(kPages * ChooserPageCells);
   Start();
-  FormClips->ShowBmps = false;
   FormClips->Show();
   Pump();
   int mostHeld = 0;
@@ -197,7 +196,7 @@ TEST_F(ChooserPages, FiveHundredTurnsHoldABoundedNumberOfPages) {
   EXPECT_GE(mostHeld, TFormTikoDaub::HeldChooserPages);
   const std::vector<std::string> placed = Lines(FormTikoDaub->SHClips());
   ASSERT_EQ(static_cast<int>(placed.size()), kPages * ChooserPageCells);
-  for (int page : {FormClips->ClipPage, (FormClips->ClipPage + 7) % kPages}) {
+  for (int page : {FormClips->ClipPage(), (FormClips->ClipPage() + 7) % kPages}) {
     FormTikoDaub->PageShown(false, page);
     FormTikoDaub->FinishPageBuilds();
     ASSERT_TRUE(pages.Held(page));

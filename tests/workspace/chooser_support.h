@@ -37,6 +37,9 @@ class TChooserTest : public TMainWindowTest {
   void GridClick(int x, int y, TMouseButton button = mbLeft);
   // A click at a point of the chooser window.
   void ChooserClick(int x, int y);
+  // The clip-art page the chooser shows when it is next shown; no choice made so far.
+  static void ShowClipPage(int page) { FormClips->FClipPage = page; }
+  static void ForgetChoice() { FormClips->FChosenIndex = -1; }
   // Moves the clock on, handling what falls due.
   void Wait(unsigned ms);
   // What the chooser's grid shows at a point (paint-box coordinates).

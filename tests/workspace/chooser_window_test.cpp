@@ -31,20 +31,19 @@ TEST_P(ChooserPaging, ButtonsTurnPagesRoundAndBuildOneAhead) {
   FormTikoDaub->BuildNextClipPage();
   FormTikoDaub->FinishPageBuilds();
   ASSERT_EQ(FormClips->ImageListClip->Count(), 2);
-  FormClips->ShowBmps = false;
-  FormClips->ClipPage = c.shownPage;
+  ShowClipPage(c.shownPage);
   FormClips->Show();
   Pump();
   ChooserClick(c.next ? 660 : 60, c.next ? 462 : 58);
-  EXPECT_EQ(FormClips->ClipPage, c.expectedPage);
-  EXPECT_EQ(FormClips->BmpPage, 0);
+  EXPECT_EQ(FormClips->ClipPage(), c.expectedPage);
+  EXPECT_EQ(FormClips->BmpPage(), 0);
   // The page is drawn straight onto the grid and is on the screen before the next one is built,
   // which happens at the loop's next turn.
   EXPECT_EQ(GridShows(CellCentre(7)), PageCell(*FormClips->ImageListClip, c.expectedPage, 7));
   EXPECT_EQ(FormClips->ImageListClip->Count(), 2);
   Pump();
   EXPECT_EQ(FormClips->ImageListClip->Count(), c.pagesAfter);
-  EXPECT_EQ(FormClips->ClipPage, c.expectedPage);
+  EXPECT_EQ(FormClips->ClipPage(), c.expectedPage);
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, ChooserPaging,
@@ -62,18 +61,17 @@ TEST_F(ChooserWindow, APagingPressBeforeTheWaitingBuildFindsItsPageBuilt) {
   WriteClips(100);
   TScopedRandomSource first([](int) { return 0; });
   Start();
-  FormClips->ShowBmps = false;
   FormClips->Show();
   Pump();
   ASSERT_EQ(FormClips->ImageListClip->Count(), 1);
   FormClips->BtnNextClick(nullptr);  // page 0 again (the only one), page 1 waits to be built
-  EXPECT_EQ(FormClips->ClipPage, 0);
+  EXPECT_EQ(FormClips->ClipPage(), 0);
   EXPECT_EQ(FormClips->ImageListClip->Count(), 1);
   FormClips->BtnNextClick(nullptr);  // builds page 1 first, so goes on to it instead of round to 0
-  EXPECT_EQ(FormClips->ClipPage, 1);
+  EXPECT_EQ(FormClips->ClipPage(), 1);
   EXPECT_EQ(FormClips->ImageListClip->Count(), 2);
   FormClips->BtnPriorClick(nullptr);  // page 2, waiting, is built first
-  EXPECT_EQ(FormClips->ClipPage, 0);
+  EXPECT_EQ(FormClips->ClipPage(), 0);
   EXPECT_EQ(FormClips->ImageListClip->Count(), 3);
   Pump();
   FormTikoDaub->FinishPageBuilds();
@@ -98,8 +96,8 @@ TEST_F(ChooserWindow, OpeningBuildsOnePageOfItsKindAfterAMomentAndKeepsThePageSh
   });
   EXPECT_EQ(clipPages, 1);
   EXPECT_EQ(bmpPages, 2);
-  EXPECT_EQ(FormClips->BmpPage, 1);
-  EXPECT_EQ(FormClips->ClipPage, 0);
+  EXPECT_EQ(FormClips->BmpPage(), 1);
+  EXPECT_EQ(FormClips->ClipPage(), 0);
   // Reopened, the background page shown last shows again.
   FormTikoDaub->FinishPageBuilds();
   TColor shown = clNone;
@@ -119,8 +117,8 @@ TEST_F(ChooserWindow, WithoutPicturesTheChooserShowsItsPatternAndPagesNothing) {
     Wait(60);
     GridClick(350, 250);
   });
-  EXPECT_EQ(FormClips->ClipPage, 0);
-  EXPECT_EQ(FormClips->ChosenIndex, 16);
+  EXPECT_EQ(FormClips->ClipPage(), 0);
+  EXPECT_EQ(FormClips->ChosenIndex(), 16);
   // Nothing was applied: the drawing keeps the size it was made with.
   EXPECT_EQ(FormTikoDaub->DrawBitmap()->Height(), ScreenHeight - 68);
 }
@@ -146,7 +144,7 @@ TEST_P(ChooserPress, PressesChooseOrClose) {
   Start();
   FormTikoDaub->BuildNextClipPage();
   FormTikoDaub->FinishPageBuilds();
-  FormClips->ClipPage = c.page;
+  ShowClipPage(c.page);
   FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
   FormTikoDaub->DrawBitmap()->Canvas().FillRect(FormTikoDaub->DrawBitmap()->BoundsRect());
   bool openAfterFirst = false;
@@ -155,7 +153,7 @@ TEST_P(ChooserPress, PressesChooseOrClose) {
     const TPoint at = CellCentre(c.cell);
     GridClick(at.X, at.Y, c.button);
     openAfterFirst = FormClips->ModalResult() == mrNone;  // closing ends the modal loop
-    indexAfterFirst = FormClips->ChosenIndex;
+    indexAfterFirst = FormClips->ChosenIndex();
     if (openAfterFirst) GridClick(250, 250, mbRight);
   });
   EXPECT_EQ(!openAfterFirst, c.closesAtOnce);
@@ -191,8 +189,8 @@ TEST_P(ChooserPagingCell, APressThereNeitherChoosesNorCloses) {
   Start();
   FormTikoDaub->BuildNextClipPage();
   FormTikoDaub->FinishPageBuilds();
-  FormClips->ClipPage = 1;
-  FormClips->ChosenIndex = -1;
+  ShowClipPage(1);
+  ForgetChoice();
   FormTikoDaub->DrawBitmap()->Canvas().Brush.Color = clGreen;
   FormTikoDaub->DrawBitmap()->Canvas().FillRect(FormTikoDaub->DrawBitmap()->BoundsRect());
   bool stayedOpen = false;
@@ -200,12 +198,12 @@ TEST_P(ChooserPagingCell, APressThereNeitherChoosesNorCloses) {
   OpenChooser(FormTikoDaub->BtnClips(), [&] {
     for (TMouseButton button : {mbLeft, mbMiddle}) GridClick(c.x, c.y, button);
     stayedOpen = FormClips->ModalResult() == mrNone;
-    index = FormClips->ChosenIndex;
+    index = FormClips->ChosenIndex();
     GridClick(250, 250, mbRight);
   });
   EXPECT_TRUE(stayedOpen);
   EXPECT_EQ(index, -1);
-  EXPECT_EQ(FormClips->ClipPage, 1);
+  EXPECT_EQ(FormClips->ClipPage(), 1);
   EXPECT_EQ(DrawnAt(FormTikoDaub->PaintBox()->Width() / 2, FormTikoDaub->PaintBox()->Height() / 2), clGreen);
 }
 
@@ -283,7 +281,7 @@ TEST_F(ChooserChoice, AFileGoneSinceTheScanLeavesDrawingAndUndoAsTheyWere) {
   FormTikoDaub->UndoBitmap()->SetSize(10, 10);
   std::filesystem::remove(InFolder("Clips/gone.bmp"));
   Choose(FormTikoDaub->BtnClips(), 0);
-  EXPECT_EQ(FormClips->ChosenIndex, 0);
+  EXPECT_EQ(FormClips->ChosenIndex(), 0);
   EXPECT_EQ(Drawing().Width(), 300);
   EXPECT_EQ(DrawnAt(150, 100), clGreen);
   EXPECT_EQ(FormTikoDaub->UndoBitmap()->Width(), 10);
@@ -294,7 +292,7 @@ TEST_F(ChooserChoice, AnEmptyBackgroundCellGivesABlankSheetOneUndoAway) {
   Start();
   SmallGreenDrawing();
   Choose(FormTikoDaub->BtnBmps(), 32);
-  EXPECT_EQ(FormClips->ChosenIndex, 32);
+  EXPECT_EQ(FormClips->ChosenIndex(), 32);
   EXPECT_EQ(Drawing().Width(), DrawingWidth);
   EXPECT_EQ(DrawnAt(430, 337), clWhite);
   Click(FormTikoDaub->BtnUndo());

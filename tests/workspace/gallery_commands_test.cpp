@@ -29,7 +29,7 @@ TEST_F(TGalleryCommandsTest, StoreWritesTheCurrentSlotAndItsThumbnailOnly) {
   EXPECT_EQ(SlotFileColours(), (std::vector<TColor>{red, clNone, clNone, clNone, clNone}));
   EXPECT_EQ(ThumbColours(), (std::vector<TColor>{red, clWhite, clWhite, clWhite, clWhite}));
   EXPECT_EQ(SlotFileSize(1), (TPoint{DrawingWidth, DrawingHeight}));
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 1);
 
   // Storing again replaces the picture and the thumbnail; no temporary file is left behind.
   const TColor other = Daub(8);
@@ -44,7 +44,7 @@ TEST_F(TGalleryCommandsTest, SlotWithoutAFileKeepsTheDrawingAndBecomesTheOneASto
   const TColor colour = Daub(5);
   const std::vector<TColor> before = DrawingPixels();
   Choose(SlotRow(3));
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 3);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 3);
   EXPECT_TRUE(DrawingPixels() == before);
   Choose(StoreRow);
   EXPECT_EQ(SlotFileColours(), (std::vector<TColor>{clNone, clNone, colour, clNone, clNone}));
@@ -59,7 +59,7 @@ TEST_F(TGalleryCommandsTest, StoresAsNewOfTheSameDrawingStoreItOnce) {
   for (int i = 0; i < 5; ++i) Choose(StoreAsNewRow);
   EXPECT_EQ(SlotFileColours(), (std::vector<TColor>{colour, clNone, clNone, clNone, clNone}));
   EXPECT_EQ(ThumbColours(), (std::vector<TColor>{colour, clWhite, clWhite, clWhite, clWhite}));
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 1);
   // The first store moved every slot down, so every thumbnail was written; the others stored nothing.
   EXPECT_EQ(ImagesEntries(), (std::vector<std::string>{"Image1.bmp", "Thumb1.bmp", "Thumb2.bmp", "Thumb3.bmp",
                                                        "Thumb4.bmp", "Thumb5.bmp"}));
@@ -92,7 +92,7 @@ TEST_F(TGalleryCommandsTest, StoreAsNewPushesEveryPictureDownWithItsThumbnail) {
   const std::vector<TColor> expected = {colour, old[0], old[1], old[2], old[3]};
   EXPECT_EQ(SlotFileColours(), expected);
   EXPECT_EQ(ThumbColours(), expected);
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 1);
   EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);
 }
 
@@ -109,7 +109,7 @@ TEST_F(TGalleryCommandsTest, StoreAsNewOnAFullDiskLeavesTheGalleryWhole) {
       Choose(StoreAsNewRow);
       EXPECT_EQ(SlotFileColours(), old) << tap;
       EXPECT_EQ(ThumbColours(), old) << tap;
-      EXPECT_EQ(FormTikoDaub->CurrentSlot, 3) << tap;
+      EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 3) << tap;
       EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles) << tap;
     }
   }
@@ -117,7 +117,7 @@ TEST_F(TGalleryCommandsTest, StoreAsNewOnAFullDiskLeavesTheGalleryWhole) {
   const std::vector<TColor> stored = {colour, old[0], old[1], old[2], old[3]};
   EXPECT_EQ(SlotFileColours(), stored);
   EXPECT_EQ(ThumbColours(), stored);
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 1);
 }
 
 TEST_F(TGalleryCommandsTest, ReopeningTheCurrentSlotDiscardsWhatWasDrawnSince) {
@@ -192,7 +192,7 @@ TEST_F(TGalleryCommandsTest, MissingOrDamagedSlotLeavesDrawingAndUndoAsTheyWere)
     const TColor thumb = ThumbColour(slot);
 
     Choose(SlotRow(slot));
-    EXPECT_EQ(FormTikoDaub->CurrentSlot, slot);
+    EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), slot);
     EXPECT_TRUE(DrawingPixels() == drawing);
     EXPECT_EQ(ThumbColour(slot), thumb);
     TPaintTest::Choose(FormTikoDaub->BtnUndo());
@@ -229,7 +229,7 @@ TEST_F(TGalleryCommandsTest, ShiftThatCannotCompleteLeavesEverySlotAsItWas) {
   Choose(StoreAsNewRow);
   EXPECT_EQ(SlotFileColours(), old);
   EXPECT_EQ(ThumbColours(), thumbs);
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 2);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 2);
   EXPECT_TRUE(DrawingPixels() == drawing);
   EXPECT_EQ(ImagesEntries(), kSlotAndThumbFiles);  // nothing put aside is left over
 }
@@ -243,7 +243,7 @@ TEST_F(TGalleryCommandsTest, RowsWithoutACommandChangeNothing) {
   for (int row : {0, -1, -3, 8, 9, 10, 100}) {
     SCOPED_TRACE(row);
     Handle(row);
-    EXPECT_EQ(FormTikoDaub->CurrentSlot, 2);
+    EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 2);
     EXPECT_EQ(SlotFileColours(), slots);
     EXPECT_EQ(ThumbColours(), slots);
     EXPECT_TRUE(DrawingPixels() == drawing);
@@ -282,7 +282,7 @@ TEST_F(TGalleryCommandsTest, GalleryComesBackInTheNextRun) {
   TMainWindowTest::TearDown();
   TGalleryTest::SetUp();
   EXPECT_EQ(ThumbColours(), slots);
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 1);
   // The working picture, not a slot, is what the next run shows.
   EXPECT_EQ(Drawn(0, 0), slots[2]);
 }

@@ -53,14 +53,14 @@ TEST_F(TGalleryMenuTest, PictureShowsTheThumbnailsAndFramesTheCurrentSlotOnly) {
     SCOPED_TRACE(step);
     OpenGallery();
     for (int slot = 1; slot <= 5; ++slot) {
-      EXPECT_EQ(RowFramed(SlotRow(slot)), slot == FormTikoDaub->CurrentSlot) << "slot " << slot;
+      EXPECT_EQ(RowFramed(SlotRow(slot)), slot == CurrentSlotOf(*FormTikoDaub)) << "slot " << slot;
       EXPECT_EQ(RowPictureColour(SlotRow(slot)), ThumbColour(slot)) << "slot " << slot;
     }
     for (int row : {0, 1, 2}) EXPECT_FALSE(RowFramed(row)) << "row " << row;
     CloseGallery();
   };
   expectMenu("at start");
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 1);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 1);
 
   const TColor first = Daub(2);
   Choose(StoreRow);
@@ -68,7 +68,7 @@ TEST_F(TGalleryMenuTest, PictureShowsTheThumbnailsAndFramesTheCurrentSlotOnly) {
   expectMenu("stored into slot 1");
 
   Choose(SlotRow(4));
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 4);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 4);
   expectMenu("slot 4 opened");
 
   const TColor second = Daub(8);
@@ -107,7 +107,7 @@ TEST_F(TGalleryMenuTest, ReleaseOnTheFootOfTheMenuChangesNothing) {
   MouseDownAt(menu, 46, 465);
   MouseUpAt(menu, 46, 465);
   EXPECT_EQ(reported, std::vector<int>{0});
-  EXPECT_EQ(FormTikoDaub->CurrentSlot, 2);
+  EXPECT_EQ(CurrentSlotOf(*FormTikoDaub), 2);
   EXPECT_TRUE(RowFramed(SlotRow(2)));
   EXPECT_FALSE(RowFramed(0));
   EXPECT_EQ(SlotFileColours(), slots);

@@ -15,14 +15,14 @@ void TGalleryTest::SetUp() {
 
 TColor TGalleryTest::Daub(int row) {
   ChooseColour(0, row);
-  TPaintTest::Choose(FormTikoDaub->BtnFill());
+  TPaintTest::Choose(FormTikoDaub->ToolButton("BtnFill"));
   ClickArea(20, 20);
   return Drawn(0, 0);
 }
 
 TColor TGalleryTest::Scribble(int row) {
   ChooseColour(1, row);
-  TPaintTest::Choose(FormTikoDaub->BtnPen());
+  TPaintTest::Choose(FormTikoDaub->ToolButton("BtnPen"));
   Drag({{100, 100}, {250, 200}, {400, 300}});
   return Drawn(250, 200);
 }

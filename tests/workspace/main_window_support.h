@@ -12,6 +12,7 @@
 #include "platform/ui/SpeedButton.h"
 #include "tests/support/TempFolder.h"
 #include "workspace/FTikoDaub.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 class TMainWindowTest : public ::testing::Test {
  protected:
@@ -47,6 +48,19 @@ class TMainWindowTest : public ::testing::Test {
   THeadlessBackend& Backend() { return *FBackend; }
   // The gesture the window keeps to itself, for tests that set up a step of it directly.
   static TFormTikoDaub::TGesture& GestureOf(TFormTikoDaub& form) { return form.FGesture; }
+  // The tool object of a tool button's name, as the class it is.
+  template <class T>
+  static T& ToolObject(TFormTikoDaub& form, std::string_view name) {
+    return dynamic_cast<T&>(*form.ToolNamed(name).Tool);
+  }
+  // The drawing state the window keeps to itself.
+  static TColor CurrentColorOf(const TFormTikoDaub& form) { return form.CurrentColor; }
+  static TPoint PaletteCellOf(const TFormTikoDaub& form) { return form.PaletteCell; }
+  static int CurrentSlotOf(const TFormTikoDaub& form) { return form.CurrentSlot; }
+  static int PenWidthOf(const TFormTikoDaub& form) { return form.PenWidth(); }
+  static TCursor ToolCursorOf(const TFormTikoDaub& form, std::string_view name) { return form.ToolCursor(name); }
+  // The window's sources of rainbow colours.
+  static TRainbow& RainbowOf(TFormTikoDaub& form) { return form.FRainbow; }
   // Puts another maker of cell pictures (other workers) in the window's place.
   static void SetCellPictures(TFormTikoDaub& form, std::unique_ptr<TCellPictures> cells);
   TWindowId MainWindowId() const { return FormTikoDaub->WindowId(); }

@@ -29,10 +29,10 @@ class FillTest : public TPaintTest {
 
 TEST_F(FillTest, FillsInsideAClosedOutlineOnly) {
   auto& f = *FormTikoDaub;
-  Choose(f.BtnRect());
+  Choose(f.ToolButton("BtnRect"));
   Drag({{100, 100}, {300, 250}});
   ChooseColour(4, 0);
-  Choose(f.BtnFill());
+  Choose(f.ToolButton("BtnFill"));
   ClickArea(200, 170);
   EXPECT_EQ(Drawn(200, 170), clBlue);
   EXPECT_EQ(Drawn(110, 110), clBlue);
@@ -48,7 +48,7 @@ TEST_F(FillTest, DoesNotLeakThroughDiagonalSteps) {
   DrawThinPath({{200, 100}, {300, 200}, {200, 300}, {100, 200}, {200, 100}});
   ASSERT_TRUE(ScreenShowsDrawing());
   ChooseColour(4, 0);
-  Choose(FormTikoDaub->BtnFill());
+  Choose(FormTikoDaub->ToolButton("BtnFill"));
   ClickArea(200, 200);
   EXPECT_EQ(Drawn(200, 200), clBlue);
   EXPECT_EQ(Drawn(200, 150), clBlue);
@@ -66,7 +66,7 @@ TEST_F(FillTest, AreaJoinedBelowTheDrawingAreaIsShownFilled) {
   ASSERT_EQ(f.DrawBitmap()->Height(), Area()->Height() + 26);
   Drag({{100, 673}, {100, 500}, {300, 500}, {300, 700}});
   ChooseColour(4, 0);
-  Choose(f.BtnFill());
+  Choose(f.ToolButton("BtnFill"));
   ClickArea(50, 50);
   EXPECT_EQ(Drawn(200, 600), clBlue);
   EXPECT_EQ(Drawn(200, 690), clBlue);
@@ -74,7 +74,7 @@ TEST_F(FillTest, AreaJoinedBelowTheDrawingAreaIsShownFilled) {
 }
 
 TEST_F(FillTest, FillOnItsOwnColourChangesNothing) {
-  Choose(FormTikoDaub->BtnFill());
+  Choose(FormTikoDaub->ToolButton("BtnFill"));
   ChooseColour(4, 24);  // white
   ClickArea(200, 200);
   EXPECT_EQ(CountPainted(), 0);

@@ -44,13 +44,12 @@ const TSequence kSequences[] = {
 
 struct TTool {
   const char* Name;
-  TSpeedButton* (TFormTikoDaub::*Button)() const;
+  const char* Button;
 };
 
 const TTool kTools[] = {
-    {"pen", &TFormTikoDaub::BtnPen},   {"spray", &TFormTikoDaub::BtnSpruz},
-    {"fill", &TFormTikoDaub::BtnFill}, {"line", &TFormTikoDaub::BtnLine},
-    {"rect", &TFormTikoDaub::BtnRect}, {"filled ellipse", &TFormTikoDaub::BtnCircFill},
+    {"pen", "BtnPen"},   {"spray", "BtnSpruz"}, {"fill", "BtnFill"},
+    {"line", "BtnLine"}, {"rect", "BtnRect"},   {"filled ellipse", "BtnCircFill"},
 };
 
 class GestureButtonsTest : public TPaintTest {
@@ -72,14 +71,14 @@ class GestureButtonsTest : public TPaintTest {
 TEST_F(GestureButtonsTest, OtherButtonsDuringAGestureChangeNothing) {
   // Something under the gestures, so that fills and right-button white show.
   ChooseColour(0, 20);
-  Choose(FormTikoDaub->BtnRectFill());
+  Choose(FormTikoDaub->ToolButton("BtnRectFill"));
   Drag({{200, 150}, {380, 280}});
   ChooseColour(4, 0);
   const std::vector<TColor> before = DrawingPixels();
   for (const TTool& tool : kTools) {
     for (const TSequence& sequence : kSequences) {
       SCOPED_TRACE(std::string(tool.Name) + ", " + sequence.Name);
-      Choose((FormTikoDaub->*tool.Button)());
+      Choose(FormTikoDaub->ToolButton(tool.Button));
       std::vector<TColor> plain;
       {
         TScopedRandomSource random([n = 0](int m) mutable { return (n++ * 37 + 11) % m; });
@@ -111,14 +110,14 @@ TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLas
       {"right pressed, left no longer held", mbRight, ssRight},
   };
   auto& f = *FormTikoDaub;
-  Choose(f.BtnRect());
+  Choose(f.ToolButton("BtnRect"));
   for (const auto& next : nextPresses) {
     SCOPED_TRACE(next.Name);
     Choose(f.BtnClear());
-    f.PaintBoxMouseDown(f.PaintBox(), mbLeft, ssLeft, 100, 100);
-    f.PaintBoxMouseMove(f.PaintBox(), ssLeft, 200, 180);
-    f.PaintBoxMouseDown(f.PaintBox(), next.Button, next.Shift, 300, 300);
-    f.PaintBoxMouseUp(f.PaintBox(), next.Button, 0, 300, 300);
+    f.PaintBox()->OnMouseDown(f.PaintBox(), mbLeft, ssLeft, 100, 100);
+    f.PaintBox()->OnMouseMove(f.PaintBox(), ssLeft, 200, 180);
+    f.PaintBox()->OnMouseDown(f.PaintBox(), next.Button, next.Shift, 300, 300);
+    f.PaintBox()->OnMouseUp(f.PaintBox(), next.Button, 0, 300, 300);
     Pump();
     // The first rectangle is committed to its last corner; the second press made nothing.
     EXPECT_EQ(Drawn(150, 100), clBlack);
@@ -126,6 +125,6 @@ TEST_F(GestureButtonsTest, APressAfterALostReleaseEndsTheOldGestureWhereItWasLas
     EXPECT_EQ(Drawn(150, 140), clWhite);
     EXPECT_EQ(CountDrawn({220, 200, 400, 400}, clWhite), 180 * 200);
     EXPECT_TRUE(ScreenShowsDrawing());
-    EXPECT_FALSE(f.Gesture().Stroking || f.Gesture().Shaping);
+    EXPECT_FALSE(GestureOf(f).Button);
   }
 }

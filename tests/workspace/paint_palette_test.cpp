@@ -68,8 +68,8 @@ TEST_F(PaletteTest, ClickSelectsTheCellWhoseSquareHoldsThePoint) {
     SCOPED_TRACE(::testing::Message() << c.Click.X << "," << c.Click.Y);
     MouseDownAt(palette, c.Click.X, c.Click.Y, mbRight);  // any button chooses
     MouseUpAt(palette, c.Click.X, c.Click.Y, mbRight);
-    EXPECT_EQ(FormTikoDaub->PaletteCell, c.Cell);
-    EXPECT_EQ(FormTikoDaub->CurrentColor, c.Colour);
+    EXPECT_EQ(PaletteCellOf(*FormTikoDaub), c.Cell);
+    EXPECT_EQ(CurrentColorOf(*FormTikoDaub), c.Colour);
     EXPECT_EQ(ShownAt(palette, c.Cell.X + 5, c.Cell.Y + 5), c.Colour);
   }
 }
@@ -79,15 +79,14 @@ TEST_F(PaletteTest, ChosenColourPaintsWithEveryToolButTheEraser) {
   ChooseColour(0, 20);  // green
   Drag({{100, 100}, {200, 100}});
   EXPECT_EQ(Drawn(150, 100), clLime);
-  Choose(f.BtnGum());
+  Choose(f.ToolButton("BtnGum"));
   ChooseColour(0, 4);  // red, while erasing
   Drag({{100, 100}, {200, 100}});
   EXPECT_EQ(Drawn(150, 100), clWhite);
-  EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, 90);
-  Choose(f.BtnPen());
+  Choose(f.ToolButton("BtnPen"));
   Drag({{100, 300}, {200, 300}});
   EXPECT_EQ(Drawn(150, 300), clRed);
-  Choose(f.BtnFill());
+  Choose(f.ToolButton("BtnFill"));
   ChooseColour(4, 0);  // blue
   ClickArea(500, 500);
   EXPECT_EQ(Drawn(500, 500), clBlue);

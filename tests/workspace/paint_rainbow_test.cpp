@@ -32,15 +32,15 @@ struct TScriptedSource {
 TEST_F(RainbowTest, RandomColorDrawsBlueGreenRedBelow255) {
   TScriptedSource source;
   TScopedRandomSource scoped([&](int n) { return source(n); });
-  EXPECT_EQ(FormTikoDaub->RandomColor(), RGB(254, 254, 254));  // the largest answers
+  EXPECT_EQ(TRainbow::RandomColor(), RGB(254, 254, 254));  // the largest answers
   EXPECT_EQ(source.Ranges, (std::vector<int>{255, 255, 255}));
   source.Answers = {1, 2, 3};
-  EXPECT_EQ(FormTikoDaub->RandomColor(), RGB(3, 2, 1));  // blue first, red last
+  EXPECT_EQ(TRainbow::RandomColor(), RGB(3, 2, 1));  // blue first, red last
 }
 
 TEST_F(RainbowTest, RandomColorNeverHasAComponentOf255) {
   for (int i = 0; i < 2000; ++i) {
-    const TColor c = FormTikoDaub->RandomColor();
+    const TColor c = TRainbow::RandomColor();
     ASSERT_LT(GetRValue(c), 255u);
     ASSERT_LT(GetGValue(c), 255u);
     ASSERT_LT(GetBValue(c), 255u);
@@ -51,13 +51,13 @@ TEST_F(RainbowTest, SmoothSequenceStepsByThreeAndWrapsOnEightBits) {
   auto& f = *FormTikoDaub;
   GestureOf(f).RightButton = true;
   for (const TRainbowStepCase& c : kRainbowStepCases) {
-    f.RainbowColor = c.Colour;
-    f.RainbowTarget = c.Target;
-    EXPECT_EQ(f.NextRainbowColor(), c.Next) << std::hex << c.Colour;
-    EXPECT_EQ(f.RainbowColor, c.Next);
+    RainbowOf(f).Color = c.Colour;
+    RainbowOf(f).Target = c.Target;
+    EXPECT_EQ(RainbowOf(f).Next(GestureOf(f).RightButton), c.Next) << std::hex << c.Colour;
+    EXPECT_EQ(RainbowOf(f).Color, c.Next);
     // The target stays while the colour is still far from it (a new one is picked below 10).
     if (ColourDistance(c.Target, c.Next) >= 10) {
-      EXPECT_EQ(f.RainbowTarget, c.Target);
+      EXPECT_EQ(RainbowOf(f).Target, c.Target);
     }
   }
 }
@@ -79,10 +79,10 @@ TEST_F(RainbowTest, SmoothSequencePicksANewTargetWhenCloserThanTen) {
   auto& f = *FormTikoDaub;
   GestureOf(f).RightButton = true;
   for (const TCase& c : cases) {
-    f.RainbowColor = RGB(100, 100, 100);
-    f.RainbowTarget = c.Target;
-    f.NextRainbowColor();
-    EXPECT_EQ(f.RainbowTarget, c.NewTarget ? RGB(9, 8, 7) : c.Target) << std::hex << c.Target;
+    RainbowOf(f).Color = RGB(100, 100, 100);
+    RainbowOf(f).Target = c.Target;
+    RainbowOf(f).Next(GestureOf(f).RightButton);
+    EXPECT_EQ(RainbowOf(f).Target, c.NewTarget ? RGB(9, 8, 7) : c.Target) << std::hex << c.Target;
   }
 }
 
@@ -91,20 +91,20 @@ TEST_F(RainbowTest, LeftButtonGivesUnrelatedColoursAndLeavesTheSequence) {
   TScopedRandomSource scoped([&](int n) { return source(n); });
   auto& f = *FormTikoDaub;
   GestureOf(f).RightButton = false;
-  f.RainbowColor = RGB(10, 20, 30);
-  f.RainbowTarget = RGB(200, 200, 200);
-  EXPECT_EQ(f.NextRainbowColor(), RGB(3, 2, 1));
-  EXPECT_EQ(f.NextRainbowColor(), RGB(6, 5, 4));
-  EXPECT_EQ(f.RainbowColor, RGB(10, 20, 30));
-  EXPECT_EQ(f.RainbowTarget, RGB(200, 200, 200));
+  RainbowOf(f).Color = RGB(10, 20, 30);
+  RainbowOf(f).Target = RGB(200, 200, 200);
+  EXPECT_EQ(RainbowOf(f).Next(GestureOf(f).RightButton), RGB(3, 2, 1));
+  EXPECT_EQ(RainbowOf(f).Next(GestureOf(f).RightButton), RGB(6, 5, 4));
+  EXPECT_EQ(RainbowOf(f).Color, RGB(10, 20, 30));
+  EXPECT_EQ(RainbowOf(f).Target, RGB(200, 200, 200));
 }
 
 TEST_F(RainbowTest, RightButtonStrokeWalksTheSmoothSequenceSegmentBySegment) {
   auto& f = *FormTikoDaub;
   Choose(f.BtnRainbow());
   Choose(f.BtnWidth10());
-  f.RainbowColor = RGB(10, 100, 200);
-  f.RainbowTarget = RGB(250, 0, 0);
+  RainbowOf(f).Color = RGB(10, 100, 200);
+  RainbowOf(f).Target = RGB(250, 0, 0);
   Drag({{100, 300}, {200, 300}, {300, 300}, {400, 300}}, mbRight);
   // The dot takes the first step, each segment the next; a later segment covers the start of
   // the one before, so the middles show each segment's colour.
@@ -133,7 +133,7 @@ TEST_F(RainbowTest, LeftFillTakesANewRainbowColourAndRightFillIsAlwaysWhite) {
   TScriptedSource source({40, 50, 60});
   TScopedRandomSource scoped([&](int n) { return source(n); });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnFill());
+  Choose(f.ToolButton("BtnFill"));
   Choose(f.BtnRainbow());
   ClickArea(300, 300);
   const TColor rainbow = RGB(60, 50, 40);
@@ -143,7 +143,9 @@ TEST_F(RainbowTest, LeftFillTakesANewRainbowColourAndRightFillIsAlwaysWhite) {
   ClickArea(300, 300, mbRight);
   EXPECT_EQ(CountPainted(), 0);
   EXPECT_TRUE(ScreenShowsDrawing());
-  // The colours of all three canvases are the current colour again.
-  for (TCanvas* canvas : {&f.DrawBitmap()->Canvas(), &f.UndoBitmap()->Canvas(), &Area()->Canvas()})
-    EXPECT_EQ(canvas->Brush.Color, clBlack);
+  // Without rainbow colours the fill is in the current colour again.
+  Choose(f.BtnRainbow());
+  ClickArea(300, 300);
+  EXPECT_EQ(Drawn(0, 0), clBlack);
+  EXPECT_TRUE(ScreenShowsDrawing());
 }

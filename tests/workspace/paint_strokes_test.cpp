@@ -7,6 +7,9 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/workspace/paint_support.h"
+#include "workspace/PaintRules.h"
+#include "workspace/tools/Curve.h"
+#include "workspace/tools/FreehandTools.h"
 
 namespace {
 
@@ -22,7 +25,7 @@ TEST_F(StrokesTest, PenClickLeavesADotAsWideAsThePen) {
   auto& f = *FormTikoDaub;
   for (TSpeedButton* width : {f.BtnWidth2(), f.BtnWidth20(), f.BtnWidth60()}) {
     Choose(width);
-    const int w = f.PenWidth();
+    const int w = PenWidthOf(f);
     SCOPED_TRACE(w);
     ClickArea(300, 300);
     EXPECT_NEAR(RowRun(*this, 300, 300, clBlack), w, 1);
@@ -48,10 +51,10 @@ TEST_F(StrokesTest, ClickLeavesNoDotWithMultiPenOrCurve) {
 TEST_F(StrokesTest, RightButtonPenPaintsWhiteAfterItsDotInTheCurrentColour) {
   auto& f = *FormTikoDaub;
   ChooseColour(0, 4);  // red
-  Choose(f.BtnFill());
+  Choose(f.ToolButton("BtnFill"));
   ClickArea(10, 10);   // the whole drawing red
   ChooseColour(0, 0);  // black
-  Choose(f.BtnPen());
+  Choose(f.ToolButton("BtnPen"));
   Choose(f.BtnWidth20());
   ClickArea(100, 100, mbRight);
   EXPECT_EQ(Drawn(100, 100), clBlack);
@@ -68,10 +71,10 @@ TEST_F(StrokesTest, RightButtonPenPaintsWhiteAfterItsDotInTheCurrentColour) {
 TEST_F(StrokesTest, RightButtonSprayBurstsWhiteAfterTheFirstInTheCurrentColour) {
   auto& f = *FormTikoDaub;
   ChooseColour(0, 4);
-  Choose(f.BtnFill());
+  Choose(f.ToolButton("BtnFill"));
   ClickArea(10, 10);
   ChooseColour(0, 0);
-  Choose(f.BtnSpruz());
+  Choose(f.ToolButton("BtnSpruz"));
   Choose(f.BtnWidth60());
   Drag({{200, 200}, {600, 400}}, mbRight);
   const TRect first{108, 108, 293, 293}, second{508, 308, 693, 493};
@@ -86,7 +89,7 @@ TEST_F(StrokesTest, SprayDotsGrowWithTheWidth) {
   // Every random draw lands in the middle: all dots of a burst fall on the mouse point.
   TScopedRandomSource middle([](int n) { return n / 2; });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnSpruz());
+  Choose(f.ToolButton("BtnSpruz"));
   const std::vector<std::pair<TSpeedButton*, int>> dots = {
       {f.BtnWidth10(), 1}, {f.BtnWidth20(), 3}, {f.BtnWidth25(), 5}, {f.BtnWidth40(), 7}, {f.BtnWidth60(), 9}};
   for (const auto& [width, pixels] : dots) {
@@ -101,17 +104,17 @@ TEST_F(StrokesTest, SprayDotsGrowWithTheWidth) {
 
 TEST_F(StrokesTest, MultiPenStarHasEightPointsAboutTheCentre) {
   std::array<TPoint, 8> star;
-  ASSERT_TRUE(FormTikoDaub->MultiPenPoints(FromCentre(100, 0), star));
+  ASSERT_TRUE(MultiPenStar(FromCentre(100, 0), Centre(), star));
   const std::array<TPoint, 8> expected = {FromCentre(100, 0),   FromCentre(71, -71), FromCentre(0, -100),
                                           FromCentre(-71, -71), FromCentre(-100, 0), FromCentre(-71, 71),
                                           FromCentre(0, 100),   FromCentre(71, 71)};
   EXPECT_EQ(star, expected);
   // A point up and to the left: its angle is rounded to whole degrees, the radius kept.
-  ASSERT_TRUE(FormTikoDaub->MultiPenPoints(FromCentre(-30, -40), star));
+  ASSERT_TRUE(MultiPenStar(FromCentre(-30, -40), Centre(), star));
   EXPECT_EQ(star[0], FromCentre(-30, -40));
   for (const TPoint& p : star) EXPECT_NEAR(std::hypot(p.X - Centre().X, p.Y - Centre().Y), 50, 1);
-  EXPECT_FALSE(FormTikoDaub->MultiPenPoints(FromCentre(0, 80), star));
-  EXPECT_FALSE(FormTikoDaub->MultiPenPoints(Centre(), star));
+  EXPECT_FALSE(MultiPenStar(FromCentre(0, 80), Centre(), star));
+  EXPECT_FALSE(MultiPenStar(Centre(), Centre(), star));
 }
 
 TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
@@ -129,9 +132,13 @@ TEST_F(StrokesTest, MultiPenStrokeDrawsEightThinnerCopies) {
     for (const TPoint d : {TPoint{141, -141}, TPoint{-141, -141}, TPoint{-141, 141}, TPoint{141, 141}})
       EXPECT_EQ(Drawn(Centre().X + d.X, Centre().Y + d.Y), clBlack);
     EXPECT_EQ(Drawn(Centre().X, Centre().Y), clWhite);
-    EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, f.PenWidth());
-    EXPECT_EQ(Area()->Canvas().Pen.Width, f.PenWidth());
     EXPECT_TRUE(ScreenShowsDrawing());
+    // The thinner copies leave the pen its width: a plain stroke afterwards is as wide as the pen.
+    Choose(f.BtnClear());
+    Choose(f.BtnMultiPen());
+    Drag({FromCentre(-100, 0), FromCentre(100, 0)});
+    EXPECT_EQ(ColumnRun(*this, Centre().X, Centre().Y, clBlack), PenWidthOf(f));
+    Choose(f.BtnMultiPen());
     Choose(f.BtnClear());
   }
 }
@@ -150,7 +157,7 @@ TEST_F(StrokesTest, MultiPenLosesTheSegmentsOfASampleOnTheCentreLine) {
 TEST_F(StrokesTest, MultiPenSprayMakesEightBurstsOfTheThinnerWidth) {
   TScopedRandomSource middle([](int n) { return n / 2; });
   auto& f = *FormTikoDaub;
-  Choose(f.BtnSpruz());
+  Choose(f.ToolButton("BtnSpruz"));
   Choose(f.BtnWidth60());
   Choose(f.BtnMultiPen());
   ClickArea(Centre().X + 200, Centre().Y);
@@ -159,9 +166,11 @@ TEST_F(StrokesTest, MultiPenSprayMakesEightBurstsOfTheThinnerWidth) {
   EXPECT_EQ(Drawn(Centre().X + 200, Centre().Y), clBlack);
   EXPECT_EQ(Drawn(Centre().X, Centre().Y - 200), clBlack);
   EXPECT_EQ(Drawn(Centre().X - 141, Centre().Y + 141), clBlack);
-  EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, 180);
-  EXPECT_EQ(Area()->Canvas().Pen.Width, 180);
   EXPECT_TRUE(ScreenShowsDrawing());
+  // A plain burst afterwards is of the full width again: its dots are 3 x 3 at width 180.
+  Choose(f.BtnMultiPen());
+  ClickArea(100, 100);
+  EXPECT_EQ(CountPainted(), 8 * 7 + 9);
 }
 
 TEST_F(StrokesTest, CurveIsPreviewedOnTheScreenAndDrawnAtTheRelease) {
@@ -176,7 +185,7 @@ TEST_F(StrokesTest, CurveIsPreviewedOnTheScreenAndDrawnAtTheRelease) {
   for (int x = 100; x <= 250; x += 10) EXPECT_EQ(Drawn(x, 300), clBlack) << x;
   EXPECT_EQ(Drawn(260, 300), clWhite);
   EXPECT_EQ(ColumnRun(*this, 200, 300, clBlack), 6);
-  EXPECT_TRUE(f.Gesture().CurvePoints.empty());
+  EXPECT_TRUE(ToolObject<TPenTool>(f, "BtnPen").Curve().Points().empty());
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
@@ -204,7 +213,7 @@ TEST_F(StrokesTest, CurveTurnsTheSampleAtABendIntoAControlPoint) {
   EXPECT_TRUE(ScreenShowsDrawing());
 }
 
-TEST_F(StrokesTest, CurveCollectsTheStartAndTheSamplesWhereTheStrokeTurns) {
+TEST(CurveTest, CollectsTheStartAndTheSamplesWhereTheStrokeTurns) {
   struct TCase {
     const char* Name;
     std::vector<TPoint> Moves;  // the press, then each move
@@ -214,18 +223,13 @@ TEST_F(StrokesTest, CurveCollectsTheStartAndTheSamplesWhereTheStrokeTurns) {
       {"horizontal drag", {{100, 300}, {150, 300}, {200, 300}, {250, 300}}, {{100, 300}}},
       {"V shape", {{100, 100}, {200, 300}, {300, 100}, {300, 100}}, {{100, 100}, {200, 300}}},
   };
-  auto& f = *FormTikoDaub;
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
-    GestureOf(f).CurvePoints.clear();
-    GestureOf(f).LastPoint = c.Moves.front();
-    // Each move collects with the point of the move before it, then becomes the last point.
-    for (std::size_t i = 1; i < c.Moves.size(); ++i) {
-      f.AddCurvePoint();
-      GestureOf(f).LastPoint = c.Moves[i];
-    }
+    TCurve curve;
+    // Each move collects with the point of the move before it.
+    for (std::size_t i = 1; i < c.Moves.size(); ++i) curve.AddCurvePoint(c.Moves[i - 1]);
     std::vector<TPoint> collected;
-    for (const TSmallPoint& p : f.Gesture().CurvePoints) collected.push_back({p.X, p.Y});
+    for (const TSmallPoint& p : curve.Points()) collected.push_back({p.X, p.Y});
     EXPECT_EQ(collected, c.Collected);
   }
 }
@@ -245,7 +249,7 @@ TEST(CurveTurnsTest, ComparesTheInverseSlopesOfTheTwoLegs) {
       {{0, 0}, {10, 0}, {10, 10}, false},   // horizontal, then straight down
   };
   for (const TCase& c : cases)
-    EXPECT_EQ(TFormTikoDaub::CurveTurns(c.Q, c.M, c.P), c.Turns)
+    EXPECT_EQ(CurveTurns(c.Q, c.M, c.P), c.Turns)
         << c.Q.X << "," << c.Q.Y << " " << c.M.X << "," << c.M.Y << " " << c.P.X << "," << c.P.Y;
 }
 

@@ -7,10 +7,14 @@
 #include "platform/ui/PaintBox.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/workspace/paint_support.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 namespace {
 
 using ToolsTest = TPaintTest;
+
+// The cursor number of a cursor art.
+TCursor Art(std::string_view art) { return ToolCursorNumber(art); }
 
 // Black pixels of one column of the drawing between two rows.
 int PaintedInColumn(int x, int y0, int y1) {
@@ -34,8 +38,9 @@ TEST_P(TogglesTest, ShowAndReleaseAsTheToolAndModesAllow) {
   const TToggleCase& c = GetParam();
   auto& f = *FormTikoDaub;
   const std::map<std::string, TSpeedButton*> buttons = {
-      {"Rainbow", f.BtnRainbow()}, {"MultiPen", f.BtnMultiPen()}, {"Bezier", f.BtnBezier()}, {"Gum", f.BtnGum()},
-      {"Pen", f.BtnPen()},         {"Fill", f.BtnFill()},         {"Spruz", f.BtnSpruz()},   {"Rect", f.BtnRect()},
+      {"Rainbow", f.BtnRainbow()},         {"MultiPen", f.BtnMultiPen()},     {"Bezier", f.BtnBezier()},
+      {"Gum", f.ToolButton("BtnGum")},     {"Pen", f.ToolButton("BtnPen")},   {"Fill", f.ToolButton("BtnFill")},
+      {"Spruz", f.ToolButton("BtnSpruz")}, {"Rect", f.ToolButton("BtnRect")},
   };
   for (const std::string& name : c.Clicks) Choose(buttons.at(name));
   EXPECT_EQ(f.BtnRainbow()->Visible(), c.RainbowShown);
@@ -77,21 +82,23 @@ TEST_F(ToolsTest, WidthButtonsSetWidthAndTheCursorOfEachTool) {
   };
   auto& f = *FormTikoDaub;
   const std::vector<TWidth> widths = {
-      {f.BtnWidth2(), 6, 10, 10},    {f.BtnWidth5(), 15, 11, 11},   {f.BtnWidth10(), 30, 12, 20},
-      {f.BtnWidth15(), 45, 13, 21},  {f.BtnWidth20(), 60, 14, 22},  {f.BtnWidth25(), 75, 15, 23},
-      {f.BtnWidth40(), 120, 16, 24}, {f.BtnWidth60(), 180, 17, 25},
+      {f.BtnWidth2(), 6, Art("PEN2"), Art("PEN2")},        {f.BtnWidth5(), 15, Art("PEN5"), Art("PEN5")},
+      {f.BtnWidth10(), 30, Art("PEN10"), Art("SPRUZ10")},  {f.BtnWidth15(), 45, Art("PEN15"), Art("SPRUZ15")},
+      {f.BtnWidth20(), 60, Art("PEN20"), Art("SPRUZ20")},  {f.BtnWidth25(), 75, Art("PEN25"), Art("SPRUZ25")},
+      {f.BtnWidth40(), 120, Art("PEN40"), Art("SPRUZ40")}, {f.BtnWidth60(), 180, Art("PEN60"), Art("SPRUZ60")},
   };
-  const std::vector<std::pair<TSpeedButton*, TCursor>> shapes = {
-      {f.BtnLine(), 26}, {f.BtnRect(), 27}, {f.BtnRectFill(), 28}, {f.BtnCirc(), 29}, {f.BtnCircFill(), 30}};
+  const std::vector<std::pair<TSpeedButton*, TCursor>> shapes = {{f.ToolButton("BtnLine"), Art("LINE")},
+                                                                 {f.ToolButton("BtnRect"), Art("RECT")},
+                                                                 {f.ToolButton("BtnRectFill"), Art("RECTFILL")},
+                                                                 {f.ToolButton("BtnCirc"), Art("CIRC")},
+                                                                 {f.ToolButton("BtnCircFill"), Art("CIRCFILL")}};
   for (const TWidth& w : widths) {
     SCOPED_TRACE(w.Width);
-    Choose(f.BtnPen());
+    Choose(f.ToolButton("BtnPen"));
     Choose(w.Button);
-    EXPECT_EQ(f.PenWidth(), w.Width);
+    EXPECT_EQ(PenWidthOf(f), w.Width);
     EXPECT_EQ(Area()->Cursor(), w.Pen);
-    EXPECT_EQ(f.DrawBitmap()->Canvas().Pen.Width, w.Width);
-    EXPECT_EQ(Area()->Canvas().Pen.Width, w.Width);
-    Choose(f.BtnSpruz());
+    Choose(f.ToolButton("BtnSpruz"));
     EXPECT_EQ(Area()->Cursor(), w.Spray);
     Choose(w.Button);  // a width click with the spray keeps the spray's cursor
     EXPECT_EQ(Area()->Cursor(), w.Spray);
@@ -101,17 +108,17 @@ TEST_F(ToolsTest, WidthButtonsSetWidthAndTheCursorOfEachTool) {
       EXPECT_EQ(Area()->Cursor(), cursor);
     }
   }
-  Choose(f.BtnFill());
-  EXPECT_EQ(Area()->Cursor(), 18);
+  Choose(f.ToolButton("BtnFill"));
+  EXPECT_EQ(Area()->Cursor(), Art("FILLER"));
   Choose(f.BtnWidth5());
-  EXPECT_EQ(Area()->Cursor(), 18);
-  Choose(f.BtnGum());
-  EXPECT_EQ(Area()->Cursor(), 19);
+  EXPECT_EQ(Area()->Cursor(), Art("FILLER"));
+  Choose(f.ToolButton("BtnGum"));
+  EXPECT_EQ(Area()->Cursor(), Art("GUM"));
 }
 
 TEST_F(ToolsTest, SprayShowsTheSmallestCursorBeforeAnyWidthIsChosen) {
-  Choose(FormTikoDaub->BtnSpruz());
-  EXPECT_EQ(Area()->Cursor(), 10);
+  Choose(FormTikoDaub->ToolButton("BtnSpruz"));
+  EXPECT_EQ(Area()->Cursor(), Art("PEN2"));
 }
 
 TEST_F(ToolsTest, EraserIsNinetyWideAndWhiteWhateverTheWidthButton) {
@@ -119,10 +126,10 @@ TEST_F(ToolsTest, EraserIsNinetyWideAndWhiteWhateverTheWidthButton) {
   for (TSpeedButton* width : {f.BtnWidth2(), f.BtnWidth60()}) {
     SCOPED_TRACE(width->Tag);
     // A black band across the area, then the eraser dragged along it.
-    Choose(f.BtnRectFill());
+    Choose(f.ToolButton("BtnRectFill"));
     Drag({{100, 150}, {700, 450}});
     Choose(width);
-    Choose(f.BtnGum());
+    Choose(f.ToolButton("BtnGum"));
     Drag({{150, 300}, {400, 300}, {650, 300}});
     EXPECT_EQ(PaintedInColumn(400, 150, 450), 300 - 90);
     EXPECT_EQ(Drawn(400, 300), clWhite);
@@ -133,18 +140,20 @@ TEST_F(ToolsTest, EraserIsNinetyWideAndWhiteWhateverTheWidthButton) {
 
 TEST_F(ToolsTest, WidthClicksWhileErasingKeepTheEraserAndApplyToThePenAfterwards) {
   auto& f = *FormTikoDaub;
-  Choose(f.BtnGum());
+  Choose(f.ToolButton("BtnGum"));
   Choose(f.BtnWidth40());
-  EXPECT_EQ(f.PenWidth(), 120);
-  EXPECT_EQ(f.ToolCursor("BtnPen"), 16);
-  EXPECT_EQ(f.ToolCursor("BtnSpruz"), 24);
-  EXPECT_EQ(Area()->Cursor(), 19);
-  for (TCanvas* canvas : {&f.DrawBitmap()->Canvas(), &f.UndoBitmap()->Canvas(), &Area()->Canvas()}) {
-    EXPECT_EQ(canvas->Pen.Width, 90);
-    EXPECT_EQ(canvas->Pen.Color, clWhite);
-  }
-  Choose(f.BtnPen());
-  EXPECT_EQ(Area()->Cursor(), 16);
+  EXPECT_EQ(PenWidthOf(f), 120);
+  EXPECT_EQ(ToolCursorOf(f, "BtnPen"), Art("PEN40"));
+  EXPECT_EQ(ToolCursorOf(f, "BtnSpruz"), Art("SPRUZ40"));
+  EXPECT_EQ(Area()->Cursor(), Art("GUM"));
+  // The eraser still erases 90 wide.
+  Choose(f.ToolButton("BtnRectFill"));
+  Drag({{100, 450}, {700, 650}});
+  Choose(f.ToolButton("BtnGum"));
+  Drag({{150, 550}, {650, 550}});
+  EXPECT_EQ(PaintedInColumn(400, 450, 650), 200 - 90);
+  Choose(f.ToolButton("BtnPen"));
+  EXPECT_EQ(Area()->Cursor(), Art("PEN40"));
   Drag({{100, 300}, {300, 300}});
   EXPECT_EQ(PaintedInColumn(200, 200, 400), 120);
   EXPECT_TRUE(ScreenShowsDrawing());

@@ -63,8 +63,8 @@ TEST_P(ScaledScreenTest, ClickAtAPhysicalPointReachesTheControlAtItsLogicalPoint
       SCOPED_TRACE(::testing::Message() << c.Click.X << "," << c.Click.Y << " + " << corner.X << "," << corner.Y);
       ClickPhysical(Physical(palette, 50, 250));  // somewhere else first
       ClickPhysical(Physical(palette, c.Click.X, c.Click.Y, corner.X, corner.Y));
-      EXPECT_EQ(FormTikoDaub->PaletteCell, c.Cell);
-      EXPECT_EQ(FormTikoDaub->CurrentColor, c.Colour);
+      EXPECT_EQ(PaletteCellOf(*FormTikoDaub), c.Cell);
+      EXPECT_EQ(CurrentColorOf(*FormTikoDaub), c.Colour);
     }
 }
 

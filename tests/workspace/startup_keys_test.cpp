@@ -24,7 +24,7 @@ TEST_F(TStartupKeysTest, AltAndCtrlCombinationsAreSwallowedEverythingElsePassesO
   };
   for (const TCase& c : cases) {
     std::uint16_t key = c.Key;
-    FormTikoDaub->FormKeyDown(FormTikoDaub, key, c.Shift);
+    FormTikoDaub->OnKeyDown(FormTikoDaub, key, c.Shift);
     EXPECT_EQ(key, c.Swallowed ? 0 : c.Key) << "key " << c.Key << " shift " << c.Shift;
     EXPECT_FALSE(Application->Terminated()) << "key " << c.Key << " shift " << c.Shift;
   }

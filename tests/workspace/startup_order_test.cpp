@@ -85,15 +85,15 @@ TEST_F(TStartupOrderTest, LockedMainWindowTakesNoMouseOrKeys) {
   CreateSplash();
   CreateMainWindow();
   ShowMainWindow();
-  Click(FormTikoDaub->BtnGum());
-  EXPECT_TRUE(FormTikoDaub->BtnPen()->Down());
+  Click(FormTikoDaub->ToolButton("BtnGum"));
+  EXPECT_TRUE(FormTikoDaub->ToolButton("BtnPen")->Down());
   PressKey(VK_ESCAPE, ssShift);
   EXPECT_FALSE(Application->Terminated());
 
   Wait(1000);
   ASSERT_TRUE(FormTikoDaub->Enabled());
-  Click(FormTikoDaub->BtnGum());
-  EXPECT_TRUE(FormTikoDaub->BtnGum()->Down());
+  Click(FormTikoDaub->ToolButton("BtnGum"));
+  EXPECT_TRUE(FormTikoDaub->ToolButton("BtnGum")->Down());
 }
 
 // A returning user's folder: a red drawing and a slot picture whose thumbnail has not been made.

@@ -9,6 +9,7 @@
 #include "platform/ui/Screen.h"
 #include "platform/ui/SpeedButton.h"
 #include "tests/workspace/main_window_support.h"
+#include "workspace/FTikoDaub_Tool.h"
 
 namespace {
 
@@ -42,22 +43,16 @@ TEST_F(TStartupWindowTest, ShowingSetsTheDrawingDefaults) {
   CreateMainWindow();
   ShowMainWindow();
   TFormTikoDaub& f = *FormTikoDaub;
-  EXPECT_EQ(f.CurrentColor, clBlack);
-  EXPECT_EQ(f.PaletteCell, (TPoint{0, 0}));
-  EXPECT_EQ(f.PenWidth(), 6);
-  EXPECT_EQ(f.ToolCursor("BtnPen"), 10);
-  EXPECT_EQ(f.ToolCursor("BtnSpruz"), 10);
-  EXPECT_EQ(f.PaintBox()->Cursor(), 10);
-  EXPECT_EQ(f.Gesture().LastPoint, (TPoint{-1, -1}));
-  EXPECT_EQ(f.CurrentSlot, 1);
-  for (TCanvas* canvas : {&f.DrawBitmap()->Canvas(), &f.UndoBitmap()->Canvas(), &f.PaintBox()->Canvas()}) {
-    EXPECT_EQ(canvas->Pen.Color, clBlack);
-    EXPECT_EQ(canvas->Pen.Width, 6);
-    EXPECT_EQ(canvas->Brush.Style, bsSolid);
-    EXPECT_EQ(canvas->Brush.Color, clBlack);
-  }
+  EXPECT_EQ(CurrentColorOf(f), clBlack);
+  EXPECT_EQ(PaletteCellOf(f), (TPoint{0, 0}));
+  EXPECT_EQ(PenWidthOf(f), 6);
+  EXPECT_EQ(ToolCursorOf(f, "BtnPen"), ToolCursorNumber("PEN2"));
+  EXPECT_EQ(ToolCursorOf(f, "BtnSpruz"), ToolCursorNumber("PEN2"));
+  EXPECT_EQ(f.PaintBox()->Cursor(), ToolCursorNumber("PEN2"));
+  EXPECT_EQ(GestureOf(f).LastPoint, (TPoint{-1, -1}));
+  EXPECT_EQ(CurrentSlotOf(f), 1);
   // The pen is the tool, the thinnest width is down and the toggles are up.
-  EXPECT_TRUE(f.BtnPen()->Down());
+  EXPECT_TRUE(f.ToolButton("BtnPen")->Down());
   EXPECT_TRUE(f.BtnWidth2()->Down());
   EXPECT_FALSE(f.BtnRainbow()->Down());
   EXPECT_FALSE(f.BtnMultiPen()->Down());
@@ -98,14 +93,30 @@ TEST_F(TStartupWindowTest, ButtonsCarryTheirGroupsTagsAndPictures) {
     bool AllowAllUp;
   };
   const TCase cases[] = {
-      {f.BtnClear(), 0, 0, false},    {f.BtnClips(), 0, 0, false},    {f.BtnBmps(), 0, 0, false},
-      {f.BtnGum(), 1, 0, false},      {f.BtnPen(), 1, 0, false},      {f.BtnSpruz(), 1, 0, false},
-      {f.BtnFill(), 1, 0, false},     {f.BtnLine(), 1, 0, false},     {f.BtnRect(), 1, 0, false},
-      {f.BtnRectFill(), 1, 0, false}, {f.BtnCirc(), 1, 0, false},     {f.BtnCircFill(), 1, 0, false},
-      {f.BtnUndo(), 0, 0, false},     {f.BtnWidth2(), 2, 2, false},   {f.BtnWidth5(), 2, 5, false},
-      {f.BtnWidth10(), 2, 10, false}, {f.BtnWidth15(), 2, 15, false}, {f.BtnWidth20(), 2, 20, false},
-      {f.BtnWidth25(), 2, 25, false}, {f.BtnWidth40(), 2, 40, false}, {f.BtnWidth60(), 2, 60, false},
-      {f.BtnRainbow(), 5, 0, true},   {f.BtnMultiPen(), 6, 0, true},  {f.BtnBezier(), 9, 0, true},
+      {f.BtnClear(), 0, 0, false},
+      {f.BtnClips(), 0, 0, false},
+      {f.BtnBmps(), 0, 0, false},
+      {f.ToolButton("BtnGum"), 1, 0, false},
+      {f.ToolButton("BtnPen"), 1, 0, false},
+      {f.ToolButton("BtnSpruz"), 1, 0, false},
+      {f.ToolButton("BtnFill"), 1, 0, false},
+      {f.ToolButton("BtnLine"), 1, 0, false},
+      {f.ToolButton("BtnRect"), 1, 0, false},
+      {f.ToolButton("BtnRectFill"), 1, 0, false},
+      {f.ToolButton("BtnCirc"), 1, 0, false},
+      {f.ToolButton("BtnCircFill"), 1, 0, false},
+      {f.BtnUndo(), 0, 0, false},
+      {f.BtnWidth2(), 2, 2, false},
+      {f.BtnWidth5(), 2, 5, false},
+      {f.BtnWidth10(), 2, 10, false},
+      {f.BtnWidth15(), 2, 15, false},
+      {f.BtnWidth20(), 2, 20, false},
+      {f.BtnWidth25(), 2, 25, false},
+      {f.BtnWidth40(), 2, 40, false},
+      {f.BtnWidth60(), 2, 60, false},
+      {f.BtnRainbow(), 5, 0, true},
+      {f.BtnMultiPen(), 6, 0, true},
+      {f.BtnBezier(), 9, 0, true},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Button->Name);
@@ -131,10 +142,18 @@ TEST_F(TStartupWindowTest, ToolBarButtonsSitAtTheirDesignPlaces) {
     int Left;
   };
   const TCase cases[] = {
-      {f.BtnClear(), "BtnClear", 4},         {f.BtnClips(), "BtnClips", 56}, {f.BtnBmps(), "BtnBmps", 108},
-      {f.BtnGum(), "BtnGum", 160},           {f.BtnPen(), "BtnPen", 212},    {f.BtnSpruz(), "BtnSpruz", 264},
-      {f.BtnFill(), "BtnFill", 316},         {f.BtnLine(), "BtnLine", 368},  {f.BtnRect(), "BtnRect", 420},
-      {f.BtnRectFill(), "BtnRectFill", 472}, {f.BtnCirc(), "BtnCirc", 524},  {f.BtnCircFill(), "BtnCircFill", 576},
+      {f.BtnClear(), "BtnClear", 4},
+      {f.BtnClips(), "BtnClips", 56},
+      {f.BtnBmps(), "BtnBmps", 108},
+      {f.ToolButton("BtnGum"), "BtnGum", 160},
+      {f.ToolButton("BtnPen"), "BtnPen", 212},
+      {f.ToolButton("BtnSpruz"), "BtnSpruz", 264},
+      {f.ToolButton("BtnFill"), "BtnFill", 316},
+      {f.ToolButton("BtnLine"), "BtnLine", 368},
+      {f.ToolButton("BtnRect"), "BtnRect", 420},
+      {f.ToolButton("BtnRectFill"), "BtnRectFill", 472},
+      {f.ToolButton("BtnCirc"), "BtnCirc", 524},
+      {f.ToolButton("BtnCircFill"), "BtnCircFill", 576},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.Name);
@@ -143,7 +162,7 @@ TEST_F(TStartupWindowTest, ToolBarButtonsSitAtTheirDesignPlaces) {
     EXPECT_EQ(c.Button->BoundsRect(), Bounds(c.Left, 4, 50, 50));
   }
   // The pen is the tool at start.
-  EXPECT_TRUE(f.BtnPen()->Down());
+  EXPECT_TRUE(f.ToolButton("BtnPen")->Down());
 }
 
 TEST_F(TStartupWindowTest, PictureMenuImagesAreTheHeadTwoCommandsAndFiveBlankSlots) {
@@ -172,9 +191,9 @@ TEST_F(TStartupWindowTest, ToolCursorsAreRegisteredFromTenToThirty) {
     ASSERT_NE(image, nullptr) << "cursor " << number;
   }
   // Hot spots as the art gives them: the pen cross-hair at its centre, the bucket at its spout.
-  EXPECT_EQ(Backend().CursorImage(Screen->Cursors(10))->HotX, 7);
-  EXPECT_EQ(Backend().CursorImage(Screen->Cursors(18))->HotY, 22);
-  EXPECT_EQ(Backend().CursorImage(Screen->Cursors(26))->HotY, 27);
+  EXPECT_EQ(Backend().CursorImage(Screen->Cursors(ToolCursorNumber("PEN2")))->HotX, 7);
+  EXPECT_EQ(Backend().CursorImage(Screen->Cursors(ToolCursorNumber("FILLER")))->HotY, 22);
+  EXPECT_EQ(Backend().CursorImage(Screen->Cursors(ToolCursorNumber("LINE")))->HotY, 27);
 }
 
 }  // namespace

@@ -107,12 +107,13 @@ LIBRARY_BREAKERS = {
     # and 19 seconds.
     "frame-from-signature.gif": bytes.fromhex(
         "474946383961f80005005249462c00020000050005004946383861f80005005249462c000204474946383961"
-        "00050005000000f80005005249462c00020000050005000000"),
+        "00050005000000f80005005249462c00020000050005000000"
+    ),
     # 140 bytes: one line of a hundred million pixels, dashed every tenth of a pixel. The
     # rasteriser makes every dash before it clips: more than a gigabyte after 30 seconds, and
     # growing.
     "endless-dashes.svg": b'<svg xmlns="http://www.w3.org/2000/svg" width="100" height="100"><path d="M0 0 '
-                          b'L100000000 100" stroke="#000" stroke-width="1" stroke-dasharray="0.1"/></svg>\n',
+    b'L100000000 100" stroke="#000" stroke-width="1" stroke-dasharray="0.1"/></svg>\n',
 }
 
 

@@ -5,24 +5,12 @@
 #include <wayland-client.h>
 
 #include <climits>
-#include <cstring>
 #include <iterator>
-
-namespace {
-
-void Announced(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-  if (std::strcmp(interface, wl_shm_interface.name) == 0)
-    *static_cast<wl_shm**>(data) = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
-}
-void Withdrawn(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener kRegistryListener = {Announced, Withdrawn};
-
-}  // namespace
 
 std::unique_ptr<TWaylandSharedPixels> TWaylandSharedPixels::Create(wl_display* display) {
   if (!display) return nullptr;
   std::unique_ptr<TWaylandSharedPixels> store(new TWaylandSharedPixels(display));
-  if (!store->BindShm()) return nullptr;
+  if (!store->FShm.Bind()) return nullptr;
   return store;
 }
 
@@ -31,24 +19,6 @@ TWaylandSharedPixels::~TWaylandSharedPixels() {
     DropBuffer(block);
     wl_shm_pool_destroy(block.Pool);
   }
-  if (FShm) wl_shm_destroy(FShm);
-  if (FRegistry) wl_registry_destroy(FRegistry);
-  if (FWrapper) wl_proxy_wrapper_destroy(FWrapper);
-  if (FQueue) wl_event_queue_destroy(FQueue);
-  wl_display_flush(FDisplay);
-}
-
-// The shared-memory global, bound on a queue of the store's own: SDL's queue and its listeners
-// never see the store's objects.
-bool TWaylandSharedPixels::BindShm() {
-  FQueue = wl_display_create_queue(FDisplay);
-  FWrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(FDisplay));
-  if (!FQueue || !FWrapper) return false;
-  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(FWrapper), FQueue);
-  FRegistry = wl_display_get_registry(FWrapper);
-  wl_registry_add_listener(FRegistry, &kRegistryListener, &FShm);
-  if (wl_display_roundtrip_queue(FDisplay, FQueue) < 0) return false;
-  return FShm != nullptr;
 }
 
 void* TWaylandSharedPixels::Allocate(std::size_t bytes) {
@@ -63,7 +33,7 @@ void* TWaylandSharedPixels::Allocate(std::size_t bytes) {
     return pixel_storage::Allocate(bytes);
   }
   TBlock block;
-  block.Pool = wl_shm_create_pool(FShm, fd, static_cast<int32_t>(bytes));
+  block.Pool = wl_shm_create_pool(FShm.Shm(), fd, static_cast<int32_t>(bytes));
   block.Bytes = bytes;
   close(fd);  // the pool and the mapping keep the memory
   try {
@@ -95,7 +65,7 @@ wl_buffer* TWaylandSharedPixels::BufferOf(const void* pixels, int width, int hei
   if (made) *made = false;
   if (width <= 0 || height <= 0) return nullptr;
   // The compositor's releases of earlier buffers, which nothing waits for, are let go of here.
-  wl_display_dispatch_queue_pending(FDisplay, FQueue);
+  wl_display_dispatch_queue_pending(FDisplay, FShm.Queue());
   const char* start = static_cast<const char*>(pixels);
   auto after = FBlocks.upper_bound(start);
   if (after == FBlocks.begin()) return nullptr;

@@ -10,14 +10,12 @@
 #include <map>
 #include <memory>
 
+#include "platform/backend/WaylandShmGlobal.h"
 #include "platform/graphics/PixelStorage.h"
 
 struct wl_display;
-struct wl_shm;
 struct wl_shm_pool;
 struct wl_buffer;
-struct wl_event_queue;
-struct wl_registry;
 
 class TWaylandSharedPixels final : public TPixelStore {
  public:
@@ -39,8 +37,7 @@ class TWaylandSharedPixels final : public TPixelStore {
   wl_buffer* BufferOf(const void* pixels, int width, int height, bool* made = nullptr);
 
  private:
-  explicit TWaylandSharedPixels(wl_display* display) : FDisplay(display) {}
-  bool BindShm();
+  explicit TWaylandSharedPixels(wl_display* display) : FDisplay(display), FShm(display) {}
 
   struct TBlock {
     wl_shm_pool* Pool = nullptr;
@@ -52,9 +49,6 @@ class TWaylandSharedPixels final : public TPixelStore {
   static void DropBuffer(TBlock& block);
 
   wl_display* FDisplay;
-  wl_event_queue* FQueue = nullptr;
-  wl_display* FWrapper = nullptr;  // the display, its new objects' events on FQueue
-  wl_registry* FRegistry = nullptr;
-  wl_shm* FShm = nullptr;
+  TWaylandShmGlobal FShm;                 // before the blocks: it goes after them
   std::map<const char*, TBlock> FBlocks;  // by the address each is mapped at here
 };

@@ -8,7 +8,6 @@
 #include <algorithm>
 #include <cerrno>
 #include <climits>
-#include <cstring>
 
 #include "platform/backend/ScaledCopy.h"
 #include "platform/backend/WaylandSharedPixels.h"
@@ -48,48 +47,21 @@ namespace {
 void Released(void* data, wl_buffer*) { static_cast<TWaylandShmPresenter::TBuffer*>(data)->Held = false; }
 const wl_buffer_listener kBufferListener = {Released};
 
-void Announced(void* data, wl_registry* registry, uint32_t name, const char* interface, uint32_t) {
-  if (std::strcmp(interface, wl_shm_interface.name) == 0)
-    *static_cast<wl_shm**>(data) = static_cast<wl_shm*>(wl_registry_bind(registry, name, &wl_shm_interface, 1));
-}
-void Withdrawn(void*, wl_registry*, uint32_t) {}
-const wl_registry_listener kRegistryListener = {Announced, Withdrawn};
-
 }  // namespace
 
 std::unique_ptr<TWaylandShmPresenter> TWaylandShmPresenter::Create(wl_display* display, wl_surface* surface, int scale,
                                                                    TWaylandSharedPixels* backingPixels) {
   if (!display || !surface) return nullptr;
   std::unique_ptr<TWaylandShmPresenter> presenter(new TWaylandShmPresenter(display, surface, scale, backingPixels));
-  if (!presenter->BindShm()) return nullptr;
+  if (!presenter->FShm.Bind()) return nullptr;
   return presenter;
 }
 
 TWaylandShmPresenter::TWaylandShmPresenter(wl_display* display, wl_surface* surface, int scale,
                                            TWaylandSharedPixels* backingPixels)
-    : FDisplay(display), FSurface(surface), FScale(std::max(scale, 1)), FBackingPixels(backingPixels) {}
+    : FDisplay(display), FSurface(surface), FScale(std::max(scale, 1)), FBackingPixels(backingPixels), FShm(display) {}
 
-TWaylandShmPresenter::~TWaylandShmPresenter() {
-  FBuffers.clear();
-  if (FShm) wl_shm_destroy(FShm);
-  if (FRegistry) wl_registry_destroy(FRegistry);
-  if (FWrapper) wl_proxy_wrapper_destroy(FWrapper);
-  if (FQueue) wl_event_queue_destroy(FQueue);
-  wl_display_flush(FDisplay);
-}
-
-// The shared-memory global, bound on a queue of the presenter's own: SDL's queue and its
-// listeners never see the presenter's objects.
-bool TWaylandShmPresenter::BindShm() {
-  FQueue = wl_display_create_queue(FDisplay);
-  FWrapper = static_cast<wl_display*>(wl_proxy_create_wrapper(FDisplay));
-  if (!FQueue || !FWrapper) return false;
-  wl_proxy_set_queue(reinterpret_cast<wl_proxy*>(FWrapper), FQueue);
-  FRegistry = wl_display_get_registry(FWrapper);
-  wl_registry_add_listener(FRegistry, &kRegistryListener, &FShm);
-  if (wl_display_roundtrip_queue(FDisplay, FQueue) < 0) return false;
-  return FShm != nullptr;
-}
+TWaylandShmPresenter::~TWaylandShmPresenter() { FBuffers.clear(); }
 
 std::unique_ptr<TWaylandShmPresenter::TBuffer> TWaylandShmPresenter::NewBuffer() {
   auto buffer = std::make_unique<TBuffer>();
@@ -107,7 +79,7 @@ std::unique_ptr<TWaylandShmPresenter::TBuffer> TWaylandShmPresenter::NewBuffer()
     return nullptr;
   }
   buffer->Pixels = static_cast<TPixel*>(pixels);
-  wl_shm_pool* pool = wl_shm_create_pool(FShm, fd, static_cast<int32_t>(buffer->Bytes));
+  wl_shm_pool* pool = wl_shm_create_pool(FShm.Shm(), fd, static_cast<int32_t>(buffer->Bytes));
   buffer->Buffer = wl_shm_pool_create_buffer(pool, 0, FWidth, FHeight, stride, WL_SHM_FORMAT_XRGB8888);
   wl_shm_pool_destroy(pool);
   close(fd);
@@ -130,7 +102,7 @@ void TWaylandShmPresenter::Resize(int width, int height) {
 // compositor is asked once to answer what it has done before giving up for this round.
 TWaylandShmPresenter::TBuffer* TWaylandShmPresenter::FreeBuffer() {
   for (int attempt = 0; attempt < 2; ++attempt) {
-    wl_display_dispatch_queue_pending(FDisplay, FQueue);
+    wl_display_dispatch_queue_pending(FDisplay, FShm.Queue());
     for (auto& buffer : FBuffers)
       if (!buffer->Held) return buffer.get();
     if (FBuffers.size() < kMostBuffers) {
@@ -141,7 +113,7 @@ TWaylandShmPresenter::TBuffer* TWaylandShmPresenter::FreeBuffer() {
       return nullptr;
     }
     WriteOut();
-    wl_display_roundtrip_queue(FDisplay, FQueue);
+    wl_display_roundtrip_queue(FDisplay, FShm.Queue());
   }
   return nullptr;
 }

@@ -18,15 +18,13 @@
 #include <memory>
 #include <vector>
 
+#include "platform/backend/WaylandShmGlobal.h"
 #include "platform/graphics/Bitmap.h"
 #include "platform/graphics/Geometry.h"
 
 struct wl_display;
 struct wl_surface;
-struct wl_shm;
 struct wl_buffer;
-struct wl_event_queue;
-struct wl_registry;
 class TWaylandSharedPixels;
 
 class TWaylandShmPresenter {
@@ -49,7 +47,6 @@ class TWaylandShmPresenter {
 
  private:
   TWaylandShmPresenter(wl_display* display, wl_surface* surface, int scale, TWaylandSharedPixels* backingPixels);
-  bool BindShm();
   bool PresentInPlace(const TBitmap& backing, const TRect& rect, int width, int height);
   void Commit(wl_buffer* buffer);
   void Resize(int width, int height);
@@ -64,11 +61,8 @@ class TWaylandShmPresenter {
   TWaylandSharedPixels* FBackingPixels;
   wl_buffer* FInPlace = nullptr;       // the backing itself, to be attached at the next flush
   wl_buffer* FShownInPlace = nullptr;  // the backing's buffer the surface was last given
-  wl_event_queue* FQueue = nullptr;
-  wl_display* FWrapper = nullptr;  // the display, its new objects' events on FQueue
-  wl_registry* FRegistry = nullptr;
-  wl_shm* FShm = nullptr;
-  int FWidth = 0;  // the buffers, in pixels
+  TWaylandShmGlobal FShm;              // before the buffers: it goes after them
+  int FWidth = 0;                      // the buffers, in pixels
   int FHeight = 0;
   std::vector<std::unique_ptr<TBuffer>> FBuffers;
   TBuffer* FDrawing = nullptr;  // drawn into since the last flush

@@ -44,9 +44,11 @@ ln -s "$(realpath "$program")" "$e2e_work/bin/tikodaub"
 export TD_E2E_DESKTOP=$e2e_work
 gnome_cleanup() {
   local environ pid
-  # The shell first: it would fall over when its buses went before it.
+  # The shell first: it would fall over when its buses went before it. A shell stuck in its start
+  # does not end on the request: after ten seconds it is killed.
   if [ -n "$e2e_wm" ]; then
     kill "$e2e_wm" 2>/dev/null || true
+    e2e_patience=10 wait_for not kill -0 "$e2e_wm" 2>/dev/null || kill -9 "$e2e_wm" 2>/dev/null || true
     wait "$e2e_wm" 2>/dev/null || true
   fi
   for environ in /proc/[0-9]*/environ; do

@@ -15,7 +15,8 @@ class TBenchFolder {
       : FPath(std::filesystem::temp_directory_path() / (prefix + std::to_string(::getpid()))) {
     // Left over from a run that did not end, the folder would hold that run's files.
     std::filesystem::remove_all(FPath);
-    std::filesystem::create_directories(FPath);
+    // As the program's own layout has it: the gallery's pictures go to Images.
+    std::filesystem::create_directories(FPath / "Images");
     SetProgramFolderForTesting(FPath.string());
   }
   ~TBenchFolder() {

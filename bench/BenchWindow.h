@@ -35,6 +35,7 @@ class TBenchWindow {
   TPaintBox& Area() { return *FormTikoDaub->PaintBox(); }
   THeadlessBackend& Backend() { return *FBackend; }
   TWindowId Window() const { return FormTikoDaub->WindowId(); }
+  const TBenchFolder& Folder() const { return FFolder; }
   int ScreenWidth() const { return FWidth; }
   int Scale() const { return FScale; }
 

@@ -10,7 +10,7 @@
 #include <filesystem>
 #include <memory>
 
-#include "bench/BenchFolder.h"
+#include "bench/BenchWindow.h"
 #include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
 #include "controls/sliding/SlideMenu.h"
@@ -30,23 +30,12 @@ constexpr int kHeight = 2160;
 class TGallery {
  public:
   TGallery() {
-    std::filesystem::create_directories(FFolder.Path() / "Images");
-    // The panels take 163 columns and 68 rows of the screen.
-    Application->Initialize(std::make_unique<THeadlessBackend>(kWidth + 163, kHeight + 68));
-    Application->CreateForm(FormTikoDaub);
-    FormTikoDaub->Show();
-    FormTikoDaub->SetEnabled(true);
-    Application->ProcessMessages();
     TBitmap& drawing = *FormTikoDaub->DrawBitmap();
     if (drawing.Width() != kWidth || drawing.Height() != kHeight) std::abort();
     for (int y = 0; y < kHeight; ++y) {
       TPixel* row = drawing.ScanLine(y);
       for (int x = 0; x < kWidth; ++x) row[x] = (y / 40) % 5 == 0 ? 0xFF000000u | (y * 2654435761u >> 8) : 0xFFFFFFFFu;
     }
-  }
-  ~TGallery() {
-    Application->Shutdown();
-    FormTikoDaub = nullptr;
   }
   // A new picture each time: one pixel in the drawing's last row takes the next colour.
   void Change() {
@@ -56,7 +45,8 @@ class TGallery {
   void StoreAsNew() { FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict(), GalleryStoreAsNewRow); }
 
  private:
-  TBenchFolder FFolder{"td-album-bench-"};
+  // The panels take 163 columns and 68 rows of the screen.
+  TBenchWindow FWindow{"td-album-bench-", kWidth + 163, kHeight + 68};
   unsigned FChanges = 0;
 };
 

@@ -9,7 +9,7 @@
 #include <memory>
 #include <vector>
 
-#include "bench/BenchFolder.h"
+#include "bench/BenchWindow.h"
 #include "bench/MemcpyLimit.h"
 #include "bench/RatioTable.h"
 #include "controls/sliding/SlideMenu.h"
@@ -28,13 +28,6 @@ constexpr int kHeight = 2160;
 class TGallery {
  public:
   TGallery() {
-    std::filesystem::create_directories(FFolder.Path() / "Images");
-    // The panels take 163 columns and 68 rows of the screen.
-    Application->Initialize(std::make_unique<THeadlessBackend>(kWidth + 163, kHeight + 68));
-    Application->CreateForm(FormTikoDaub);
-    FormTikoDaub->Show();
-    FormTikoDaub->SetEnabled(true);
-    Application->ProcessMessages();
     TBitmap& drawing = *FormTikoDaub->DrawBitmap();
     if (drawing.Width() != kWidth || drawing.Height() != kHeight) std::abort();
     for (int y = 0; y < kHeight; ++y) {
@@ -43,15 +36,12 @@ class TGallery {
     }
     Choose(1);
   }
-  ~TGallery() {
-    Application->Shutdown();
-    FormTikoDaub = nullptr;
-  }
   void Choose(int row) { FormTikoDaub->SlideMenuPictButtonClick(FormTikoDaub->SlideMenuPict(), row); }
-  std::string SlotFile() const { return (FFolder.Path() / SlotPictureName(1)).string(); }
+  std::string SlotFile() const { return (FWindow.Folder().Path() / SlotPictureName(1)).string(); }
 
  private:
-  TBenchFolder FFolder{"td-gallery-bench-"};
+  // The panels take 163 columns and 68 rows of the screen.
+  TBenchWindow FWindow{"td-gallery-bench-", kWidth + 163, kHeight + 68};
 };
 
 TGallery& Gallery() {

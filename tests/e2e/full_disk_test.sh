@@ -101,10 +101,8 @@ for _ in 1 2 3 4 5; do xdotool click 1; done
 # Once there is room again one tap stores the drawing; the slots move down by one. Events are
 # handled in order: once the program has ended, every tap has been handled.
 first=$(slots | sed -n 1p)
-wait_for_taps() {
-  for _ in $(seq 100); do [ "$(slots | sed -n 1p)" != "$first" ] && return 0; sleep 0.1; done
-  return 1
-}
+slot1_changed() { [ "$(slots | sed -n 1p)" != "$first" ]; }
+wait_for_taps() { e2e_patience=10 wait_for slot1_changed; }
 wait_for_taps && fail "a tap on a full disk changed slot 1: $(slots)"
 [ "$(slots)" = "$before" ] || fail "the slot pictures changed: $(slots)"
 rm "$e2e_work/portable/filler"

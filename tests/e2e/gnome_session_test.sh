@@ -180,15 +180,11 @@ fi
 
 # output_changes SHOT SECONDS: true as soon as the output differs from SHOT (its pointer
 # covered); false when it stayed the same for that long.
-output_changes() {
-  local end=$((SECONDS + $2))
-  while [ "$SECONDS" -le "$end" ]; do
-    output_shot "$e2e_work/watch.png"
-    [ "$(differing_pixels "$e2e_work/watch.png" "$1")" = 0 ] || return 0
-    sleep 0.1
-  done
-  return 1
+output_same() {
+  output_shot "$e2e_work/watch.png"
+  [ "$(differing_pixels "$e2e_work/watch.png" "$1")" = 0 ]
 }
+output_changes() { e2e_patience=$2 wait_for not output_same "$1"; }
 
 # The desktop's keys change nothing on the screen, and the program goes on: Super alone,
 # Alt+Tab with Alt held while the switcher would show, Alt+F4.
